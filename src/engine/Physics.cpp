@@ -70,6 +70,26 @@ class PairStep {
   std::vector<Pair> now_;  // kept between steps, so that a still scene allocates nothing
 };
 
+// A contact of a step: the solid, the body's collider and where they meet (from the body
+// towards the solid).
+struct ContactReport {
+  Collider *solid, *body;
+  ContactPoint cp;
+};
+
+// What the last full step computed, for a step that finds its inputs as that step left them
+// (see Physics::Step). good: the step ran to its end and its pushes moved no body; version and
+// tree: the registry's and the scene tree's versions it saw; nonTriggers: the enabled non-trigger
+// colliders it saw (solids and bodies); zones and contacts: its touching pairs and contacts in
+// the order it tested them (the order of a full step's stay reports when nothing changed).
+struct Still {
+  bool good = false, last = false;
+  std::uint64_t version = 0, tree = 0;
+  std::vector<Collider*> nonTriggers;
+  std::vector<std::pair<Collider*, Collider*>> zones;
+  std::vector<ContactReport> contacts;
+};
+
 struct Registry {
   std::vector<Collider*> colliders;  // enabled and active
   // touching pairs (trigger, body) from the last step
@@ -82,6 +102,7 @@ struct Registry {
   // each step and whenever a collider or a body comes or goes (version against solidsVersion).
   std::vector<Collider*> solids;
   std::uint64_t version = 1, solidsVersion = 0;
+  Still still;
 };
 
 Registry& R() {
@@ -417,8 +438,22 @@ void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint*
       receiverSide->ContactReceivers();
   const auto& receivers = held->list;
   if (receivers.empty()) return;
-  Contact contact;
+  // One contact kept between deliveries, so that a still scene's reports allocate nothing (a
+  // hook that steps the contacts in turn makes its own).
+  static Contact kept;
+  static bool keptInUse = false;
+  Contact own;
+  const bool useKept = !keptInUse;
+  Contact& contact = useKept ? kept : own;
+  struct Release {
+    bool active;
+    ~Release() {
+      if (active) keptInUse = false;
+    }
+  } release{useKept};
+  keptInUse = true;
   contact.collider = other;
+  contact.points.clear();
   if (cp) contact.points.push_back(*cp);
   for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
     auto [c, r] = receivers[i];
@@ -449,9 +484,9 @@ void RigidBody::MovePosition(Vector3 pos) {
   ResolvePenetration();
 }
 
-void RigidBody::ResolvePenetration() {
+bool RigidBody::ResolvePenetration() {
   Collider* body = BodyCollider(*this);
-  if (!body) return;
+  if (!body) return false;
   // A copy: a hook of a move may add or remove colliders. Kept between calls (a move's hook
   // may move a body in turn: that call makes its own).
   static std::vector<Collider*> kept;
@@ -470,6 +505,7 @@ void RigidBody::ResolvePenetration() {
   for (Collider* c : Solids())
     if (IsSolid(*c)) solids.push_back(c);
   // A few passes settle a body pressed into a corner between two solids.
+  bool pushed = false;
   for (int pass = 0; pass < 4; ++pass) {
     bool moved = false;
     for (Collider* s : solids) {
@@ -488,7 +524,9 @@ void RigidBody::ResolvePenetration() {
       moved = true;
     }
     if (!moved) break;
+    pushed = true;
   }
+  return pushed;
 }
 
 Collider::~Collider() {
@@ -613,6 +651,7 @@ bool Changed(const T& now, T& kept) {
 bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
   const bool shapeChanged = ShapeChanged();
   const std::uint64_t placement = Owner().PlacementVersion();
+  if (shapeChanged) ++shapeChanges_;
   if (!boundsKept_ || shapeChanged || placement != keptPlacement_) {
     boundsOk_ = WorldBounds(boundsLo_, boundsHi_);
     boundsKept_ = true;
@@ -621,6 +660,26 @@ bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
   lo = boundsLo_;
   hi = boundsHi_;
   return boundsOk_;
+}
+
+void Collider::NoteShape() const {
+  if (ShapeChanged()) {
+    ++shapeChanges_;
+    boundsKept_ = false;
+  }
+}
+
+void Collider::Saw() const {
+  NoteShape();
+  seenPlacement_ = Owner().PlacementVersion();
+  seenShape_ = shapeChanges_;
+  seenTrigger_ = isTrigger;
+}
+
+bool Collider::AsSeen() const {
+  NoteShape();
+  return seenTrigger_ == isTrigger && seenShape_ == shapeChanges_ &&
+         seenPlacement_ == Owner().PlacementVersion();
 }
 
 bool SphereCollider::ShapeChanged() const {
@@ -798,10 +857,61 @@ void CapsuleCollider::BodySegment(Vector3& a, Vector3& b, float& r) const {
   b = c + Vector3{0, half, 0};
 }
 
+bool Physics::StillStep() {
+  Registry& r = R();
+  Still& st = r.still;
+  if (!st.good || st.version != r.version || st.tree != SceneTree::Version()) return false;
+  // The bodies first: in a busy scene they are what moves.
+  for (Collider* c : st.nonTriggers)
+    if (!c->AsSeen()) return false;
+  const std::size_t count = r.colliders.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) Prefetch(r.colliders[i + kAhead]);
+    if (i + kAhead / 2 < count) PrefetchPlacement(r.colliders[i + kAhead / 2]->Owner());
+    if (!r.colliders[i]->AsSeen()) return false;
+  }
+  // By index: the lists are the last full step's, and stay as they are unless a hook runs a
+  // step of its own.
+  for (std::size_t i = 0; i < st.zones.size(); ++i) {
+    const auto [t, b] = st.zones[i];
+    Deliver(t, *b, 1);
+  }
+  // A hook of a stay report may have changed what the contacts are made of: they are then
+  // tested as a full step tests them after its reports (the solids as the step began).
+  bool contactsSeen = st.version == r.version && st.tree == SceneTree::Version();
+  for (std::size_t i = 0; contactsSeen && i < st.nonTriggers.size(); ++i)
+    contactsSeen = st.nonTriggers[i]->AsSeen();
+  // A trigger of a body's object made a non-trigger would become the body's volume.
+  for (std::size_t i = 0; contactsSeen && i < r.bodies.size(); ++i)
+    for (Collider* c : r.bodies[i]->OwnerColliders())
+      if (c->isTrigger != c->seenTrigger_ && c->IsActive()) contactsSeen = false;
+  if (!contactsSeen) {
+    st.good = false;
+    StepContactsWith(Solids());
+    return true;
+  }
+  for (std::size_t i = 0; i < st.contacts.size(); ++i) {
+    const ContactReport rep = st.contacts[i];
+    DeliverContact(rep.solid, rep.body, &rep.cp, 1);
+    const ContactPoint flipped{rep.cp.point, rep.cp.normal * -1.f};
+    DeliverContact(rep.body, rep.solid, &flipped, 1);
+  }
+  return true;
+}
+
 void Physics::Step() {
   auto& r = R();
+  Still& st = r.still;
+  st.last = false;
+  if (StillStep()) {
+    st.last = true;
+    return;
+  }
+  // Made good again only once this step has run to its end.
+  st.good = false;
   // One look at every collider: the triggers, the bodies they are tested against, and among
-  // those the solids (pushing a body out of them changes none of the three).
+  // those the solids (pushing a body out of them changes none of the three). What it sees of
+  // each is kept for the next step (a trigger's just after its bounds are taken, below).
   static std::vector<Collider*> triggers, bodies;
   triggers.clear();
   bodies.clear();
@@ -811,10 +921,12 @@ void Physics::Step() {
     if (i + kAhead < count) Prefetch(r.colliders[i + kAhead]);
     // A trigger is asked whether it is active only once a body is near it: the registry holds
     // the active ones, and a large map's triggers are mostly far from every body.
-    if (c->isTrigger)
+    if (c->isTrigger) {
       triggers.push_back(c);
-    else if (c->IsActive())
-      bodies.push_back(c);
+    } else {
+      c->Saw();
+      if (c->IsActive()) bodies.push_back(c);
+    }
   }
   r.solids.clear();
   for (Collider* c : bodies)
@@ -824,8 +936,11 @@ void Physics::Step() {
   // list is taken again then, as a copy would have been).
   static std::vector<RigidBody*> moving;
   moving.assign(r.bodies.begin(), r.bodies.end());
+  // A push that moved a body (settled or not) leaves inputs other than those seen above: the
+  // next step is a full one.
+  bool pushed = false;
   for (RigidBody* b : moving)
-    if (b->IsActive()) b->ResolvePenetration();
+    if (b->IsActive() && b->ResolvePenetration()) pushed = true;
   // The broad phase: each trigger meets only the bodies whose bounds reach its own, in the
   // bodies' order.
   static BodyGrid grid;
@@ -836,30 +951,41 @@ void Physics::Step() {
   entered.clear();
   stayed.clear();
   exited.clear();
+  st.zones.clear();
   for (std::size_t i = 0; i < triggers.size(); ++i) {
     Collider* t = triggers[i];
     if (i + kAhead < triggers.size()) Prefetch(triggers[i + kAhead]);
     if (i + kAhead / 2 < triggers.size()) PrefetchPlacement(triggers[i + kAhead / 2]->Owner());
     grid.Near(TriggerBounds(*t), near);
+    t->SawKept();
     if (near.empty() || !t->IsActive()) continue;
     for (int i : near) {
       Collider* b = bodies[static_cast<std::size_t>(i)];
       if (&t->Owner() == &b->Owner()) continue;
       if (!t->Touches(*b)) continue;
       (now.Add(r.touching, t, b) ? stayed : entered).emplace_back(t, b);
+      st.zones.emplace_back(t, b);
     }
   }
+  // What the reports below are made of (a hook of theirs that changes anything is seen by the
+  // next step).
+  const bool good = !pushed;
+  st.version = r.version;
+  st.tree = SceneTree::Version();
+  st.nonTriggers.assign(bodies.begin(), bodies.end());
   // Pairs that no longer touch: exit, as long as both colliders still exist.
   now.Finish(r.touching, [](Collider* t, Collider* b) { exited.emplace_back(t, b); });
   for (auto& [t, b] : exited) Deliver(t, *b, 2);
   for (auto& [t, b] : entered) Deliver(t, *b, 0);
   for (auto& [t, b] : stayed) Deliver(t, *b, 1);
   StepContactsWith(Solids());
+  st.good = good;
 }
 
 void Physics::StepContacts() {
   // Taken afresh: a collider's isTrigger may have been changed since.
   R().solidsVersion = 0;
+  R().still.good = false;
   StepContactsWith(Solids());
 }
 
@@ -875,21 +1001,19 @@ void Physics::StepContactsWith(const std::vector<Collider*>& given) {
   for (RigidBody* b : r.bodies)
     if (b->IsActive())
       if (Collider* c = BodyCollider(*b)) bodies.push_back(c);
-  struct Report {
-    Collider *solid, *body;
-    ContactPoint cp;
-  };
   static PairStep now;
-  static std::vector<Report> entered, stayed;
+  static std::vector<ContactReport> entered, stayed;
   static std::vector<std::pair<Collider*, Collider*>> exited;
   entered.clear();
   stayed.clear();
   exited.clear();
+  r.still.contacts.clear();
   for (Collider* b : bodies) {
     for (Collider* s : solids) {
       ContactPoint cp;
       if (!Meet(*s, *b, cp, kContactOffset)) continue;
       (now.Add(r.contacts, s, b) ? stayed : entered).push_back({s, b, cp});
+      r.still.contacts.push_back({s, b, cp});
     }
   }
   now.Finish(r.contacts, [](Collider* s, Collider* b) { exited.emplace_back(s, b); });
@@ -898,7 +1022,7 @@ void Physics::StepContactsWith(const std::vector<Collider*>& given) {
     DeliverContact(b, s, nullptr, 2);
   }
   for (int kind = 0; kind < 2; ++kind) {
-    for (Report& rep : kind == 0 ? entered : stayed) {
+    for (ContactReport& rep : kind == 0 ? entered : stayed) {
       DeliverContact(rep.solid, rep.body, &rep.cp, kind);
       ContactPoint flipped{rep.cp.point, rep.cp.normal * -1.f};
       DeliverContact(rep.body, rep.solid, &flipped, kind);
@@ -913,6 +1037,17 @@ void Physics::InstallFrameService() {
 void Physics::Reset() {
   R().touching.clear();
   R().contacts.clear();
+  R().still.good = false;
+  R().still.zones.clear();
+  R().still.contacts.clear();
+}
+
+void Physics::ForceFullStep() {
+  R().still.good = false;
+}
+
+bool Physics::LastStepWasStill() {
+  return R().still.last;
 }
 const engine::Resets::Entry kResetEntry("Physics", engine::Resets::kEngine, &Physics::Reset);
 
