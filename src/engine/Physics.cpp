@@ -284,7 +284,9 @@ class BodyGrid {
   // More cells than this under one collider's bounds: it is not filed cell by cell.
   static constexpr std::int64_t kMaxCells = 64;
 
-  void Build(const std::vector<Collider*>& bodies) {
+  // seen(body) is called for each body just before its bounds are taken.
+  template <class Seen>
+  void Build(const std::vector<Collider*>& bodies, Seen&& seen) {
     // The cells stay from step to step (emptied) so that a still scene allocates nothing; they
     // are dropped when bodies have passed through many more cells than they cover now.
     if (cells_.size() > 4 * (filed_ + 16)) cells_.clear();
@@ -295,6 +297,7 @@ class BodyGrid {
     all_ = Bounds{};
     allUnbounded_ = false;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
+      seen(*bodies[i]);
       const Bounds b = BodyBounds(*bodies[i]);
       bounds_.push_back(b);
       if (!b.bounded) {
@@ -861,9 +864,9 @@ bool Physics::StillStep() {
   Registry& r = R();
   Still& st = r.still;
   if (!st.good || st.version != r.version || st.tree != SceneTree::Version()) return false;
-  // The bodies first: in a busy scene they are what moves.
-  for (Collider* c : st.nonTriggers)
-    if (!c->AsSeen()) return false;
+  // The bodies' volumes first: in a busy scene they are what moves.
+  for (RigidBody* b : r.bodies)
+    if (Collider* c = BodyCollider(*b); c && !c->AsSeen()) return false;
   const std::size_t count = r.colliders.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count) Prefetch(r.colliders[i + kAhead]);
@@ -910,8 +913,9 @@ void Physics::Step() {
   // Made good again only once this step has run to its end.
   st.good = false;
   // One look at every collider: the triggers, the bodies they are tested against, and among
-  // those the solids (pushing a body out of them changes none of the three). What it sees of
-  // each is kept for the next step (a trigger's just after its bounds are taken, below).
+  // those the solids (pushing a body out of them changes none of the three). What the step
+  // sees of each is kept for the next one where it is read below (the bodies' as the grid
+  // files them, a trigger's just after its bounds are taken).
   static std::vector<Collider*> triggers, bodies;
   triggers.clear();
   bodies.clear();
@@ -923,9 +927,8 @@ void Physics::Step() {
     // the active ones, and a large map's triggers are mostly far from every body.
     if (c->isTrigger) {
       triggers.push_back(c);
-    } else {
-      c->Saw();
-      if (c->IsActive()) bodies.push_back(c);
+    } else if (c->IsActive()) {
+      bodies.push_back(c);
     }
   }
   r.solids.clear();
@@ -945,7 +948,8 @@ void Physics::Step() {
   // bodies' order.
   static BodyGrid grid;
   static std::vector<int> near;
-  grid.Build(bodies);
+  // What the step sees of each body is kept as the grid files it (its placement is read then).
+  grid.Build(bodies, [](const Collider& c) { c.Saw(); });
   static PairStep now;
   static std::vector<std::pair<Collider*, Collider*>> entered, stayed, exited;
   entered.clear();
