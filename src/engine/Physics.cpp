@@ -641,11 +641,12 @@ bool Same(Vector3 a, Vector3 b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// Stores now into kept and tells whether they differed.
+// Stores now into kept and tells whether they differed (kept is written only then, so that a
+// large map's still colliders are only read).
 template <class T>
 bool Changed(const T& now, T& kept) {
   const bool changed = !Same(now, kept);
-  kept = now;
+  if (changed) kept = now;
   return changed;
 }
 

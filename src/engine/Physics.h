@@ -33,10 +33,11 @@
 // ContactReceiver, on the solid's object and on the body's object.
 //
 // A still scene: a step whose inputs read as the last full step left them (no collider or body
-// came or went, the scene tree's version is the same, and every collider has the same isTrigger,
+// came or went, the scene tree's version is the same, every collider has the same isTrigger,
 // shape fields and placement, and the bodies' pushes of that step moved nothing) delivers that
-// step's touching pairs again as stay reports, in the order a full step gives them, without
-// testing anything; any difference makes the step a full one.
+// step's touching pairs and contacts again as stay reports, in the order a full step gives
+// them, without testing anything; any difference makes the step a full one. The contacts are
+// tested as in a full step when a hook of a zone's stay report changed what they are made of.
 //
 // Main thread only; Step runs once per frame as a frame service.
 #pragma once
@@ -139,11 +140,12 @@ class Collider : public Component {
   // Keeps what a full step sees of this collider now / tells whether it still reads so.
   void Saw() const;
   bool AsSeen() const;
-  // Saw, right after KeptWorldBounds (which has just taken the shape and the placement).
+  // Saw, right after KeptWorldBounds (which has just taken the shape and the placement). Each
+  // field is written only when it differs, so that a large map's still zones are only read.
   void SawKept() const {
-    seenPlacement_ = keptPlacement_;
-    seenShape_ = shapeChanges_;
-    seenTrigger_ = isTrigger;
+    if (seenPlacement_ != keptPlacement_) seenPlacement_ = keptPlacement_;
+    if (seenShape_ != shapeChanges_) seenShape_ = shapeChanges_;
+    if (seenTrigger_ != isTrigger) seenTrigger_ = isTrigger;
   }
 
   mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
