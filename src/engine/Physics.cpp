@@ -85,7 +85,12 @@ struct ContactReport {
 struct Still {
   bool good = false, last = false;
   std::uint64_t version = 0, tree = 0;
-  std::vector<Collider*> nonTriggers;
+  // The step count: changes noticed up to the last full step's look at its colliders carry
+  // stamp or less, those noticed since (stamp + 1 on) clock.
+  std::uint64_t stamp = 0, clock = 1;
+  // The colliders that step saw as triggers, and its enabled non-triggers; the body volumes
+  // its contacts were tested with.
+  std::vector<Collider*> triggers, nonTriggers, volumes;
   std::vector<std::pair<Collider*, Collider*>> zones;
   std::vector<ContactReport> contacts;
 };
@@ -655,8 +660,8 @@ bool Changed(const T& now, T& kept) {
 bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
   const bool shapeChanged = ShapeChanged();
   const std::uint64_t placement = Owner().PlacementVersion();
-  if (shapeChanged) ++shapeChanges_;
   if (!boundsKept_ || shapeChanged || placement != keptPlacement_) {
+    changedAt_ = R().still.clock;
     boundsOk_ = WorldBounds(boundsLo_, boundsHi_);
     boundsKept_ = true;
     keptPlacement_ = placement;
@@ -668,7 +673,7 @@ bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
 
 void Collider::NoteShape() const {
   if (ShapeChanged()) {
-    ++shapeChanges_;
+    changedAt_ = R().still.clock;
     boundsKept_ = false;
   }
 }
@@ -676,14 +681,17 @@ void Collider::NoteShape() const {
 void Collider::Saw() const {
   NoteShape();
   seenPlacement_ = Owner().PlacementVersion();
-  seenShape_ = shapeChanges_;
-  seenTrigger_ = isTrigger;
 }
 
-bool Collider::AsSeen() const {
+bool Collider::AsSeen(std::uint64_t stamp) const {
   NoteShape();
-  return seenTrigger_ == isTrigger && seenShape_ == shapeChanges_ &&
-         seenPlacement_ == Owner().PlacementVersion();
+  return changedAt_ <= stamp && seenPlacement_ == Owner().PlacementVersion();
+}
+
+bool Collider::BoundsAsOf(std::uint64_t stamp) const {
+  Vector3 lo, hi;
+  KeptWorldBounds(lo, hi);
+  return changedAt_ <= stamp;
 }
 
 bool SphereCollider::ShapeChanged() const {
@@ -865,14 +873,20 @@ bool Physics::StillStep() {
   Registry& r = R();
   Still& st = r.still;
   if (!st.good || st.version != r.version || st.tree != SceneTree::Version()) return false;
-  // The bodies' volumes first: in a busy scene they are what moves.
+  // With the same registry, every collider is among the step's triggers or its non-triggers
+  // (or inactive, which no step reads). The bodies' volumes first: in a busy scene they are
+  // what moves.
+  const std::uint64_t stamp = st.stamp;
   for (RigidBody* b : r.bodies)
-    if (Collider* c = BodyCollider(*b); c && !c->AsSeen()) return false;
-  const std::size_t count = r.colliders.size();
+    if (Collider* c = BodyCollider(*b); c && !c->AsSeen(stamp)) return false;
+  for (Collider* c : st.nonTriggers)
+    if (c->isTrigger || !c->AsSeen(stamp)) return false;
+  const std::size_t count = st.triggers.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) Prefetch(r.colliders[i + kAhead]);
-    if (i + kAhead / 2 < count) PrefetchPlacement(r.colliders[i + kAhead / 2]->Owner());
-    if (!r.colliders[i]->AsSeen()) return false;
+    if (i + kAhead < count) Prefetch(st.triggers[i + kAhead]);
+    if (i + kAhead / 2 < count) PrefetchPlacement(st.triggers[i + kAhead / 2]->Owner());
+    const Collider* t = st.triggers[i];
+    if (!t->isTrigger || !t->BoundsAsOf(stamp)) return false;
   }
   // By index: the lists are the last full step's, and stay as they are unless a hook runs a
   // step of its own.
@@ -884,11 +898,16 @@ bool Physics::StillStep() {
   // tested as a full step tests them after its reports (the solids as the step began).
   bool contactsSeen = st.version == r.version && st.tree == SceneTree::Version();
   for (std::size_t i = 0; contactsSeen && i < st.nonTriggers.size(); ++i)
-    contactsSeen = st.nonTriggers[i]->AsSeen();
-  // A trigger of a body's object made a non-trigger would become the body's volume.
-  for (std::size_t i = 0; contactsSeen && i < r.bodies.size(); ++i)
-    for (Collider* c : r.bodies[i]->OwnerColliders())
-      if (c->isTrigger != c->seenTrigger_ && c->IsActive()) contactsSeen = false;
+    contactsSeen = !st.nonTriggers[i]->isTrigger && st.nonTriggers[i]->AsSeen(stamp);
+  // The bodies' volumes as the contacts were tested with (a trigger of a body's object made a
+  // non-trigger would become its volume).
+  std::size_t volume = 0;
+  for (std::size_t i = 0; contactsSeen && i < r.bodies.size(); ++i) {
+    if (!r.bodies[i]->IsActive()) continue;
+    if (Collider* c = BodyCollider(*r.bodies[i]))
+      contactsSeen = volume < st.volumes.size() && st.volumes[volume++] == c;
+  }
+  contactsSeen = contactsSeen && volume == st.volumes.size();
   if (!contactsSeen) {
     st.good = false;
     StepContactsWith(Solids());
@@ -915,8 +934,8 @@ void Physics::Step() {
   st.good = false;
   // One look at every collider: the triggers, the bodies they are tested against, and among
   // those the solids (pushing a body out of them changes none of the three). What the step
-  // sees of each is kept for the next one where it is read below (the bodies' as the grid
-  // files them, a trigger's just after its bounds are taken).
+  // sees is kept for the next one: the lists, each body's placement as the grid files it, and
+  // the step's count as of which the triggers' bounds (taken below) and the shapes stand.
   static std::vector<Collider*> triggers, bodies;
   triggers.clear();
   bodies.clear();
@@ -962,7 +981,6 @@ void Physics::Step() {
     if (i + kAhead < triggers.size()) Prefetch(triggers[i + kAhead]);
     if (i + kAhead / 2 < triggers.size()) PrefetchPlacement(triggers[i + kAhead / 2]->Owner());
     grid.Near(TriggerBounds(*t), near);
-    t->SawKept();
     if (near.empty() || !t->IsActive()) continue;
     for (int i : near) {
       Collider* b = bodies[static_cast<std::size_t>(i)];
@@ -977,6 +995,8 @@ void Physics::Step() {
   const bool good = !pushed;
   st.version = r.version;
   st.tree = SceneTree::Version();
+  st.stamp = st.clock++;
+  st.triggers.assign(triggers.begin(), triggers.end());
   st.nonTriggers.assign(bodies.begin(), bodies.end());
   // Pairs that no longer touch: exit, as long as both colliders still exist.
   now.Finish(r.touching, [](Collider* t, Collider* b) { exited.emplace_back(t, b); });
@@ -1013,6 +1033,7 @@ void Physics::StepContactsWith(const std::vector<Collider*>& given) {
   stayed.clear();
   exited.clear();
   r.still.contacts.clear();
+  r.still.volumes.assign(bodies.begin(), bodies.end());
   for (Collider* b : bodies) {
     for (Collider* s : solids) {
       ContactPoint cp;

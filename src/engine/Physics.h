@@ -134,26 +134,22 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  // Takes the shape's fields as they are now: a change counts in shapeChanges_ and drops the
+  // Takes the shape's fields as they are now: a change is noted in changedAt_ and drops the
   // kept bounds.
   void NoteShape() const;
-  // Keeps what a full step sees of this collider now / tells whether it still reads so.
+  // A body or solid: keeps its placement as a full step sees it / tells whether its shape and
+  // placement read the same since the step that saw them (stamp).
   void Saw() const;
-  bool AsSeen() const;
-  // Saw, right after KeptWorldBounds (which has just taken the shape and the placement). Each
-  // field is written only when it differs, so that a large map's still zones are only read.
-  void SawKept() const {
-    if (seenPlacement_ != keptPlacement_) seenPlacement_ = keptPlacement_;
-    if (seenShape_ != shapeChanges_) seenShape_ = shapeChanges_;
-    if (seenTrigger_ != isTrigger) seenTrigger_ = isTrigger;
-  }
+  bool AsSeen(std::uint64_t stamp) const;
+  // A zone: whether its kept bounds (taken at every full step) stand as they were at stamp.
+  bool BoundsAsOf(std::uint64_t stamp) const;
 
   mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
-  // What the last full step saw: the owner's placement version, the count of shape changes
-  // and isTrigger (beside the bounds, which the same loops read).
+  // The physics step's count (see Physics::Step) when a change of the shape, or of the
+  // placement behind the kept bounds, was last noticed; the owner's placement version as the
+  // last full step saw it (bodies and solids). Beside the bounds, which the same loops read.
+  mutable std::uint64_t changedAt_ = 0;
   mutable std::uint64_t seenPlacement_ = 0;
-  mutable std::uint32_t shapeChanges_ = 0, seenShape_ = 0;
-  mutable bool seenTrigger_ = false;
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
   // Whether the object has a RigidBody, as of the tree's version bodyTree_ (beside the other
