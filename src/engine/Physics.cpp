@@ -70,6 +70,31 @@ class PairStep {
   std::vector<Pair> now_;  // kept between steps, so that a still scene allocates nothing
 };
 
+// A contact of a step: the solid, the body's collider and where they meet (from the body
+// towards the solid).
+struct ContactReport {
+  Collider *solid, *body;
+  ContactPoint cp;
+};
+
+// What the last full step computed, for a step that finds its inputs as that step left them
+// (see Physics::Step). good: the step ran to its end and its pushes moved no body; version and
+// tree: the registry's and the scene tree's versions it saw; nonTriggers: the enabled non-trigger
+// colliders it saw (solids and bodies); zones and contacts: its touching pairs and contacts in
+// the order it tested them (the order of a full step's stay reports when nothing changed).
+struct Still {
+  bool good = false, last = false;
+  std::uint64_t version = 0, tree = 0;
+  // The step count: changes noticed up to the last full step's look at its colliders carry
+  // stamp or less, those noticed since (stamp + 1 on) clock.
+  std::uint64_t stamp = 0, clock = 1;
+  // The colliders that step saw as triggers, and its enabled non-triggers; the body volumes
+  // its contacts were tested with.
+  std::vector<Collider*> triggers, nonTriggers, volumes;
+  std::vector<std::pair<Collider*, Collider*>> zones;
+  std::vector<ContactReport> contacts;
+};
+
 struct Registry {
   std::vector<Collider*> colliders;  // enabled and active
   // touching pairs (trigger, body) from the last step
@@ -82,6 +107,7 @@ struct Registry {
   // each step and whenever a collider or a body comes or goes (version against solidsVersion).
   std::vector<Collider*> solids;
   std::uint64_t version = 1, solidsVersion = 0;
+  Still still;
 };
 
 Registry& R() {
@@ -263,7 +289,9 @@ class BodyGrid {
   // More cells than this under one collider's bounds: it is not filed cell by cell.
   static constexpr std::int64_t kMaxCells = 64;
 
-  void Build(const std::vector<Collider*>& bodies) {
+  // seen(body) is called for each body just before its bounds are taken.
+  template <class Seen>
+  void Build(const std::vector<Collider*>& bodies, Seen&& seen) {
     // The cells stay from step to step (emptied) so that a still scene allocates nothing; they
     // are dropped when bodies have passed through many more cells than they cover now.
     if (cells_.size() > 4 * (filed_ + 16)) cells_.clear();
@@ -274,6 +302,7 @@ class BodyGrid {
     all_ = Bounds{};
     allUnbounded_ = false;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
+      seen(*bodies[i]);
       const Bounds b = BodyBounds(*bodies[i]);
       bounds_.push_back(b);
       if (!b.bounded) {
@@ -417,8 +446,22 @@ void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint*
       receiverSide->ContactReceivers();
   const auto& receivers = held->list;
   if (receivers.empty()) return;
-  Contact contact;
+  // One contact kept between deliveries, so that a still scene's reports allocate nothing (a
+  // hook that steps the contacts in turn makes its own).
+  static Contact kept;
+  static bool keptInUse = false;
+  Contact own;
+  const bool useKept = !keptInUse;
+  Contact& contact = useKept ? kept : own;
+  struct Release {
+    bool active;
+    ~Release() {
+      if (active) keptInUse = false;
+    }
+  } release{useKept};
+  keptInUse = true;
   contact.collider = other;
+  contact.points.clear();
   if (cp) contact.points.push_back(*cp);
   for (std::size_t i = 0, n = receivers.size(); i < n; ++i) {
     auto [c, r] = receivers[i];
@@ -449,9 +492,9 @@ void RigidBody::MovePosition(Vector3 pos) {
   ResolvePenetration();
 }
 
-void RigidBody::ResolvePenetration() {
+bool RigidBody::ResolvePenetration() {
   Collider* body = BodyCollider(*this);
-  if (!body) return;
+  if (!body) return false;
   // A copy: a hook of a move may add or remove colliders. Kept between calls (a move's hook
   // may move a body in turn: that call makes its own).
   static std::vector<Collider*> kept;
@@ -470,6 +513,7 @@ void RigidBody::ResolvePenetration() {
   for (Collider* c : Solids())
     if (IsSolid(*c)) solids.push_back(c);
   // A few passes settle a body pressed into a corner between two solids.
+  bool pushed = false;
   for (int pass = 0; pass < 4; ++pass) {
     bool moved = false;
     for (Collider* s : solids) {
@@ -488,7 +532,9 @@ void RigidBody::ResolvePenetration() {
       moved = true;
     }
     if (!moved) break;
+    pushed = true;
   }
+  return pushed;
 }
 
 Collider::~Collider() {
@@ -600,11 +646,12 @@ bool Same(Vector3 a, Vector3 b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// Stores now into kept and tells whether they differed.
+// Stores now into kept and tells whether they differed (kept is written only then, so that a
+// large map's still colliders are only read).
 template <class T>
 bool Changed(const T& now, T& kept) {
   const bool changed = !Same(now, kept);
-  kept = now;
+  if (changed) kept = now;
   return changed;
 }
 
@@ -614,6 +661,7 @@ bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
   const bool shapeChanged = ShapeChanged();
   const std::uint64_t placement = Owner().PlacementVersion();
   if (!boundsKept_ || shapeChanged || placement != keptPlacement_) {
+    changedAt_ = R().still.clock;
     boundsOk_ = WorldBounds(boundsLo_, boundsHi_);
     boundsKept_ = true;
     keptPlacement_ = placement;
@@ -621,6 +669,29 @@ bool Collider::KeptWorldBounds(Vector3& lo, Vector3& hi) const {
   lo = boundsLo_;
   hi = boundsHi_;
   return boundsOk_;
+}
+
+void Collider::NoteShape() const {
+  if (ShapeChanged()) {
+    changedAt_ = R().still.clock;
+    boundsKept_ = false;
+  }
+}
+
+void Collider::Saw() const {
+  NoteShape();
+  seenPlacement_ = Owner().PlacementVersion();
+}
+
+bool Collider::AsSeen(std::uint64_t stamp) const {
+  NoteShape();
+  return changedAt_ <= stamp && seenPlacement_ == Owner().PlacementVersion();
+}
+
+bool Collider::BoundsAsOf(std::uint64_t stamp) const {
+  Vector3 lo, hi;
+  KeptWorldBounds(lo, hi);
+  return changedAt_ <= stamp;
 }
 
 bool SphereCollider::ShapeChanged() const {
@@ -798,10 +869,73 @@ void CapsuleCollider::BodySegment(Vector3& a, Vector3& b, float& r) const {
   b = c + Vector3{0, half, 0};
 }
 
+bool Physics::StillStep() {
+  Registry& r = R();
+  Still& st = r.still;
+  if (!st.good || st.version != r.version || st.tree != SceneTree::Version()) return false;
+  // With the same registry, every collider is among the step's triggers or its non-triggers
+  // (or inactive, which no step reads). The bodies' volumes first: in a busy scene they are
+  // what moves.
+  const std::uint64_t stamp = st.stamp;
+  for (RigidBody* b : r.bodies)
+    if (Collider* c = BodyCollider(*b); c && !c->AsSeen(stamp)) return false;
+  for (Collider* c : st.nonTriggers)
+    if (c->isTrigger || !c->AsSeen(stamp)) return false;
+  const std::size_t count = st.triggers.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) Prefetch(st.triggers[i + kAhead]);
+    if (i + kAhead / 2 < count) PrefetchPlacement(st.triggers[i + kAhead / 2]->Owner());
+    const Collider* t = st.triggers[i];
+    if (!t->isTrigger || !t->BoundsAsOf(stamp)) return false;
+  }
+  // By index: the lists are the last full step's, and stay as they are unless a hook runs a
+  // step of its own.
+  for (std::size_t i = 0; i < st.zones.size(); ++i) {
+    const auto [t, b] = st.zones[i];
+    Deliver(t, *b, 1);
+  }
+  // A hook of a stay report may have changed what the contacts are made of: they are then
+  // tested as a full step tests them after its reports (the solids as the step began).
+  bool contactsSeen = st.version == r.version && st.tree == SceneTree::Version();
+  for (std::size_t i = 0; contactsSeen && i < st.nonTriggers.size(); ++i)
+    contactsSeen = !st.nonTriggers[i]->isTrigger && st.nonTriggers[i]->AsSeen(stamp);
+  // The bodies' volumes as the contacts were tested with (a trigger of a body's object made a
+  // non-trigger would become its volume).
+  std::size_t volume = 0;
+  for (std::size_t i = 0; contactsSeen && i < r.bodies.size(); ++i) {
+    if (!r.bodies[i]->IsActive()) continue;
+    if (Collider* c = BodyCollider(*r.bodies[i]))
+      contactsSeen = volume < st.volumes.size() && st.volumes[volume++] == c;
+  }
+  contactsSeen = contactsSeen && volume == st.volumes.size();
+  if (!contactsSeen) {
+    st.good = false;
+    StepContactsWith(Solids());
+    return true;
+  }
+  for (std::size_t i = 0; i < st.contacts.size(); ++i) {
+    const ContactReport rep = st.contacts[i];
+    DeliverContact(rep.solid, rep.body, &rep.cp, 1);
+    const ContactPoint flipped{rep.cp.point, rep.cp.normal * -1.f};
+    DeliverContact(rep.body, rep.solid, &flipped, 1);
+  }
+  return true;
+}
+
 void Physics::Step() {
   auto& r = R();
+  Still& st = r.still;
+  st.last = false;
+  if (StillStep()) {
+    st.last = true;
+    return;
+  }
+  // Made good again only once this step has run to its end.
+  st.good = false;
   // One look at every collider: the triggers, the bodies they are tested against, and among
-  // those the solids (pushing a body out of them changes none of the three).
+  // those the solids (pushing a body out of them changes none of the three). What the step
+  // sees is kept for the next one: the lists, each body's placement as the grid files it, and
+  // the step's count as of which the triggers' bounds (taken below) and the shapes stand.
   static std::vector<Collider*> triggers, bodies;
   triggers.clear();
   bodies.clear();
@@ -811,10 +945,11 @@ void Physics::Step() {
     if (i + kAhead < count) Prefetch(r.colliders[i + kAhead]);
     // A trigger is asked whether it is active only once a body is near it: the registry holds
     // the active ones, and a large map's triggers are mostly far from every body.
-    if (c->isTrigger)
+    if (c->isTrigger) {
       triggers.push_back(c);
-    else if (c->IsActive())
+    } else if (c->IsActive()) {
       bodies.push_back(c);
+    }
   }
   r.solids.clear();
   for (Collider* c : bodies)
@@ -824,18 +959,23 @@ void Physics::Step() {
   // list is taken again then, as a copy would have been).
   static std::vector<RigidBody*> moving;
   moving.assign(r.bodies.begin(), r.bodies.end());
+  // A push that moved a body (settled or not) leaves inputs other than those seen above: the
+  // next step is a full one.
+  bool pushed = false;
   for (RigidBody* b : moving)
-    if (b->IsActive()) b->ResolvePenetration();
+    if (b->IsActive() && b->ResolvePenetration()) pushed = true;
   // The broad phase: each trigger meets only the bodies whose bounds reach its own, in the
   // bodies' order.
   static BodyGrid grid;
   static std::vector<int> near;
-  grid.Build(bodies);
+  // What the step sees of each body is kept as the grid files it (its placement is read then).
+  grid.Build(bodies, [](const Collider& c) { c.Saw(); });
   static PairStep now;
   static std::vector<std::pair<Collider*, Collider*>> entered, stayed, exited;
   entered.clear();
   stayed.clear();
   exited.clear();
+  st.zones.clear();
   for (std::size_t i = 0; i < triggers.size(); ++i) {
     Collider* t = triggers[i];
     if (i + kAhead < triggers.size()) Prefetch(triggers[i + kAhead]);
@@ -847,19 +987,30 @@ void Physics::Step() {
       if (&t->Owner() == &b->Owner()) continue;
       if (!t->Touches(*b)) continue;
       (now.Add(r.touching, t, b) ? stayed : entered).emplace_back(t, b);
+      st.zones.emplace_back(t, b);
     }
   }
+  // What the reports below are made of (a hook of theirs that changes anything is seen by the
+  // next step).
+  const bool good = !pushed;
+  st.version = r.version;
+  st.tree = SceneTree::Version();
+  st.stamp = st.clock++;
+  st.triggers.assign(triggers.begin(), triggers.end());
+  st.nonTriggers.assign(bodies.begin(), bodies.end());
   // Pairs that no longer touch: exit, as long as both colliders still exist.
   now.Finish(r.touching, [](Collider* t, Collider* b) { exited.emplace_back(t, b); });
   for (auto& [t, b] : exited) Deliver(t, *b, 2);
   for (auto& [t, b] : entered) Deliver(t, *b, 0);
   for (auto& [t, b] : stayed) Deliver(t, *b, 1);
   StepContactsWith(Solids());
+  st.good = good;
 }
 
 void Physics::StepContacts() {
   // Taken afresh: a collider's isTrigger may have been changed since.
   R().solidsVersion = 0;
+  R().still.good = false;
   StepContactsWith(Solids());
 }
 
@@ -875,21 +1026,20 @@ void Physics::StepContactsWith(const std::vector<Collider*>& given) {
   for (RigidBody* b : r.bodies)
     if (b->IsActive())
       if (Collider* c = BodyCollider(*b)) bodies.push_back(c);
-  struct Report {
-    Collider *solid, *body;
-    ContactPoint cp;
-  };
   static PairStep now;
-  static std::vector<Report> entered, stayed;
+  static std::vector<ContactReport> entered, stayed;
   static std::vector<std::pair<Collider*, Collider*>> exited;
   entered.clear();
   stayed.clear();
   exited.clear();
+  r.still.contacts.clear();
+  r.still.volumes.assign(bodies.begin(), bodies.end());
   for (Collider* b : bodies) {
     for (Collider* s : solids) {
       ContactPoint cp;
       if (!Meet(*s, *b, cp, kContactOffset)) continue;
       (now.Add(r.contacts, s, b) ? stayed : entered).push_back({s, b, cp});
+      r.still.contacts.push_back({s, b, cp});
     }
   }
   now.Finish(r.contacts, [](Collider* s, Collider* b) { exited.emplace_back(s, b); });
@@ -898,7 +1048,7 @@ void Physics::StepContactsWith(const std::vector<Collider*>& given) {
     DeliverContact(b, s, nullptr, 2);
   }
   for (int kind = 0; kind < 2; ++kind) {
-    for (Report& rep : kind == 0 ? entered : stayed) {
+    for (ContactReport& rep : kind == 0 ? entered : stayed) {
       DeliverContact(rep.solid, rep.body, &rep.cp, kind);
       ContactPoint flipped{rep.cp.point, rep.cp.normal * -1.f};
       DeliverContact(rep.body, rep.solid, &flipped, kind);
@@ -913,6 +1063,17 @@ void Physics::InstallFrameService() {
 void Physics::Reset() {
   R().touching.clear();
   R().contacts.clear();
+  R().still.good = false;
+  R().still.zones.clear();
+  R().still.contacts.clear();
+}
+
+void Physics::ForceFullStep() {
+  R().still.good = false;
+}
+
+bool Physics::LastStepWasStill() {
+  return R().still.last;
 }
 const engine::Resets::Entry kResetEntry("Physics", engine::Resets::kEngine, &Physics::Reset);
 

@@ -32,6 +32,13 @@
 // (also when either side is disabled, deactivated or destroyed) to the components implementing
 // ContactReceiver, on the solid's object and on the body's object.
 //
+// A still scene: a step whose inputs read as the last full step left them (no collider or body
+// came or went, the scene tree's version is the same, every collider has the same isTrigger,
+// shape fields and placement, and the bodies' pushes of that step moved nothing) delivers that
+// step's touching pairs and contacts again as stay reports, in the order a full step gives
+// them, without testing anything; any difference makes the step a full one. The contacts are
+// tested as in a full step when a hook of a zone's stay report changed what they are made of.
+//
 // Main thread only; Step runs once per frame as a frame service.
 #pragma once
 
@@ -126,7 +133,23 @@ class Collider : public Component {
   Shape shape_ = Shape::Other;
 
  private:
+  friend class Physics;
+  // Takes the shape's fields as they are now: a change is noted in changedAt_ and drops the
+  // kept bounds.
+  void NoteShape() const;
+  // A body or solid: keeps its placement as a full step sees it / tells whether its shape and
+  // placement read the same since the step that saw them (stamp).
+  void Saw() const;
+  bool AsSeen(std::uint64_t stamp) const;
+  // A zone: whether its kept bounds (taken at every full step) stand as they were at stamp.
+  bool BoundsAsOf(std::uint64_t stamp) const;
+
   mutable std::uint64_t keptPlacement_ = 0;  // the owner's placement version of the bounds
+  // The physics step's count (see Physics::Step) when a change of the shape, or of the
+  // placement behind the kept bounds, was last noticed; the owner's placement version as the
+  // last full step saw it (bodies and solids). Beside the bounds, which the same loops read.
+  mutable std::uint64_t changedAt_ = 0;
+  mutable std::uint64_t seenPlacement_ = 0;
   mutable bool boundsKept_ = false;
   mutable bool boundsOk_ = false;
   // Whether the object has a RigidBody, as of the tree's version bodyTree_ (beside the other
@@ -223,8 +246,9 @@ class RigidBody : public Component {
 
   // Moves the object to pos and pushes it out of the solids it would stand in.
   void MovePosition(Vector3 pos);
-  // Pushes the object out of the solids it stands in now (Step does it for every body).
-  void ResolvePenetration();
+  // Pushes the object out of the solids it stands in now (Step does it for every body); true
+  // when it moved the object.
+  bool ResolvePenetration();
   // The object's colliders, kept while the scene tree's version reads the same.
   const std::vector<Collider*>& OwnerColliders() const;
 
@@ -253,9 +277,14 @@ class Physics {
   static void InstallFrameService();
   // Forgets every touching pair without reports (tests).
   static void Reset();
+  // For tests: makes the next Step a full one whatever it finds (a reference for the still
+  // step), and tells whether the last Step was a still one.
+  static void ForceFullStep();
+  static bool LastStepWasStill();
 
  private:
   static void StepContactsWith(const std::vector<Collider*>& solids);
+  static bool StillStep();
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -757,6 +759,267 @@ TEST_F(SolidTest, AnObstacleGivenARigidBodyStopsBeingOneUntilItLosesIt) {
   EXPECT_EQ(bodyRec.events, (std::vector<std::string>{"enter wall", "stay wall"}));
   // A contact's point comes with each report, also on a still scene.
   EXPECT_EQ(bodyRec.normals.size(), 2u);
+}
+
+
+// A step that finds the scene as the last one left it gives the reports a full step gives.
+// The scene: a body "p" (a small trigger "ear" on its object before its capsule, a rigid
+// body) stands among four zones, one of each shape, and within the contact offset of four
+// solids, one of each shape. Each case changes one input between two steps (or from the hook
+// of a stay report), and three steps follow; the reports, points included, must equal those
+// of the same scene stepped full every time.
+class StillStepTest : public PhysicsTest {
+ protected:
+  // Writes "<object> <report> <other> [<point> <normal>]" in the order the reports come; runs
+  // onStay once at its first zone stay.
+  class Log : public engine::Component,
+              public engine::TriggerReceiver,
+              public engine::ContactReceiver {
+   public:
+    std::vector<std::string>* out = nullptr;
+    std::function<void()> onStay;
+    void OnZoneEnter(engine::Collider& c) override { Note("enter", c.Owner().Name(), nullptr); }
+    void OnZoneStay(engine::Collider& c) override {
+      Note("stay", c.Owner().Name(), nullptr);
+      if (onStay) std::exchange(onStay, nullptr)();
+    }
+    void OnZoneExit(engine::Collider& c) override { Note("exit", c.Owner().Name(), nullptr); }
+    void OnContactEnter(const engine::Contact& c) override { Contact("touch", c); }
+    void OnContactStay(const engine::Contact& c) override { Contact("press", c); }
+    void OnContactExit(const engine::Contact& c) override { Contact("leave", c); }
+    void Contact(const char* what, const engine::Contact& c) {
+      Note(what, c.collider->Owner().Name(), c.points.empty() ? nullptr : &c.points[0]);
+    }
+    void Note(const char* what, const std::string& other, const engine::ContactPoint* cp) {
+      std::string line = Owner().Name() + " " + what + " " + other;
+      if (cp) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " %.5f,%.5f %.5f,%.5f", cp->point.x, cp->point.z,
+                      cp->normal.x, cp->normal.z);
+        line += buf;
+      }
+      out->push_back(line);
+    }
+  };
+  struct Scene {
+    engine::SceneObject* p;
+    engine::SphereCollider* ear;
+    engine::CapsuleCollider* body;
+    engine::RigidBody* rb;
+    engine::SphereCollider* z;
+    engine::BoxCollider* bz;
+    engine::PolygonCollider* pz;
+    engine::CapsuleCollider* cz;
+    engine::BoxCollider* wall;
+    engine::SphereCollider* rock;
+    engine::PolygonCollider* slab;
+    engine::CapsuleCollider* post;
+    Log* zlog;
+  };
+  template <class T>
+  T& Part(const char* name, Vector3 at, bool trigger, Log** log = nullptr) {
+    auto* go = engine::SceneObject::Create(name);
+    go->SetPosition(at);
+    auto& c = go->AddComponent<T>();
+    c.isTrigger = trigger;
+    Log& l = go->AddComponent<Log>();
+    l.out = &events;
+    if (log) *log = &l;
+    return c;
+  }
+  Scene Build() {
+    engine::Engine::Reset();
+    engine::Physics::Reset();
+    events.clear();
+    Scene s{};
+    s.p = engine::SceneObject::Create("p");
+    s.p->SetPosition({-0.005f, 0, 0});
+    s.ear = &s.p->AddComponent<engine::SphereCollider>();
+    s.ear->isTrigger = true;
+    s.ear->radius = 0.2f;
+    s.body = &s.p->AddComponent<engine::CapsuleCollider>();
+    s.body->radius = 0.5f;
+    s.body->height = 2;
+    s.rb = &s.p->AddComponent<engine::RigidBody>();
+    s.rb->freezePositionY = true;
+    s.p->AddComponent<Log>().out = &events;
+    s.z = &Part<engine::SphereCollider>("z", {0, 0, 0}, true, &s.zlog);
+    s.z->radius = 3;
+    s.bz = &Part<engine::BoxCollider>("bz", {1, 0, 1}, true);
+    s.bz->size = {4, 2, 4};
+    s.pz = &Part<engine::PolygonCollider>("pz", {0, 0, 0}, true);
+    s.pz->points = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
+    s.cz = &Part<engine::CapsuleCollider>("cz", {-1, 0, 0}, true);
+    s.cz->radius = 1;
+    s.wall = &Part<engine::BoxCollider>("wall", {1, 0, 0}, false);
+    s.wall->size = {1, 2, 6};
+    s.rock = &Part<engine::SphereCollider>("rock", {0, 0, -1.5f}, false);
+    s.rock->radius = 0.995f;
+    s.slab = &Part<engine::PolygonCollider>("slab", {-1.5f, 0, 0}, false);
+    s.slab->points = {{-1, -3}, {0.99f, -3}, {0.99f, 3}, {-1, 3}};
+    s.post = &Part<engine::CapsuleCollider>("post", {0, 0, 1.505f}, false);
+    s.post->radius = 1;
+    return s;
+  }
+  // One step, full when forced; the reports it gave. The exits of a step come in the order of
+  // the colliders' addresses, which differ from one build of the scene to the next: each run
+  // of them is sorted by name.
+  std::vector<std::string> Step(bool forceFull) {
+    events.clear();
+    if (forceFull) engine::Physics::ForceFullStep();
+    engine::Physics::Step();
+    auto ends = [](const std::string& l) {
+      return l.find(" exit ") != std::string::npos || l.find(" leave ") != std::string::npos;
+    };
+    for (auto it = events.begin(); it != events.end();) {
+      auto end = std::find_if_not(it, events.end(), ends);
+      std::sort(it, end);
+      it = end == it ? it + 1 : end;
+    }
+    return events;
+  }
+  static void Gone(engine::Component* c) {
+    engine::Destroy(c);
+    engine::Engine::RunFrame();
+  }
+  static std::size_t Count(const std::vector<std::string>& lines, const std::string& part) {
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+      return l.find(part) != std::string::npos;
+    }));
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(StillStepTest, EveryChangeOfAnInputGivesTheReportsOfAFullStep) {
+  using V = std::vector<std::string>;
+  // full: the steps (of the three after the change) that must be full; {-1} for a still
+  // scene, every step of which must be still.
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> apply;
+    std::vector<int> full;
+  };
+  const std::vector<int> first{0};
+  const Case cases[] = {
+      {"nothing changes", [](Scene&) {}, {-1}},
+      {"body moved a little", [](Scene& s) { s.p->SetPosition({-0.05f, 0, 0}); }, first},
+      {"body moved away", [](Scene& s) { s.p->SetPosition({-20, 0, 0}); }, first},
+      {"body placed into the wall", [](Scene& s) { s.p->SetPosition({0.3f, 0, 0}); }, first},
+      {"body turned", [](Scene& s) { s.p->SetEulerAngles({0, 30, 0}); }, first},
+      {"sphere zone moved", [](Scene& s) { s.z->Owner().SetPosition({4, 0, 0}); }, first},
+      {"box zone moved", [](Scene& s) { s.bz->Owner().SetPosition({5, 0, 0}); }, first},
+      {"solid moved", [](Scene& s) { s.wall->Owner().SetPosition({3, 0, 0}); }, first},
+      {"solid scaled", [](Scene& s) { s.wall->Owner().SetLocalScale({2, 1, 1}); }, first},
+      {"zone made a body", [](Scene& s) { s.z->isTrigger = false; }, first},
+      {"solid made a zone", [](Scene& s) { s.wall->isTrigger = true; }, first},
+      {"ear made the body's volume", [](Scene& s) { s.ear->isTrigger = false; }, first},
+      {"sphere zone radius", [](Scene& s) { s.z->radius = 0.1f; }, first},
+      {"sphere zone centre", [](Scene& s) { s.z->center = {5, 0, 0}; }, first},
+      {"box zone size", [](Scene& s) { s.bz->size = {0.5f, 2, 0.5f}; }, first},
+      {"box zone centre", [](Scene& s) { s.bz->center = {3, 0, 0}; }, first},
+      {"polygon zone points", [](Scene& s) { s.pz->points[1] = {-1.5f, -2}; }, first},
+      {"polygon zone point added", [](Scene& s) { s.pz->points.push_back({-2, 0}); }, first},
+      {"polygon zone height", [](Scene& s) { s.pz->yMin = 3; }, first},
+      {"capsule zone radius", [](Scene& s) { s.cz->radius = 0.1f; }, first},
+      {"capsule zone height", [](Scene& s) { s.cz->height = 0.5f; }, first},
+      {"capsule zone centre", [](Scene& s) { s.cz->center = {-2, 0, 0}; }, first},
+      {"body's capsule radius", [](Scene& s) { s.body->radius = 0.3f; }, first},
+      {"body's capsule centre", [](Scene& s) { s.body->center = {0, 3, 0}; }, first},
+      {"solid box size", [](Scene& s) { s.wall->size = {3, 2, 6}; }, first},
+      {"solid sphere radius", [](Scene& s) { s.rock->radius = 0.5f; }, first},
+      {"solid polygon points", [](Scene& s) { s.slab->points[1].x = 0.5f; }, first},
+      {"solid capsule radius", [](Scene& s) { s.post->radius = 0.7f; }, first},
+      {"zone disabled", [](Scene& s) { s.z->SetEnabled(false); }, first},
+      {"solid disabled", [](Scene& s) { s.wall->SetEnabled(false); }, first},
+      {"body's capsule disabled", [](Scene& s) { s.body->SetEnabled(false); }, first},
+      {"rigid body disabled", [](Scene& s) { s.rb->SetEnabled(false); }, first},
+      {"body's object turned off", [](Scene& s) { s.p->SetActive(false); }, first},
+      {"zone destroyed", [](Scene& s) { Gone(s.z); }, first},
+      {"solid destroyed", [](Scene& s) { Gone(s.rock); }, first},
+      {"rigid body destroyed", [](Scene& s) { Gone(s.rb); }, first},
+      {"receiver added to a zone",
+       [](Scene& s) { s.z->Owner().AddComponent<Log>().out = s.zlog->out; }, first},
+      {"receiver removed from a zone", [](Scene& s) { Gone(s.zlog); }, first},
+      {"rigid body given to a solid",
+       [](Scene& s) { s.wall->Owner().AddComponent<engine::RigidBody>(); }, first},
+      {"a stay's hook moves the body",
+       [](Scene& s) { s.zlog->onStay = [p = s.p] { p->SetPosition({-0.3f, 0, 0}); }; }, {1}},
+      {"a stay's hook shrinks a solid",
+       [](Scene& s) { s.zlog->onStay = [rock = s.rock] { rock->radius = 0.5f; }; }, {1}},
+      {"a stay's hook makes the ear the body's volume",
+       [](Scene& s) { s.zlog->onStay = [ear = s.ear] { ear->isTrigger = false; }; }, {1}},
+      {"a stay's hook turns a solid into a zone",
+       [](Scene& s) { s.zlog->onStay = [post = s.post] { post->isTrigger = true; }; }, {1}},
+      {"a stay's hook disables a solid",
+       [](Scene& s) { s.zlog->onStay = [slab = s.slab] { slab->SetEnabled(false); }; }, {1}},
+      {"body pressed between two solids",
+       [](Scene&) {
+         for (float x : {1.1f, -1.1f}) {
+           auto* jaw = engine::SceneObject::Create("jaw");
+           jaw->SetPosition({x, 0, 0});
+           jaw->AddComponent<engine::BoxCollider>().size = {1.8f, 2, 40};
+         }
+       },
+       {0, 1, 2}},
+  };
+  for (const Case& k : cases) {
+    std::vector<V> got[2];
+    std::vector<bool> still;
+    for (bool forced : {false, true}) {
+      Scene s = Build();
+      for (int i = 0; i < 3; ++i) Step(forced);
+      if (!forced) {
+        EXPECT_TRUE(engine::Physics::LastStepWasStill()) << k.name;
+      }
+      k.apply(s);
+      for (int i = 0; i < 3; ++i) {
+        got[forced].push_back(Step(forced));
+        if (forced) {
+          EXPECT_FALSE(engine::Physics::LastStepWasStill()) << k.name;
+        }
+        still.push_back(engine::Physics::LastStepWasStill());
+      }
+    }
+    EXPECT_EQ(got[0], got[1]) << k.name;
+    for (int i : k.full) {
+      if (i >= 0) {
+        EXPECT_FALSE(still[static_cast<std::size_t>(i)]) << k.name << " step " << i;
+      }
+    }
+    if (k.full == std::vector<int>{-1}) {
+      EXPECT_EQ(still, (std::vector<bool>{true, true, true, false, false, false})) << k.name;
+      // Frame after frame the same stays: every zone's of p, each contact on both sides with
+      // its point.
+      for (const char* zone : {"z stay p", "bz stay p", "pz stay p", "cz stay p"})
+        EXPECT_EQ(std::count(got[0][0].begin(), got[0][0].end(), zone), 1) << k.name << zone;
+      EXPECT_EQ(Count(got[0][0], " press "), 8u) << k.name;
+      EXPECT_EQ(got[0][1], got[0][0]) << k.name;
+      EXPECT_EQ(got[0][2], got[0][0]) << k.name;
+    }
+  }
+}
+
+// The stays of a still scene come in the order a full step tests the pairs in, also when the
+// pairs entered at different steps: p is in z and bz first and enters pz and cz later (whose
+// entries a full step reports before the stays of z and bz).
+TEST_F(StillStepTest, StaysKeepTheOrderOfAFullStepAfterPairsEnteredAtDifferentSteps) {
+  using V = std::vector<std::string>;
+  Scene s = Build();
+  s.pz->yMin = 3;
+  s.cz->radius = 0.1f;
+  Step(false);
+  Step(false);
+  s.pz->yMin = -1;
+  s.cz->radius = 1;
+  V entered = Step(false);
+  std::erase_if(entered, [](const std::string& l) { return l.size() < 2 || l.back() != 'p'; });
+  EXPECT_EQ(entered, (V{"pz enter p", "cz enter p", "z stay p", "bz stay p"}));
+  const V still = Step(false);
+  EXPECT_TRUE(engine::Physics::LastStepWasStill());
+  EXPECT_EQ(still, Step(true));
+  V zones = still;
+  std::erase_if(zones, [](const std::string& l) { return l.size() < 2 || l.back() != 'p'; });
+  EXPECT_EQ(zones, (V{"z stay p", "bz stay p", "pz stay p", "cz stay p"}));
 }
 
 }  // namespace
