@@ -11,11 +11,11 @@
 #include <deque>
 #include <list>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Reused.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -593,9 +593,8 @@ struct CurlHttpClient::Impl {
   std::atomic<int> pending{0};
   // Main thread: calls not yet delivered, so that destruction can end them.
   std::vector<std::weak_ptr<HttpCall>> live;
-  // Main thread: the events Poll delivers, kept between frames; set while it delivers them.
-  std::deque<Event> batch;
-  bool delivering = false;
+  // Main thread: the events Poll delivers, kept between frames.
+  Reused<std::deque<Event>> batch;
   // A call was cancelled since the last Poll: live is pruned even with nothing delivered.
   std::atomic<bool> mayPrune{false};
 
@@ -742,26 +741,13 @@ int CurlHttpClient::Poll() {
     std::lock_guard lock(mImpl->mutex);
     if (mImpl->events.empty() && !mImpl->mayPrune.load(std::memory_order_relaxed)) return 0;
   }
-  // (A deque allocates as it is made: the nested one only when needed.)
-  std::optional<std::deque<Event>> own;
-  if (mImpl->delivering) own.emplace();
-  std::deque<Event>& events = own ? *own : mImpl->batch;
+  Reused<std::deque<Event>>::Lease lease(mImpl->batch);
+  std::deque<Event>& events = lease.Get();
   {
     std::lock_guard lock(mImpl->mutex);
     events.swap(mImpl->events);
   }
   mImpl->mayPrune.store(false, std::memory_order_relaxed);
-  const bool outer = !mImpl->delivering;
-  mImpl->delivering = true;
-  struct Leave {
-    Impl& impl;
-    std::deque<Event>& events;
-    bool outer;
-    ~Leave() {
-      events.clear();
-      if (outer) impl.delivering = false;
-    }
-  } leave{*mImpl, events, outer};
   int completed = 0;
   for (auto& e : events) {
     if (e.progress) {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/PolygonFuncs.h"
 #include "engine/Resets.h"
+#include "engine/Reused.h"
 #include "engine/SceneTree.h"
 
 namespace engine {
@@ -448,18 +449,9 @@ void DeliverContact(Collider* receiverSide, Collider* other, const ContactPoint*
   if (receivers.empty()) return;
   // One contact kept between deliveries, so that a still scene's reports allocate nothing (a
   // hook that steps the contacts in turn makes its own).
-  static Contact kept;
-  static bool keptInUse = false;
-  Contact own;
-  const bool useKept = !keptInUse;
-  Contact& contact = useKept ? kept : own;
-  struct Release {
-    bool active;
-    ~Release() {
-      if (active) keptInUse = false;
-    }
-  } release{useKept};
-  keptInUse = true;
+  static Reused<Contact> kept;
+  Reused<Contact>::Lease lease(kept);
+  Contact& contact = lease.Get();
   contact.collider = other;
   contact.points.clear();
   if (cp) contact.points.push_back(*cp);
@@ -497,19 +489,9 @@ bool RigidBody::ResolvePenetration() {
   if (!body) return false;
   // A copy: a hook of a move may add or remove colliders. Kept between calls (a move's hook
   // may move a body in turn: that call makes its own).
-  static std::vector<Collider*> kept;
-  static bool keptInUse = false;
-  std::vector<Collider*> own;
-  const bool useKept = !keptInUse;
-  std::vector<Collider*>& solids = useKept ? kept : own;
-  struct Release {
-    bool active;
-    ~Release() {
-      if (active) keptInUse = false;
-    }
-  } release{useKept};
-  keptInUse = true;
-  solids.clear();
+  static Reused<std::vector<Collider*>> kept;
+  Reused<std::vector<Collider*>>::Lease lease(kept);
+  std::vector<Collider*>& solids = lease.Get();
   for (Collider* c : Solids())
     if (IsSolid(*c)) solids.push_back(c);
   // A few passes settle a body pressed into a corner between two solids.
