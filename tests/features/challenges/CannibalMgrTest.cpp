@@ -231,6 +231,30 @@ TEST_F(CannibalMgrTest, ThePreparationIsCountedDownByWholeMinutesOnce) {
   EXPECT_EQ(results, (std::vector<int>{3}));
 }
 
+TEST_F(CannibalMgrTest, ALateTickAtOrPastTheEndSaysNothingAndEndsTheCountDown) {
+  // The last tick before the end at 185 falls at 184; the next one comes late by these seconds.
+  double start = 0;
+  for (int late : {1, 2, 61, 121}) {
+    SCOPED_TRACE(late);
+    start += 1000;
+    CannibalMgr::Reset();
+    Mgr().Init();
+    At(start);
+    SCannibalPrepareOpen{}.handle();
+    SCannibalPrepareLeftTime left;
+    left.leftTime = 185;
+    left.handle();
+    SCannibalEnterPrepare entered;
+    entered.result = SCannibalEnterPrepare::Success;
+    entered.handle();
+    At(start + 184);
+    Spoken();
+    At(start + 184 + late);
+    EXPECT_EQ(Spoken(), Lines{});
+    EXPECT_EQ(TimeUtil::Count(), 0u);
+  }
+}
+
 TEST_F(CannibalMgrTest, LeavingThePreparationStopsTheCountDown) {
   SCannibalPrepareOpen{}.handle();
   SCannibalPrepareLeftTime left;
