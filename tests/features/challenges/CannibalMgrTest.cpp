@@ -130,6 +130,16 @@ class CannibalMgrTest : public PanelTest {
     Clock().SetReal(t);
     TimeUtil::Update();
   }
+  // The preparation open with this many seconds left, and entered.
+  static void EnterPreparation(int seconds) {
+    SCannibalPrepareOpen{}.handle();
+    SCannibalPrepareLeftTime left;
+    left.leftTime = seconds;
+    left.handle();
+    SCannibalEnterPrepare entered;
+    entered.result = SCannibalEnterPrepare::Success;
+    entered.handle();
+  }
   void Contest(std::vector<CannibalTeamInfo> teams, std::set<std::int32_t> spots = {}) {
     SCannibalContestOpen{}.handle();
     SCannibal all;
@@ -202,14 +212,8 @@ TEST_F(CannibalMgrTest, TheRequestsAreCheckedInOrder) {
 }
 
 TEST_F(CannibalMgrTest, ThePreparationIsCountedDownByWholeMinutesOnce) {
-  SCannibalPrepareOpen{}.handle();
-  SCannibalPrepareLeftTime left;
-  left.leftTime = 185;
-  left.handle();
-  SCannibalEnterPrepare entered;
-  entered.result = SCannibalEnterPrepare::Success;
-  entered.handle();
-  entered.handle();  // a second entry leaves one count-down
+  EnterPreparation(185);
+  EnterPreparation(185);  // a second entry leaves one count-down
   EXPECT_EQ(TimeUtil::Count(), 1u);
   Lines heard = Spoken();
   ASSERT_FALSE(heard.empty());
@@ -240,13 +244,7 @@ TEST_F(CannibalMgrTest, ALateTickAtOrPastTheEndSaysNothingAndEndsTheCountDown) {
     CannibalMgr::Reset();
     Mgr().Init();
     At(start);
-    SCannibalPrepareOpen{}.handle();
-    SCannibalPrepareLeftTime left;
-    left.leftTime = 185;
-    left.handle();
-    SCannibalEnterPrepare entered;
-    entered.result = SCannibalEnterPrepare::Success;
-    entered.handle();
+    EnterPreparation(185);
     At(start + 184);
     Spoken();
     At(start + 184 + late);
@@ -256,12 +254,7 @@ TEST_F(CannibalMgrTest, ALateTickAtOrPastTheEndSaysNothingAndEndsTheCountDown) {
 }
 
 TEST_F(CannibalMgrTest, LeavingThePreparationStopsTheCountDown) {
-  SCannibalPrepareOpen{}.handle();
-  SCannibalPrepareLeftTime left;
-  left.leftTime = 300;
-  left.handle();
-  SCannibalEnterPrepare entered;
-  entered.handle();
+  EnterPreparation(300);
   SCannibalLeavePrepare leave;
   leave.result = SCannibalLeavePrepare::AlreadyOut;
   leave.handle();
