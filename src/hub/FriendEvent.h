@@ -21,8 +21,9 @@ class FriendEvent {
   static engine::Event<int> OnInviteResult;
 
   // The text that tells an invitation's answer (0: a code without one). Every panel that offers
-  // to add a friend speaks it.
-  static int InviteResultText(int result) {
+  // to add a friend speaks it; "already friends" is worded in two ways, so each panel names its
+  // own text for that answer.
+  static int InviteResultText(int result, int alreadyFriendText) {
     switch (result) {
       case 0:
         return 1944;  // the application has gone out
@@ -31,7 +32,7 @@ class FriendEvent {
       case 2:
         return 1923;  // the other's friend list is full
       case 3:
-        return 1936;  // already friends
+        return alreadyFriendText;
       case 4:
         return 1952;  // the other's applications are full
       default:

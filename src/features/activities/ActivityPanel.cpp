@@ -315,8 +315,9 @@ void ActivityPanel::DirectJoin(int type) {
         case Ch::CannibalPrepare:
           mMenu = Menu::EnterPrepare;
           HideBoth();
-          // Refused here (nothing asked): the grid comes back.
-          if (!hub::Challenges().CannibalEnterPrepare()) ShowCaoZuo(true);
+          // Refused here, nothing asked: while preparing the one local refusal is a team
+          // member's, said as the server's answer would say it before the grid comes back.
+          if (!hub::Challenges().CannibalEnterPrepare()) RefuseThenGrid(TTS_IN_TEAM);
           return;
         case Ch::CannibalContest:
           Notice(TTS_YIGUO);

@@ -6,8 +6,8 @@
 // play it, and for the faction fight its bets, for the cannibal contest its formulas.
 //
 // A walk to the NPC hides the grid behind the navigation panel: a cancel gives the grid back, an
-// arrival closes every panel. A refused cannibal entry, and each refusal the preparation's reply
-// speaks, give the grid back. Back from an activity's own panel the list is rebuilt (page 0, bar
+// arrival closes every panel. A cannibal entry refused here (a team member's) and each refusal
+// the preparation's reply brings are spoken, then the grid is back. Back from an activity's own panel the list is rebuilt (page 0, bar
 // 0); back from the bets or the formulas the grid comes back on its first cell. An empty list is
 // said and the panel hides, also on a return.
 //

@@ -86,11 +86,11 @@ void BossMgr::ClearRoleState() {
 
 // --- Queries -----------------------------------------------------------------------------------
 
-std::vector<BossInfo> BossMgr::GetBossInfos() const {
+std::vector<const BossInfo*> BossMgr::GetBossInfos() const {
   // The map is ordered by cfg id already.
-  std::vector<BossInfo> out;
+  std::vector<const BossInfo*> out;
   out.reserve(mDicBoss.size());
-  for (const auto& [id, info] : mDicBoss) out.push_back(info);
+  for (const auto& [id, info] : mDicBoss) out.push_back(&info);
   return out;
 }
 

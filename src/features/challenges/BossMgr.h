@@ -45,8 +45,10 @@ class BossMgr {
   bool BossKillCDTime(int bossCfgId);
 
   // Queries.
-  // Every known boss ordered by cfg id.
-  std::vector<boss::msg::BossInfo> GetBossInfos() const;
+  // Every known boss ordered by cfg id: the model's own records, which its messages change in
+  // place (a reader hears a death or a close at once). They hold until the next whole-state
+  // report replaces them: what is kept longer is kept by cfg id and read through GetBossInfo.
+  std::vector<const boss::msg::BossInfo*> GetBossInfos() const;
   const boss::msg::BossInfo* GetBossInfo(int bossCfgId) const;
   // The stored end of the boss's kill cool-down (0 after a purchase, and for an unknown boss).
   double GetBossCdTime(int bossCfgId) const;

@@ -84,12 +84,13 @@ void BossPanel::toOperations(const std::string& before) {
 }
 
 bool BossPanel::toBossList() {
-  std::vector<BossInfo> bosses = BossMgr::Instance().GetBossInfos();
+  const std::vector<const BossInfo*> bosses = BossMgr::Instance().GetBossInfos();
   if (bosses.empty()) {
     Say(Utils::GetTTSText(TTS_NONE, {Utils::GetTTSText(TTS_MENU)}));
     return false;
   }
-  mBossInfos = std::move(bosses);
+  mBossIds.clear();
+  for (const BossInfo* boss : bosses) mBossIds.push_back(boss->bossCfgId);
   ShowBar();
   mMenu = Menu::Menu;
   mMenuIndex = 0;
@@ -128,7 +129,7 @@ void BossPanel::fillInfoMenu() {
 int BossPanel::listCount() const {
   switch (mMenu) {
     case Menu::Menu:
-      return static_cast<int>(mBossInfos.size());
+      return static_cast<int>(mBossIds.size());
     case Menu::Reward:
       return static_cast<int>(mRankRewards.size());
     case Menu::AtkRank:
@@ -140,8 +141,10 @@ int BossPanel::listCount() const {
 
 std::string BossPanel::barLabel(int item) const {
   switch (mMenu) {
-    case Menu::Menu:
-      return bossText(mBossInfos[static_cast<std::size_t>(item)], false);
+    case Menu::Menu: {
+      const BossInfo* boss = bossAt(item);
+      return boss ? bossText(*boss, false) : std::string();
+    }
     case Menu::Reward:
       return rewardText(mRankRewards[static_cast<std::size_t>(item)], false);
     case Menu::AtkRank: {
@@ -178,9 +181,13 @@ int& BossPanel::listIndex() {
   }
 }
 
+const BossInfo* BossPanel::bossAt(int pos) const {
+  if (pos < 0 || pos >= static_cast<int>(mBossIds.size())) return nullptr;
+  return BossMgr::Instance().GetBossInfo(mBossIds[static_cast<std::size_t>(pos)]);
+}
+
 const BossInfo* BossPanel::selectedBoss() const {
-  if (mBossPos < 0 || mBossPos >= static_cast<int>(mBossInfos.size())) return nullptr;
-  return &mBossInfos[static_cast<std::size_t>(mBossPos)];
+  return bossAt(mBossPos);
 }
 
 // --- Texts ---------------------------------------------------------------------------------
@@ -191,7 +198,8 @@ std::string BossPanel::bossText(const BossInfo& info, bool tts) const {
   auto state = [tts](int id, const Utils::TextArgs& args = {}) {
     return tts ? Utils::GetTTSText(id, args) : Utils::GetString(id, args);
   };
-  text += ",";
+  // The label shows name and state apart; the speech runs them together.
+  if (!tts) text += ",";
   switch (info.state) {
     case BossInfo::Dead:
       return text + state(TTS_DEAD);
@@ -254,9 +262,8 @@ void BossPanel::tips() {
         text += ProjectUtils::GetPageTips(mPage);
         mFirstInPage = false;
       }
-      const int item = mMenuIndex + mPage * ListCol();
-      if (item < static_cast<int>(mBossInfos.size()))
-        text += bossText(mBossInfos[static_cast<std::size_t>(item)], true);
+      if (const BossInfo* shown = bossAt(mMenuIndex + mPage * ListCol()))
+        text += bossText(*shown, true);
       break;
     }
     case Menu::Info: {
@@ -337,7 +344,7 @@ void BossPanel::OnStepBack() {
       toOperations();
       break;
     case Menu::Info:
-      // The manager's state may have been replaced meanwhile: the list is copied again.
+      // A whole new state may have come meanwhile: the list is taken again.
       if (!toBossList()) {
         mFirstTime = true;
         toOperations();

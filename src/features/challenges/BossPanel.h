@@ -106,6 +106,8 @@ class BossPanel : public shell::SpokenPanel {
   int listCount() const;
   std::string barLabel(int item) const;
   int& listIndex();
+  // The model's record of the boss at this place of the list (null when it knows it no more).
+  const boss::msg::BossInfo* bossAt(int pos) const;
   const boss::msg::BossInfo* selectedBoss() const;
 
   std::string bossText(const boss::msg::BossInfo& info, bool tts) const;
@@ -121,9 +123,11 @@ class BossPanel : public shell::SpokenPanel {
   int mAtkRankIndex = 0;
   int mPage = 0;
   int mPageNum = 0;
-  // The boss chosen from the list: its place in mBossInfos.
+  // The boss chosen from the list: its place in mBossIds.
   int mBossPos = 0;
-  std::vector<boss::msg::BossInfo> mBossInfos;
+  // The listed bosses by cfg id: their records are read from the model at each prompt, so a
+  // death or a close it hears is heard at once.
+  std::vector<int> mBossIds;
   std::vector<cfg::RankReward> mRankRewards;
   std::vector<boss::msg::BossRoleInfo> mBossRoleInfos;
   int mMyRank = 0;

@@ -286,12 +286,16 @@ void CannibalMgr::OnSCannibalEnterPrepare(const SCannibalEnterPrepare& msg) {
 
 void CannibalMgr::CutDown() {
   prepareSurplusTime = mPrepareLeftTime - Now();
-  if (prepareSurplusTime != 0 && prepareSurplusTime % 60 == 0) {
-    if (prepareSurplusTime < 0) prepareSurplusTime = 0;
+  // A tick at or past the end (a late one too) ends the count-down without a word: there is
+  // no time left to announce.
+  if (prepareSurplusTime <= 0) {
+    prepareSurplusTime = 0;
+    StopCountdown();
+    return;
+  }
+  if (prepareSurplusTime % 60 == 0)
     Speak(Utils::GetTTSText(TTS_ENTER_PREPARE,
                             {Utils::SecondToTime(prepareSurplusTime, true, false)}));
-  }
-  if (prepareSurplusTime <= 0) StopCountdown();
 }
 
 void CannibalMgr::StopCountdown() {

@@ -45,7 +45,8 @@ class DreamManager {
   static constexpr int kItemChoice = -1;
 
   static DreamManager& Instance();
-  // Keeps the constants' first row and adds the handlers of the mode's server messages.
+  // Keeps the constants' first row and becomes the only handler of the mode's server messages
+  // (a handler there before is dropped); to the reward notice (STipDrop) it adds its own.
   void Init();
   static void Reset();
   void ClearRoleState();

@@ -274,9 +274,11 @@ void TowerPanel::tips() {
         if (mgr.Rank < 1) {
           text += Utils::GetTTSText(TTS_MY_RANK_MENU) + Utils::GetTTSText(TTS_NO_RANK);
         } else {
-          text += Utils::GetTTSText(TTS_YOUER_RANK, {Number(mgr.Rank)});
+          // What the rank gets is announced also when no band holds it (then nothing follows).
+          text += Utils::GetTTSText(TTS_YOUER_RANK, {Number(mgr.Rank)}) +
+                  Utils::GetTTSText(TTS_TIP_CAN_GET);
           if (const auto* band = cfg::TowerRankRawardCfg::ForPlace(mgr.Rank))
-            text += Utils::GetTTSText(TTS_TIP_CAN_GET) + Reward(band->rewardId, true);
+            text += Reward(band->rewardId, true);
         }
       }
       if (mFirstInPage) {
@@ -346,8 +348,10 @@ void TowerPanel::OnDoubleTap() {
         mGotFirstRanking = false;
         mRankIndex = 0;
         mFirstTime = true;
-        mgr.CGetWeekRankList(mPage);
+        // Always from the first page: the page kept from an earlier visit (all panels closed
+        // on a later one) is not where a new visit starts.
         mPage = mPageNum = 0;
+        mgr.CGetWeekRankList(mPage);
         fillList(0);
         tips();
       } else {
@@ -535,8 +539,6 @@ void TowerPanel::OnClimbTower(int result) {
 }
 
 void TowerPanel::OnInviteResult(int result) {
-  constexpr int kTexts[] = {TTS_TIP_APPLY_SUCCEED, TTS_MY_FULL, TTS_OTHER_FULL, TTS_ALREADY_FRIEND,
-                            TTS_OTHER_APPLY_FULL};
-  if (result >= 0 && result < static_cast<int>(std::size(kTexts)))
-    SpeakTip(Utils::GetTTSText(kTexts[result]));
+  if (const int text = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND); text != 0)
+    SpeakTip(Utils::GetTTSText(text));
 }

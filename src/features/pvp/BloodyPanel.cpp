@@ -587,7 +587,7 @@ void BloodyPanel::OnSCheckBloodyOtherRank(const SCheckBloodyOtherRank& msg) {
 }
 
 void BloodyPanel::OnInviteResult(int result) {
-  const int id = FriendEvent::InviteResultText(result);
+  const int id = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   const Stage back = mStage;
   mStage = Stage::Tips;
   HideBoth();

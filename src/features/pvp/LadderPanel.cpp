@@ -631,7 +631,7 @@ void LadderPanel::OnBeginBattle(int result) {
 }
 
 void LadderPanel::OnInviteResult(int result) {
-  const int id = FriendEvent::InviteResultText(result);
+  const int id = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   tipAndRestore(id != 0 ? id : TTS_FRIEND_NOT_ASKED);
 }
 

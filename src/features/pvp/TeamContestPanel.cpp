@@ -480,6 +480,8 @@ void TeamContestPanel::OnMatch() {
   const bool open = Mgr().IsOpen;
   const bool finished = Mgr().IsFinished;
   if (!open) {
+    // Also while not yet finished (before the day's contest): the entry says the contest is not
+    // open rather than nothing, which would leave the player without an answer.
     Tell(TTS_MENU_NO_OPEN);
     return;
   }
@@ -603,9 +605,8 @@ void TeamContestPanel::OnCancelContestAutoMatch(int result) {
 }
 
 void TeamContestPanel::OnInviteResult(int result) {
-  static constexpr int kTexts[] = {TTS_TIP_APPLY_SUCCEED, TTS_MY_FULL, TTS_OTHER_FULL,
-                                   TTS_ALREADY_FRIEND, TTS_OTHER_APPLY_FULL};
-  if (result >= 0 && result < 5) Tell(kTexts[result]);
+  if (const int text = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND); text != 0)
+    Tell(text);
 }
 
 }  // namespace pvp

@@ -856,7 +856,7 @@ void RankPanel::OnInviteResult(int result) {
   if (!mInviting) return;
   mInviting = false;
   CancelDelay(mReplyWait);
-  const int id = FriendEvent::InviteResultText(result);
+  const int id = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   // Once the answer is said, the menu is back and says where the player is.
   NoticeThen(id != 0 ? id : TTS_FRIEND_NOT_ASKED, [this] {
     unblock();

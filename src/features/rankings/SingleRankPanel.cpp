@@ -297,9 +297,8 @@ void SingleRankPanel::buildPage(int singleRankType) {
 void SingleRankPanel::getRewardList(int singleRankType) {
   mRewardListTxt.clear();
   mRewardListTTS.clear();
+  mRewardListPageMax = 0;
   const cfg::SingleRankCfg* row = cfg::SingleRankCfg::Get(singleRankType);
-  const int bands = row != nullptr ? static_cast<int>(row->listRankReward.size()) : 0;
-  mRewardListPageMax = (bands + kRewardsPerPage - 1) / kRewardsPerPage;
   if (row == nullptr) return;
   const int level = hub::Role().Level();
   for (const cfg::RankReward& band : row->listRankReward) {
@@ -319,6 +318,9 @@ void SingleRankPanel::getRewardList(int singleRankType) {
     mRewardListTTS.push_back(spokenBand + "," + Utils::GetTTSText(TTS_THE_REWARD) + "," +
                              Utils::GetDropInfo(band.dropMainCfgId, level, true, false, true));
   }
+  // The pages of the bands listed: one left out makes no page.
+  const int bands = static_cast<int>(mRewardListTxt.size());
+  mRewardListPageMax = (bands + kRewardsPerPage - 1) / kRewardsPerPage;
 }
 
 void SingleRankPanel::fillRewardList(int page) {
@@ -503,6 +505,11 @@ void SingleRankPanel::OnDoubleTap() {
 void SingleRankPanel::inviteFriend() {
   const int why = hub::InviteFriendOrWhy(mCurrentRoleId, true, hub::Role().RoleId(),
                                          cfg::Consts::MAX_FRIEND_NUM);
+  if (why == TTS_MY_FULL) {
+    // A full friend list is only said: the tip label keeps what it shows.
+    SpeakTip(Utils::GetTTSText(why));
+    return;
+  }
   if (why != 0) {
     Notice(why);
     return;
@@ -515,7 +522,7 @@ void SingleRankPanel::OnInviteResult(int result) {
   if (!mInviting) return;
   mInviting = false;
   CancelDelay(mReplyWait);
-  const int id = FriendEvent::InviteResultText(result);
+  const int id = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   NoticeThen(id != 0 ? id : TTS_FRIEND_NOT_ASKED, [this] {
     mCanDouble = true;
     ShowGrid();

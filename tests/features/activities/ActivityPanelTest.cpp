@@ -407,12 +407,14 @@ TEST_F(ActivityPanelTest, ACannibalEntryThatIsRefusedGivesTheGridBack) {
   OpenGrid(0);
   Swipe(D::Right);
   Said();
-  // Refused here: the grid at once.
+  // Refused here (while preparing, only a team member is): the reason, then the grid.
   (*challenges)->enters = false;
   DoubleTap();
   EXPECT_EQ((*challenges)->entered, 1);
+  EXPECT_EQ(Said(), (Lines{S("in a team")}));
+  FinishSpeech();
   EXPECT_EQ(Panel()->State(), Menu::CaoZuo);
-  Said();
+  EXPECT_EQ(Said(), Lines{});
   // Asked, then refused by the server: its speech, then the grid.
   (*challenges)->enters = true;
   Swipe(D::Right);

@@ -237,7 +237,7 @@ TEST_F(BossMgrTest, AWholeStateReplacesThePreviousOneAndItsSpots) {
   EXPECT_EQ(Mgr().BossAtSpot(0), 0);
   EXPECT_DOUBLE_EQ(Mgr().GetBossCdTime(4), 130);
   std::vector<int> ids;
-  for (const BossInfo& b : Mgr().GetBossInfos()) ids.push_back(b.bossCfgId);
+  for (const BossInfo* b : Mgr().GetBossInfos()) ids.push_back(b->bossCfgId);
   EXPECT_EQ(ids, (std::vector<int>{3, 4, 5}));
 
   // The next state no longer holds boss 4 at 902; boss 3 is reported twice, the later kept.
@@ -318,7 +318,7 @@ TEST_F(BossMgrTest, ANewDayResetsTheStatesButAStandingBossKeepsItsSpot) {
   Spots();
   SBossDayChanged day;
   day.handle();
-  for (const BossInfo& b : Mgr().GetBossInfos()) EXPECT_EQ(b.state, BossInfo::NotOpen);
+  for (const BossInfo* b : Mgr().GetBossInfos()) EXPECT_EQ(b->state, BossInfo::NotOpen);
   EXPECT_EQ(Mgr().BossAtSpot(kSpot), kBoss);
   // An entered map puts back its own mapped spots only.
   MapEvent::OnEnterMapFinished.Raise(kMap);

@@ -3,7 +3,8 @@
 // an empty boss list said in place, the boss list with its states and pages, a boss of the
 // second page keeping its rewards, the time window spoken by hours and minutes, the level
 // window, the reward bands, an empty ranking said in place, the own rank asked and answered,
-// the wait that ignores a swipe up, a neutralised fighter name, and a swipe down closing all.
+// the wait that ignores a swipe up, a neutralised fighter name, a boss falling while its list is
+// open, and a swipe down closing all.
 // The model is the real one, fed with server messages; the role and the guide are fakes.
 
 #include <gtest/gtest.h>
@@ -246,14 +247,15 @@ TEST_F(BossPanelTest, TheBossListPagesAndABossOfThe2ndPageKeepsItsRewards) {
   EXPECT_EQ(Panel()->PageNum(), 2);
   ASSERT_EQ(Panel()->Labels().size(), 10u);
   EXPECT_EQ(Panel()->Labels()[0], "boss1,standing in the plain");
+  // The label shows name and state apart; the speech joins them.
   EXPECT_EQ(Said().back(),
-            S("Bosses:" + ProjectUtils::GetPageTips(2, 0) + "boss1,standing in the plain"));
+            S("Bosses:" + ProjectUtils::GetPageTips(2, 0) + "boss1standing in the plain"));
   Swipe(D::Right);
-  EXPECT_EQ(Said(), (Lines{S("boss2,dead")}));
+  EXPECT_EQ(Said(), (Lines{S("boss2dead")}));
   Swipe(D::Left, 0.05f, 2);
   EXPECT_EQ(Panel()->Page(), 1);
   EXPECT_EQ(Panel()->Labels(), (Lines{"boss11,not yet", "boss12,not yet"}));
-  EXPECT_EQ(Said(), (Lines{S(ProjectUtils::GetPageTips(1) + "boss11,not yet")}));
+  EXPECT_EQ(Said(), (Lines{S(ProjectUtils::GetPageTips(1) + "boss11not yet")}));
   Swipe(D::Left, 0.05f, 2);
   EXPECT_EQ(Said(), (Lines{S("last page")}));
   // Boss 12 (page 2, bar 2): its rewards are its own, banded.
@@ -275,6 +277,31 @@ TEST_F(BossPanelTest, TheBossListPagesAndABossOfThe2ndPageKeepsItsRewards) {
   EXPECT_EQ(Panel()->State(), State::Menu);
   Swipe(D::Up);
   EXPECT_EQ(Panel()->State(), State::CaoZuoMenu);
+}
+
+TEST_F(BossPanelTest, ABossThatFallsWhileItsListIsOpenIsHeardDeadWithItsRanking) {
+  TwelveBosses();
+  Show();
+  Steps(2);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said().back(),
+            S("Bosses:" + ProjectUtils::GetPageTips(2, 0) + "boss1standing in the plain"));
+  SBossDie die;
+  die.bossCfgId = 1;
+  die.listBossRoleInfo = {Fighter("Ann", 900)};
+  die.handle();
+  Swipe(D::Right);
+  Swipe(D::Left);
+  EXPECT_EQ(Said(), (Lines{S("boss2dead"), S("boss1dead")}));
+  // Its information reads the ranking it fell with.
+  DoubleTap();
+  Steps(4);
+  Said();
+  OnlineMgr::Reset();
+  DoubleTap();
+  EXPECT_EQ(Panel()->State(), State::OpenAtkRankIng);
+  EXPECT_NE(std::dynamic_pointer_cast<CBossMyRank>(OnlineMgr::Ins().LastSendMsg()), nullptr);
 }
 
 TEST_F(BossPanelTest, TheInformationSpeaksTheWindowsAndTheDescription) {

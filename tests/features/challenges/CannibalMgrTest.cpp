@@ -130,6 +130,16 @@ class CannibalMgrTest : public PanelTest {
     Clock().SetReal(t);
     TimeUtil::Update();
   }
+  // The preparation open with this many seconds left, and entered.
+  static void EnterPreparation(int seconds) {
+    SCannibalPrepareOpen{}.handle();
+    SCannibalPrepareLeftTime left;
+    left.leftTime = seconds;
+    left.handle();
+    SCannibalEnterPrepare entered;
+    entered.result = SCannibalEnterPrepare::Success;
+    entered.handle();
+  }
   void Contest(std::vector<CannibalTeamInfo> teams, std::set<std::int32_t> spots = {}) {
     SCannibalContestOpen{}.handle();
     SCannibal all;
@@ -202,14 +212,8 @@ TEST_F(CannibalMgrTest, TheRequestsAreCheckedInOrder) {
 }
 
 TEST_F(CannibalMgrTest, ThePreparationIsCountedDownByWholeMinutesOnce) {
-  SCannibalPrepareOpen{}.handle();
-  SCannibalPrepareLeftTime left;
-  left.leftTime = 185;
-  left.handle();
-  SCannibalEnterPrepare entered;
-  entered.result = SCannibalEnterPrepare::Success;
-  entered.handle();
-  entered.handle();  // a second entry leaves one count-down
+  EnterPreparation(185);
+  EnterPreparation(185);  // a second entry leaves one count-down
   EXPECT_EQ(TimeUtil::Count(), 1u);
   Lines heard = Spoken();
   ASSERT_FALSE(heard.empty());
@@ -231,13 +235,26 @@ TEST_F(CannibalMgrTest, ThePreparationIsCountedDownByWholeMinutesOnce) {
   EXPECT_EQ(results, (std::vector<int>{3}));
 }
 
+TEST_F(CannibalMgrTest, ALateTickAtOrPastTheEndSaysNothingAndEndsTheCountDown) {
+  // The last tick before the end at 185 falls at 184; the next one comes late by these seconds.
+  double start = 0;
+  for (int late : {1, 2, 61, 121}) {
+    SCOPED_TRACE(late);
+    start += 1000;
+    CannibalMgr::Reset();
+    Mgr().Init();
+    At(start);
+    EnterPreparation(185);
+    At(start + 184);
+    Spoken();
+    At(start + 184 + late);
+    EXPECT_EQ(Spoken(), Lines{});
+    EXPECT_EQ(TimeUtil::Count(), 0u);
+  }
+}
+
 TEST_F(CannibalMgrTest, LeavingThePreparationStopsTheCountDown) {
-  SCannibalPrepareOpen{}.handle();
-  SCannibalPrepareLeftTime left;
-  left.leftTime = 300;
-  left.handle();
-  SCannibalEnterPrepare entered;
-  entered.handle();
+  EnterPreparation(300);
   SCannibalLeavePrepare leave;
   leave.result = SCannibalLeavePrepare::AlreadyOut;
   leave.handle();

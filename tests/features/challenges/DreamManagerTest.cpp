@@ -527,6 +527,27 @@ TEST_F(DreamManagerTest, ARewardIsANoticeAndAnEmptyDropAnAlertWithItsId) {
   EXPECT_EQ(Notices(), (Lines{Utils::GetDropInfo(coins.dropInfo, true, true, false)}));
 }
 
+TEST_F(DreamManagerTest, TheManagerAloneHandlesThePlaysButSharesTheRewardNotice) {
+  // Handlers that were there before the manager's start-up.
+  DreamManager::Reset();
+  int plays = 0, rewards = 0;
+  const auto playsToken = SDreams::handler.Add([&](SDreams&) { ++plays; });
+  const auto rewardsToken = STipDrop::handler.Add([&](STipDrop&) { ++rewards; });
+  challenges::DreamManagerInit();
+  SDreams all;
+  all.dreaminfo[kPlay].dreamPlayId = kPlay;
+  all.handle();
+  STipDrop coins;
+  coins.dropInfo.silver = 5;
+  coins.handle();
+  EXPECT_EQ(plays, 0);
+  EXPECT_EQ(Mgr().Plays().count(kPlay), 1u);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(Notices().size(), 1u);
+  SDreams::handler.Remove(playsToken);
+  STipDrop::handler.Remove(rewardsToken);
+}
+
 TEST_F(DreamManagerTest, TheHitPointsAreTheFullHealthsShareRoundedUp) {
   struct Case {
     int health;

@@ -365,15 +365,43 @@ TEST_F(TowerPanelTest, TheRewardBandsNameTheirRanksAndTheOwnBand) {
   EXPECT_EQ(Panel()->State(), State::WeekRankRewardDetail);
   EXPECT_EQ(Panel()->Labels(), (Lines{"rank 1", "ranks 4-10"}));
   EXPECT_EQ(Said(), (Lines{S("Rewards,your rank:none;rank 一,reward:")}));
-  Swipe(D::Up);
-  SMyTowerRank mine;
-  mine.rank = 5;
-  mine.handle();
-  Said();
-  DoubleTap();
-  EXPECT_EQ(Said(), (Lines{S("Rewards,you are 五;you getrank 一,reward:")}));
   Swipe(D::Right);
   EXPECT_EQ(Said(), (Lines{S("ranks 四-十,reward:")}));
+  // A rank in a band, and one between the bands: both say what the rank gets.
+  struct Case {
+    int rank;
+    std::string intro;
+  };
+  for (const Case& c : std::vector<Case>{{5, "you are 五;you get"}, {2, "you are 二;you get"}}) {
+    SCOPED_TRACE(c.rank);
+    Swipe(D::Up);
+    SMyTowerRank mine;
+    mine.rank = c.rank;
+    mine.handle();
+    Said();
+    DoubleTap();
+    EXPECT_EQ(Said(), (Lines{S("Rewards," + c.intro + "rank 一,reward:")}));
+  }
+}
+
+TEST_F(TowerPanelTest, TheRankingIsAskedFromItsFirstPageAfterEveryPanelClosedOnALaterOne) {
+  OpenRanking();
+  std::vector<TowerRankRoleInfo> all;
+  for (int i = 1; i <= 23; ++i) all.push_back(Entry(i, "r" + std::to_string(i), 30 - i));
+  Ranking(all);
+  Swipe(D::Left, 0.05f, 2);
+  Swipe(D::Left, 0.05f, 2);
+  ASSERT_EQ(Panel()->Page(), 2);
+  Swipe(D::Down);
+  FinishSpeech();
+  ASSERT_FALSE(Shown());
+  Show(true);
+  EXPECT_EQ(Said().back(), S("act22,Ranking"));
+  DoubleTap();
+  auto asked = testsupport::TakeSent<CTowerWeekRank>();
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->page, 0);
+  EXPECT_EQ(Panel()->Page(), 0);
 }
 
 }  // namespace tower_panel_test

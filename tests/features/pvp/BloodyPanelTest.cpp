@@ -120,6 +120,7 @@ class BloodyPanelTest : public PanelTest {
                 {P::TTS_RECORD_MENU_CHECKDUANWEI, "tier"},
                 {P::TTS_CHALLENGE_TIPS, "{0} challenges"},
                 {P::TTS_TIP_APPLY_SUCCEED, "asked"},
+                {P::TTS_ALREADY_FRIEND, "friends already"},
                 {P::TTS_BLOODY_OPPROLE_RANK_WINRATE, "{0} {1} {2}"},
                 {P::TTS_BLOODY_OPPROLE_NO_BATTLE, "never fought"},
                 {P::TTS_BLOODY_MY_RANK, "s{0} {1} {2}/{3} to {4}"},
@@ -446,6 +447,12 @@ TEST_F(BloodyPanelTest, RecordsAreReadNewestFirstInPagesOfTen) {
   Pump(1);
   EXPECT_EQ(Stage(), St::Tips);
   EXPECT_EQ(Said(), Lines{S("asked")});
+  SpeechEnds();
+  EXPECT_EQ(Stage(), St::Record);
+  // Already friends: said in the arena's own words.
+  FriendEvent::OnInviteResult.Raise(3);
+  Pump(1);
+  EXPECT_EQ(Said(), Lines{S("friends already")});
   SpeechEnds();
   EXPECT_EQ(Stage(), St::Record);
   Right(1);

@@ -115,7 +115,7 @@ class LadderPanelTest : public PanelTest {
                 {P::TTS_FRIEND_NOT_ASKED, "not asked"},
                 {P::TTS_NOT_FRIEND, "not a player"},
                 {P::TTS_TIP_APPLY_SUCCEED, "asked"},
-                {1936, "already"},
+                {P::TTS_ALREADY_FRIEND, "already"},
                 {P::TTS_MENU_REWARD, "ladder rewards"},
                 {P::TTS_TIP_CAN_GET, "you get "},
                 {P::TTS_THE_REWARD, "reward"},

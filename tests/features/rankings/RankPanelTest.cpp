@@ -458,12 +458,15 @@ TEST_F(RankPanelTest, AnInvitationGoesOnlyToAnotherPlayerWhoIsNoFriendYet) {
     int friendCount;
     bool isFriend;
     std::string said;  // "" when sent
+    int answer = 0;    // the answer to one sent
+    std::string answerSaid = "asked";
   };
   const std::vector<Case> cases = {
       {7, 0, false, "not a player"},
       {100, 0, true, "a friend"},
       {100, 3, false, "full"},
       {100, 0, false, ""},
+      {100, 0, false, "", 3, "a friend"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roleId);
@@ -478,9 +481,9 @@ TEST_F(RankPanelTest, AnInvitationGoesOnlyToAnotherPlayerWhoIsNoFriendYet) {
     if (c.said.empty()) {
       EXPECT_EQ((*social)->invited, std::vector<std::int64_t>{c.roleId});
       EXPECT_FALSE(Panel()->CanDouble());
-      FriendEvent::OnInviteResult.Raise(0);
+      FriendEvent::OnInviteResult.Raise(c.answer);
       Pump(1);
-      EXPECT_EQ(Said(), Lines{S("asked")});
+      EXPECT_EQ(Said(), Lines{S(c.answerSaid)});
       FinishSpeech();
       EXPECT_TRUE(Panel()->CanDouble());
       EXPECT_EQ(Panel()->Stage(), M::ThirdMenu);

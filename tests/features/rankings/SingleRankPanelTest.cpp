@@ -1,8 +1,8 @@
 // The single-ranking panel on the fake speech engine and the real single-ranking manager: the
 // rankings' states against the one running; a ranking blocked until the own standing and its
 // page arrive, then spoken with the standing and each player's value in total experience; the
-// page limits; the reward bands in pages with the incomplete bands left out; silence and a new
-// announcement bringing the first level back.
+// page limits; the reward bands in pages with the incomplete bands left out; a friend request's
+// refusals and answers; silence and a new announcement bringing the first level back.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,11 @@
 #include "features/rankings/SingleRankManager.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "features/rankings/SingleRankPanel.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "hub/FriendEvent.h"
 #include "hub/IRole.h"
+#include "hub/ISocial.h"
 #include "login/PanelTestEnv.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
@@ -47,6 +51,16 @@ const std::filesystem::path kSampleLayouts =
 struct FakeRole : hub::IRole {
   void EnableRoleController(bool) override {}
   int Level() override { return 30; }
+};
+
+struct FakeSocial : hub::ISocial {
+  std::vector<std::int64_t> invited;
+  int friendCount = 0;
+  std::vector<Friend> ListFriend() override { return std::vector<Friend>(friendCount); }
+  bool InviteFriend(std::int64_t roleId) override {
+    invited.push_back(roleId);
+    return true;
+  }
 };
 
 SingleRankRoleInfo Player(std::int64_t id, const std::string& name, int level, int exp) {
@@ -88,6 +102,11 @@ class SingleRankPanelTest : public PanelTest {
                 {P::TTS_RANK_ONE, "place {0}"},
                 {P::TTS_RANK_TWO, "places {0}-{1}"},
                 {P::TTS_THE_REWARD, "reward"},
+                {P::TTS_ADD_FRINEND, "befriend"},
+                {P::TTS_MY_FULL, "your list is full"},
+                {P::TTS_ALREADY_FRIEND, "friends already"},
+                {1936, "already friends"},
+                {1944, "asked"},
                 {ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page"},
                 {ProjectUtils::TTS_PAGE, "page {0}"}});
     cfg::GiftBagNameCfg names;
@@ -103,6 +122,7 @@ class SingleRankPanelTest : public PanelTest {
     cfg::RoleUpgradeCfg::Load(tools::TableWriter::Write(levels));
     engine::Engine::AddFrameService([] { TimeUtil::Update(); });
     role.emplace();
+    social.emplace();
     rankings::SingleRankManager::Reset();
     rankings::Init();
     OnlineMgr::Reset();
@@ -114,7 +134,9 @@ class SingleRankPanelTest : public PanelTest {
     cfg::RoleUpgradeCfg::Reset();
     cfg::SingleRankCfg::Reset();
     role.reset();
+    social.reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
+    cfg::Consts::MAX_FRIEND_NUM = 0;
     cfg::Consts::RANK_COUNT_PER_PAGE = 0;
     cfg::Consts::SINGLERANK_NAME_CFG_ID = 0;
     PanelTest::TearDown();
@@ -158,9 +180,13 @@ class SingleRankPanelTest : public PanelTest {
     ui::TouchList::OnSwipeLeft2Fingers.Raise();
     Pump(1);
   }
+  std::string TipLabel() {
+    return Panel()->Owner().Find("details/info/txt_tip")->GetComponent<engine::ui::UILabel>()->text();
+  }
   static std::string S(const std::string& s) { return "[speech] " + s; }
 
   std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
+  std::optional<testsupport::FakeProvider<hub::ISocial, FakeSocial>> social;
 };
 
 TEST_F(SingleRankPanelTest, TheRankingsAreOverRunningOrLaterAgainstTheOneRunning) {
@@ -221,7 +247,9 @@ TEST_F(SingleRankPanelTest, TheRewardBandsArePagedByTenWithoutTheIncompleteOnes)
     int pages;
     std::size_t lastPage;
   };
-  for (const Case& c : std::vector<Case>{{25, false, 3, 5}, {4, false, 1, 4}, {4, true, 1, 4}}) {
+  // Ten complete bands and a broken one fill one page: the band left out is not counted.
+  for (const Case& c : std::vector<Case>{
+           {25, false, 3, 5}, {4, false, 1, 4}, {4, true, 1, 4}, {10, true, 1, 10}}) {
     SCOPED_TRACE(c.bands);
     cfg::SingleRankCfg row;
     row.type = 0;
@@ -242,6 +270,45 @@ TEST_F(SingleRankPanelTest, TheRewardBandsArePagedByTenWithoutTheIncompleteOnes)
     }
     for (int p = 1; p < c.pages; ++p) NextPage();
     EXPECT_EQ(Panel()->Entries().size(), c.lastPage);
+    Panel()->Hide();
+    Pump(1);
+  }
+}
+
+TEST_F(SingleRankPanelTest, AFriendRequestIsRefusedWhenTheListIsFullAndItsAnswersAreSpoken) {
+  cfg::Consts::MAX_FRIEND_NUM = 2;
+  struct Case {
+    int friendCount;
+    int answer;  // -1: refused here, nothing asked
+    std::string said, label;
+  };
+  const std::vector<Case> cases = {
+      // The refusal is spoken only: the label keeps what it showed.
+      {2, -1, "your list is full", ""},
+      {0, 3, "friends already", "friends already"},
+      {0, 0, "asked", "asked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    ToLevelRanking(4);
+    Page({Player(50, "甲", 3, 50)});
+    (*social)->friendCount = c.friendCount;
+    (*social)->invited.clear();
+    DoubleTap();  // the player's actions
+    ASSERT_EQ(Panel()->Stage(), M::ThirdMenu);
+    Swipe(D::Right);
+    EXPECT_EQ(Said().back(), S("befriend"));
+    DoubleTap();
+    if (c.answer >= 0) {
+      EXPECT_EQ((*social)->invited, std::vector<std::int64_t>{50});
+      EXPECT_EQ(Said(), Lines{});
+      FriendEvent::OnInviteResult.Raise(c.answer);
+      Pump(1);
+    } else {
+      EXPECT_TRUE((*social)->invited.empty());
+    }
+    EXPECT_EQ(Said(), Lines{S(c.said)});
+    EXPECT_EQ(TipLabel(), c.label);
     Panel()->Hide();
     Pump(1);
   }

@@ -511,7 +511,7 @@ void ElectionPanel::inviteFriend(std::int64_t roleId) {
 }
 
 void ElectionPanel::OnInviteResult(int result) {
-  const int id = result == 3 ? TTS_ALREADY_FRIEND : FriendEvent::InviteResultText(result);
+  const int id = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   if (id == 0) return;
   TTSInfoPtr info = Notice(id);
   ThenWhileShown(info, [this] {

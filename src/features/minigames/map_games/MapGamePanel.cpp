@@ -364,7 +364,7 @@ void MapGamePanel::OnMyRank(int rank) {
 }
 
 void MapGamePanel::OnInviteResult(int result) {
-  const int text = FriendEvent::InviteResultText(result);
+  const int text = FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   if (text != 0) Speak(Utils::GetTTSText(text));
 }
 

@@ -306,7 +306,7 @@ void ChatChannelPanel::OnApplyTeam(const Net::Message& msg) {
 }
 
 void ChatChannelPanel::OnInviteResult(int result) {
-  const int text = ::FriendEvent::InviteResultText(result);
+  const int text = ::FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   if (text != 0) SpeakTip(Utils::GetTTSText(text));
 }
 

@@ -73,6 +73,7 @@ class ChatChannelPanel : public shell::SpokenPanel {
   static constexpr int TTS_TEAM_EXIST = 2050;
   static constexpr int TEAM_FULL = 2043;
   static constexpr int TTS_MY_FULL = 1915;
+  static constexpr int TTS_ALREADY_FRIEND = 1936;
   // A request a manager refused without sending it (the manager logged why).
   static constexpr int TTS_REQUEST_NOT_SENT = 1984;
 

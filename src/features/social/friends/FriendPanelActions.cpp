@@ -365,7 +365,7 @@ void FriendPanel::OnDoubleTap() {
 
 void FriendPanel::OnInviteResult(int result) {
   CancelDelay(mReplyWait);
-  const int text = ::FriendEvent::InviteResultText(result);
+  const int text = ::FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   if (text == 0) {
     UnknownAnswer();
     return;

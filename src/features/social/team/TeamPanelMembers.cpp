@@ -373,7 +373,7 @@ void TeamPanel::OnTeamMemberOnlineStateChanged(std::int64_t roleId) {
 }
 
 void TeamPanel::OnInviteResult(int result) {
-  const int text = ::FriendEvent::InviteResultText(result);
+  const int text = ::FriendEvent::InviteResultText(result, TTS_ALREADY_FRIEND);
   if (text != 0) Notice(T(text));
 }
 
