@@ -1,11 +1,14 @@
 // The local game server's melody and poem modules: the state told at the login, the games' maps
 // entered and left (a second entry refused as InTeam), the taps scored against the hint beats'
 // windows, one scored play a day with its score, place and silver, the twelve ranked sample roles
-// in pages of ten with the role among them once it has a score, and the poem's riddles with their
-// picks judged in order, a riddle given up after three wrong picks, and the play's end.
+// in pages of ten with the role among them once it has a score (a page whose ranks do not fit a
+// reply refused), and the poem's riddles with their picks judged in order, a riddle given up
+// after three wrong picks, and the play's end.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +217,22 @@ TEST_F(MapGamesModuleTest, TheRankingComesInPagesOfTen) {
     EXPECT_EQ(page->result, c.result);
     if (!c.first.empty()) {
       EXPECT_EQ(page->melodyRoleInfos[0].otherRoleInfo.roleName, c.first);
+    }
+  }
+}
+
+TEST_F(MapGamesModuleTest, APageWhoseRanksDoNotFitIsRefusedInBothGames) {
+  for (const std::int32_t page : {std::numeric_limits<std::int32_t>::max(), 214748365, 429496729,
+                                  std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(page);
+    melody::CMelodyRank tune;
+    tune.page = page;
+    poem::CPoemRank poems;
+    poems.page = page;
+    for (const Net::Message* ask : std::initializer_list<const Net::Message*>{&tune, &poems}) {
+      core->lines.clear();
+      EXPECT_TRUE(Ask(*ask).empty()) << ask->className();
+      EXPECT_TRUE(core->Logged("refused: page " + std::to_string(page))) << ask->className();
     }
   }
 }

@@ -12,7 +12,8 @@
 //   CFinishMelody     SFinishMelody: the play's score, the role's place and the reward (a
 //                     hundred silver and ten a point), credited; nothing (logged) without a started
 //                     play
-//   CMelodyRank       SMelodyRank: a page (from 0) of ten of the ranking; NoPage past its end
+//   CMelodyRank       SMelodyRank: a page (from 0) of ten of the ranking; NoPage past its end;
+//                     refused (logged, no answer) for a page whose ranks do not fit the reply
 //   CMyMelodyRank     SMyMelodyRank: the role's place (0 before its first scored play)
 // A tap scores when it is on the side of a hint beat (one per time: the later in tune order)
 // inside that beat's window (tables/MelodyConstantCfg.json, the Consts MELODY_CONSTANT_CFG_ID
@@ -225,7 +226,8 @@ class MelodyModule final : public FeatureModule {
   void Rank(GameConnection& c, std::int32_t page) {
     GameRole* role = Role(c, "Rank");
     if (role == nullptr) return;
-    core_->Send(c, mapgames::RankPage(Ranking(*role), page, &SMelodyRank::melodyRoleInfos));
+    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(*role), page,
+                           &SMelodyRank::melodyRoleInfos);
   }
 
   void MyRank(GameConnection& c) {
