@@ -8,6 +8,7 @@
 //   mLeftTime = std::max(0, engine::StepDown(mLeftTime));
 //   const std::int64_t damage = engine::Negated(msg.delta);  // -(-2^31) fits
 //   field = engine::ClampTo<std::int32_t>(engine::Sum(a, b));
+//   if (!engine::Fits<std::int32_t>(std::int64_t{page} * 10 + 1)) refuse();
 //   combat = engine::Truncated<int>(score * property);
 
 #include <concepts>
@@ -36,6 +37,14 @@ constexpr T ClampTo(std::int64_t v) {
   if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
     return std::numeric_limits<T>::min();
   return static_cast<T>(v);
+}
+
+// Whether v lies in the range of T (a figure worked out in 64 bits that a reply's field of type T
+// must hold).
+template <std::integral T>
+constexpr bool Fits(std::int64_t v) {
+  return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+         v <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
 }
 
 // A floating-point figure (a score made of server values) as T: truncated toward zero, clamped

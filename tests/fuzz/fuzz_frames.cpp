@@ -1,14 +1,14 @@
 // Fuzz target: the frame reader. The input is cut into reads (the first byte of each chunk says
 // how long the chunk is) and pushed into a receive ring the way a session does, then decoded
-// through a manager that knows every registered family and skips unknown types, as the
-// connection manager does, into pooled message objects that earlier frames and inputs filled.
-// Any failure ends the "session"; nothing may crash, hang or grow
-// without bound.
+// through a manager that knows every family the client reads (AllFamilies.h) and skips unknown
+// types, as the connection manager does, into pooled message objects that earlier frames and
+// inputs filled. Any failure ends the "session"; nothing may crash, hang or grow without bound.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz/AllFamilies.h"
 #include "net/Manager.h"
 #include "net/MessagePool.h"
 #include "net/MessageRegistry.h"
@@ -19,7 +19,7 @@ namespace {
 class FuzzManager : public Net::Manager {
  public:
   FuzzManager() : Net::Manager(64 * 1024) {
-    for (const auto& [type, proto] : online::AllMsgs::All().All()) addMessageType(proto);
+    for (const auto& [type, proto] : fuzzfamilies::All().All()) addMessageType(proto);
   }
   ~FuzzManager() override { Shutdown(); }
   void dispatchMessage(const std::shared_ptr<Net::Session>&,

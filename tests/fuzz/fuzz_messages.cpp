@@ -1,4 +1,5 @@
-// Fuzz target: the message decoder over every registered family. The first two bytes pick a
+// Fuzz target: the message decoder over every family the client reads (AllFamilies.h: the network
+// layer's own and those of the client's module table). The first two bytes pick a
 // message class (by its place in the registry), the rest is its body. A body that decodes must
 // encode again and decode to the same bytes. The body is also decoded into one object per class
 // that keeps whatever earlier inputs left in it (as a pooled message does): it must fail or
@@ -8,12 +9,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz/AllFamilies.h"
 #include "net/MessageRegistry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<std::shared_ptr<const Net::Message>>* prototypes = [] {
     auto* list = new std::vector<std::shared_ptr<const Net::Message>>();
-    for (const auto& [type, proto] : online::AllMsgs::All().All()) list->push_back(proto);
+    for (const auto& [type, proto] : fuzzfamilies::All().All()) list->push_back(proto);
     return list;
   }();
   if (size < 2 || prototypes->empty()) return 0;

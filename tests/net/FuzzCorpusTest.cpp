@@ -1,6 +1,7 @@
-// Writes the seed corpus of the fuzz targets (tests/fuzz/corpus/<target>/) from the registered
-// messages, so the seeds always follow the current families. The files are rewritten only when
-// their content changes.
+// Writes the seed corpus of the fuzz targets (tests/fuzz/corpus/<target>/) from the messages of
+// the decoder targets' list (every family the client reads), so the seeds always follow the
+// current families. The files are rewritten only when their content changes. That list holds
+// the families of every feature.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "fuzz/AllFamilies.h"
 #include "net/DropMsg.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
@@ -147,9 +149,57 @@ std::map<std::string, Bytes> SessionSeeds() {
 
 }  // namespace
 
+TEST(FuzzCorpusTest, TheDecoderTargetsListTheFamiliesOfEveryFeature) {
+  online::AllMsgs::ResetFamilies();
+  const auto& all = fuzzfamilies::All().All();
+  const struct {
+    const char* feature;
+    const char* family;  // the namespace its messages' class names start with
+  } families[] = {
+      {"the connection", "online::msg::"},
+      {"home", "home::msg::"},
+      {"home game", "homegame::msg::"},
+      {"arena", "bloody::msg::"},
+      {"ladder", "ladder::msg::"},
+      {"tower", "tower::msg::"},
+      {"new tower", "newtower::msg::"},
+      {"bosses", "boss::msg::"},
+      {"grab", "grab::msg::"},
+      {"dream", "dream::msg::"},
+      {"spring", "spring::msg::"},
+      {"recall", "recall::msg::"},
+      {"calendar", "activity::msg::"},
+      {"rankings", "rank::msg::"},
+      {"single ranking", "operation::singlerank::msg::"},
+      {"mounts", "mount::msg::"},
+      {"marriage", "marry::msg::"},
+      {"wedding", "merriage::msg::"},
+      {"sworn", "sworn::msg::"},
+      {"melody", "minigame::melody::msg::"},
+      {"poem", "minigame::poem::msg::"},
+      {"wishing well", "wishingwell::msg::"},
+      {"tournament", "allserverfight::msg::"},
+      {"couples", "spousefight::msg::"},
+      {"team contest", "contest::msg::"},
+      {"recharge", "recharge::msg::"},
+      {"month card", "monthcard::msg::"},
+      {"fund", "fund::msg::"},
+      {"sign-in", "sign::msg::"},
+      {"online time", "onlinetime::msg::"},
+      {"recommendation", "recommend::msg::"},
+  };
+  for (const auto& f : families) {
+    std::size_t listed = 0;
+    for (const auto& [type, proto] : all)
+      if (proto->className().rfind(f.family, 0) == 0) ++listed;
+    EXPECT_GT(listed, 0u) << f.feature << " (" << f.family << ")";
+  }
+  online::AllMsgs::ResetFamilies();
+}
+
 TEST(FuzzCorpusTest, WritesSeedsForEveryRegisteredMessage) {
   online::AllMsgs::ResetFamilies();
-  const auto& all = online::AllMsgs::All().All();
+  const auto& all = fuzzfamilies::All().All();
   std::vector<std::shared_ptr<Net::Message>> samples;
   for (const auto& [type, proto] : all) samples.push_back(proto->create());
   for (auto& m : FilledSamples()) samples.push_back(m);
@@ -190,6 +240,7 @@ TEST(FuzzCorpusTest, WritesSeedsForEveryRegisteredMessage) {
   EXPECT_GE(
       std::distance(fs::directory_iterator(CorpusDir("fuzz_messages")), fs::directory_iterator()),
       static_cast<long>(all.size()));
+  online::AllMsgs::ResetFamilies();
 }
 
 }  // namespace fuzz_corpus_test

@@ -1,6 +1,7 @@
 // The local game server's contest module on a world of the test's: a leader's matching starts the
-// contest battle, and its end counts a join, a win or a loss with its points and record, and
-// pays the reward of the win count the table names.
+// contest battle (a role in no team or a member who does not lead refused), and its end counts a
+// join, a win or a loss with its points and record, and pays the reward of the win count the table
+// names.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,10 @@ class ContestModuleTest : public moduletest::ModuleFixture {
                   std::to_string(wins) + R"(, "point": )" + std::to_string(points) +
                   R"(, "joinRewarded": true}}}], "nextRoleId": 10009})");
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeContestModule},
-                   [this](moduletest::StoredCore& k) { k.KeepsBattles(battles); });
+                   [this](moduletest::StoredCore& k) {
+                     k.KeepsBattles(battles);
+                     k.KeepsTeams(teams);
+                   });
     role = core->StoredRole("a");
     ASSERT_NE(role, nullptr);
     c = tools::GameConnection{3, "a", 10008};
@@ -58,16 +62,42 @@ class ContestModuleTest : public moduletest::ModuleFixture {
 
   tools::GameRole* role = nullptr;
   moduletest::RecordingBattles battles;
+  moduletest::PairingTeams teams;
 };
 
 }  // namespace
 
 TEST_F(ContestModuleTest, AMatchStartsTheContestBattle) {
   Install(0, 1000);
+  teams.teamId = 7;
+  teams.members = {10008, 94001};
   EXPECT_EQ(moduletest::SentNames(Ask(CContestAutoMatch{})),
             (V{"SContestAutoMatch", "SContestAutoMatchSucceed"}));
   EXPECT_EQ(moduletest::Find<SContestAutoMatch>(core->sent)->result, SContestAutoMatch::Success);
   EXPECT_EQ(battles.started, (std::vector<std::int32_t>{kContestBattle}));
+}
+
+TEST_F(ContestModuleTest, OnlyATeamsLeaderMatches) {
+  const struct {
+    const char* who;
+    std::int64_t teamId;
+    std::vector<std::int64_t> members;  // leader first
+    const char* why;
+  } cases[] = {
+      {"a role in no team", 0, {}, "the role stands in no team"},
+      {"a member", 7, {94001, 10008}, "the role does not lead its team"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.who);
+    Install(0, 1000);
+    teams.teamId = k.teamId;
+    teams.members = k.members;
+    EXPECT_EQ(moduletest::SentNames(Ask(CContestAutoMatch{})), V{"SContestAutoMatch"});
+    EXPECT_EQ(moduletest::Find<SContestAutoMatch>(core->sent)->result, SContestAutoMatch::NotOpen);
+    EXPECT_TRUE(battles.started.empty());
+    EXPECT_TRUE(core->Logged(std::string("[ContestModule.Match] connection 3: refused: ") + k.why));
+    TearDown();
+  }
 }
 
 TEST_F(ContestModuleTest, TheBattlesEndCountsItsJoinWinPointsRecordAndReward) {

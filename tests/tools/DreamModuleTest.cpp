@@ -1,12 +1,15 @@
 // The local game server's dream module: the dream points, cards and masters at the login, a card
 // branch raised for its bag items and dream points (each shortage and the top level answered
-// with the level kept), and a master raised for dream points up to its top. A dream play walked
+// with the level kept; a card or branch the tables lack refused and nothing kept of it), and a
+// master raised for dream points up to its top. A dream play walked
 // over its two floors (a battle won and its level-up, a random event, a plot, the shop, the
 // stairs, a battle lost, the resurrection, the end spot and the achievements), the refusals of
 // a start, and a declined resurrection that loses the play.
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -118,8 +121,28 @@ TEST_F(DreamModuleTest, ABranchIsRaisedForItsItemsAndDreamPoints) {
   EXPECT_EQ(bag.held[500], 0);
   EXPECT_EQ(Raise(1, 1), (V{"card 3 level 1"}));  // 80 points asked, 70 held
   EXPECT_EQ(Raise(1, 2), (V{"card 2 level 0"}));  // no next level
-  EXPECT_EQ(Raise(2, 1), (V{"card 2 level 0"}));  // no level row at all
   EXPECT_EQ(Login(), (V{"points 70", "cards 1.1:1 1.2:0", "masters 1:0"}));
+}
+
+TEST_F(DreamModuleTest, ACardOrBranchTheTablesLackIsRefusedAndNothingIsKept) {
+  const std::string stored = core->Stored();
+  const int changes = core->changes;
+  const struct {
+    std::int32_t card, branch;
+    const char* what;
+  } cases[] = {
+      {2, 1, "a card without level rows"},       {1, 3, "a branch without level rows"},
+      {9, 1, "a card the card table lacks"},     {INT32_MIN, INT32_MIN, "the lowest ids"},
+      {INT32_MAX, INT32_MAX, "the highest ids"},
+  };
+  for (const auto& c : cases) {
+    core->lines.clear();
+    EXPECT_EQ(Raise(c.card, c.branch), V{}) << c.what;
+    EXPECT_TRUE(core->Logged("refused: card " + std::to_string(c.card))) << c.what;
+  }
+  EXPECT_EQ(core->changes, changes);
+  EXPECT_EQ(core->Stored(), stored);
+  EXPECT_EQ(Login(), (V{"points 100", "cards 1.1:0 1.2:0", "masters 1:0"}));
 }
 
 TEST_F(DreamModuleTest, AMasterIsRaisedForDreamPointsUpToItsTop) {

@@ -1,11 +1,27 @@
 // The local game server's melody and poem modules: the state told at the login, the games' maps
 // entered and left (a second entry refused as InTeam), the taps scored against the hint beats'
 // windows, one scored play a day with its score, place and silver, the twelve ranked sample roles
-// in pages of ten with the role among them once it has a score, and the poem's riddles with their
+// in pages of ten with the role among them once it has a score (a page whose ranks do not fit a
+// reply refused), a play's taps held as no more than its beats, and the poem's riddles with their
 // picks judged in order, a riddle given up after three wrong picks, and the play's end.
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#define MAP_GAMES_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MAP_GAMES_TEST_ASAN 1
+#endif
+#endif
+#ifdef MAP_GAMES_TEST_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +47,16 @@ namespace poem = minigame::poem::msg;
 using moduletest::Find;
 using moduletest::WriteFile;
 using V = std::vector<std::string>;
+
+// The bytes the process holds on its heap now.
+std::size_t HeapInUse() {
+#ifdef MAP_GAMES_TEST_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 class MapGamesModuleTest : public moduletest::ModuleFixture {
  protected:
@@ -216,6 +242,43 @@ TEST_F(MapGamesModuleTest, TheRankingComesInPagesOfTen) {
       EXPECT_EQ(page->melodyRoleInfos[0].otherRoleInfo.roleName, c.first);
     }
   }
+}
+
+TEST_F(MapGamesModuleTest, APageWhoseRanksDoNotFitIsRefusedInBothGames) {
+  for (const std::int32_t page : {std::numeric_limits<std::int32_t>::max(), 214748365, 429496729,
+                                  std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(page);
+    melody::CMelodyRank tune;
+    tune.page = page;
+    poem::CPoemRank poems;
+    poems.page = page;
+    for (const Net::Message* ask : std::initializer_list<const Net::Message*>{&tune, &poems}) {
+      core->lines.clear();
+      EXPECT_TRUE(Ask(*ask).empty()) << ask->className();
+      EXPECT_TRUE(core->Logged("refused: page " + std::to_string(page))) << ask->className();
+    }
+  }
+}
+
+TEST_F(MapGamesModuleTest, APlayHoldsNoMoreThanItsBeatsHoweverManyTapsItSends) {
+  ASSERT_EQ(Names(melody::CStartMelody{}), V{"minigame::melody::msg::SStartMelody"});
+  melody::CMelodyAction tap;
+  tap.action = 1;
+  tap.time = 1800;  // answers the right beat at 2000
+  Ask(tap);
+  const std::size_t before = HeapInUse();
+  // Two hundred thousand taps that answer nothing (outside every window) ...
+  tap.time = 5000;
+  for (int i = 0; i < 200000; ++i) Ask(tap);
+  const std::size_t after = HeapInUse();
+  EXPECT_LT(after, before + 64 * 1024) << "the play grew by " << after - before << " bytes";
+  // ... and a late tap that answers the left beat at 1000 still counts.
+  tap.time = 700;
+  tap.action = 0;
+  Ask(tap);
+  const auto* result = Find<melody::SFinishMelody>(Ask(melody::CFinishMelody{}));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->score, 20);
 }
 
 TEST_F(MapGamesModuleTest, ThePoemsPicksAreJudgedInOrderAndThePlayEndsAfterItsRiddles) {

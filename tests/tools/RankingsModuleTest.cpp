@@ -1,18 +1,22 @@
 // The local game server's rankings module: every board's pages with the role in its place and
 // an empty page past the list, the own place on each board, the factions' one page, and the
-// single ranking announced at the login, paged up to its limit and with the own standing packed.
+// single ranking announced at the login, paged up to its limit and with the own standing packed;
+// a page whose places do not fit a reply is refused on every board.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/rankings/SingleRankMsg.h"
 #include "net/ContestMsg.h"
 #include "net/RankMsg.h"
-#include "features/rankings/SingleRankMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
@@ -133,6 +137,42 @@ TEST_F(RankingsModuleTest, TheSingleRankingIsAnnouncedPagedAndStandsTheRole) {
   EXPECT_EQ(me->myValue, (std::int64_t{19} << 32) | 50);
   mine.type = 3;
   EXPECT_EQ(One<single::SMySingleRank>(mine)->myRank, 0) << "only the level ranking runs";
+}
+
+// A board's request of a page.
+template <class Ask>
+std::unique_ptr<Net::Message> PageAsk(std::int32_t page) {
+  auto m = std::make_unique<Ask>();
+  m->page = page;
+  return m;
+}
+
+TEST_F(RankingsModuleTest, APageWhosePlacesDoNotFitIsRefusedOnEveryBoard) {
+  const std::pair<const char*, std::unique_ptr<Net::Message> (*)(std::int32_t)> boards[] = {
+      {"level", &PageAsk<CLevelRank>},
+      {"combat", &PageAsk<CCombatRank>},
+      {"gold", &PageAsk<CGoldRank>},
+      {"silver", &PageAsk<CSilverRank>},
+      {"school", &PageAsk<CMenpaiCombatRank>},
+      {"contest", &PageAsk<contest::msg::CContestRank>},
+      {"single", &PageAsk<single::CSingleRank>}};
+  // Pages whose first place (page * 10 + 1) wraps an int32 into the list, before it or below.
+  const std::int32_t hostile[] = {std::numeric_limits<std::int32_t>::max(), 214748365, 429496729,
+                                  std::numeric_limits<std::int32_t>::min()};
+  for (const auto& [board, ask] : boards)
+    for (const std::int32_t page : hostile) {
+      core->lines.clear();
+      EXPECT_TRUE(Ask(*ask(page)).empty()) << board << " board, page " << page;
+      EXPECT_TRUE(core->Logged("refused: page " + std::to_string(page)))
+          << board << " board, page " << page;
+    }
+  // The last page whose places fit is answered, empty.
+  CLevelRank last;
+  last.page = 214748364;
+  const auto* page = One<SLevelRank>(last);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->rankFrom, 2147483641);
+  EXPECT_TRUE(page->otherRoleInfos.empty());
 }
 
 }  // namespace

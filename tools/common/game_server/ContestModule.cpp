@@ -9,7 +9,8 @@
 //   CContestAutoMatch    SContestAutoMatch Success, then SContestAutoMatchSucceed: the leader's
 //                        team is matched at once against the sample team, whose contest battle
 //                        (kContestBattle, a type-4 battle of battles.json) starts through the
-//                        battles' keeper
+//                        battles' keeper. A role in no team or one that does not lead its team
+//                        (by the teams' keeper) is refused with SContestAutoMatch NotOpen
 //   the contest battle's end  one join more (SContestJoinTimesChanged), then
 //   won                  one win and kWinPoint points (SContestWinTimesChanged,
 //                        SContestPointChanged), the battle's record (SContestAddRecord, its time
@@ -29,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureModule.h"
@@ -86,15 +88,7 @@ class ContestModule final : public FeatureModule {
     }
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Reward(c); });
-    core.On<CContestAutoMatch>([this](GameConnection& c, const CContestAutoMatch&) {
-      core_->Send(c, SContestAutoMatch{});
-      core_->Send(c, SContestAutoMatchSucceed{});
-      core_->Log(Head(c, "Match") + "matched at once");
-      GameRole* role = core_->RoleOf(c);
-      std::string why;
-      if (role == nullptr || !core_->StartBattle(c, *role, kContestBattle, &why))
-        core_->Log(Head(c, "Match") + "the contest battle does not start: " + why);
-    });
+    core.On<CContestAutoMatch>([this](GameConnection& c, const CContestAutoMatch&) { Match(c); });
     core.OnBattleWon([this](GameConnection& c, GameRole& role, std::int32_t battle,
                             const std::map<std::int32_t, std::int32_t>&) {
       if (battle == kContestBattle) Ended(c, role, true);
@@ -194,6 +188,31 @@ class ContestModule final : public FeatureModule {
       core_->Log(Head(c, "Ended") + "no copper paid: " + why);
     core_->Send(c, reward);
     core_->Log(Head(c, "Ended") + "win reward at " + std::to_string(s.winTimes) + " wins");
+  }
+
+  // Only the leader of a team matches it, as the client asks; the rest is refused with the code
+  // the client answers.
+  void Match(GameConnection& c) {
+    GameRole* role = Role(c, "Match");
+    if (role == nullptr) return;
+    const std::vector<std::int64_t> members = core_->TeamMembersOf(*role);
+    std::string why;
+    if (!core_->InTeam(*role))
+      why = "the role stands in no team";
+    else if (members.empty() || members.front() != role->roleId)
+      why = "the role does not lead its team";
+    if (!why.empty()) {
+      SContestAutoMatch refused;
+      refused.result = SContestAutoMatch::NotOpen;
+      core_->Send(c, refused);
+      Note(c, "Match", "refused: " + why);
+      return;
+    }
+    core_->Send(c, SContestAutoMatch{});
+    core_->Send(c, SContestAutoMatchSucceed{});
+    Note(c, "Match", "matched at once");
+    if (!core_->StartBattle(c, *role, kContestBattle, &why))
+      Note(c, "Match", "the contest battle does not start: " + why);
   }
 
   RoleSection<ContestState> state_;

@@ -12,7 +12,9 @@
 //                      level up, once the level row's cost items are taken from the bag (the
 //                      core's items) and its currency is paid (dream points from this module,
 //                      any other through the purses' keeper, given back when the items are
-//                      short); MaxLevel without a next level row; NoItem, NoCurrency when short
+//                      short); MaxLevel without a next level row; NoItem, NoCurrency when short.
+//                      A card the card table lacks, or a branch without level rows, is refused
+//                      (logged, no answer) and nothing is kept of it
 //   CZhougongUpLevel   SZhougongUpLevel: Success, the master one level up, once the level row's
 //                      needDreamPoint are paid (SUpdateDreamPoint follows); MaxLevel without a
 //                      next level row; NoDreamPoint when short
@@ -146,8 +148,8 @@ struct DreamRun {
 
 struct DreamState {
   std::int32_t dreamPoint = kStartPoints;
-  // card cfg id * 1000 + branch id -> level
-  std::map<std::int32_t, std::int32_t> branches;
+  // card cfg id * 1000 + branch id (BranchKey) -> level
+  std::map<std::int64_t, std::int32_t> branches;
   std::map<std::int32_t, std::int32_t> masters;  // master cfg id -> level
   std::map<std::int32_t, DreamInfo> plays;
   DreamRun run;
@@ -159,8 +161,9 @@ struct DreamState {
                         &DreamState::claimed>{};
 };
 
-std::int32_t BranchKey(std::int32_t card, std::int32_t branch) {
-  return card * 1000 + branch;
+// In 64 bits: the key of any pair of table ids fits.
+std::int64_t BranchKey(std::int32_t card, std::int32_t branch) {
+  return std::int64_t{card} * 1000 + branch;
 }
 
 std::string Num(std::int64_t n) {
@@ -372,9 +375,22 @@ class DreamModule final : public FeatureModule {
     TellAchieves(c, s);
   }
 
+  // Whether the card is one of the card table's and the branch has level rows.
+  bool KnownBranch(std::int32_t card, std::int32_t branch) const {
+    if (cards_.count(card) == 0) return false;
+    for (const auto& [id, row] : cardLevels_)
+      if (row.cardCfgId == card && row.branchCardId == branch) return true;
+    return false;
+  }
+
   void RaiseBranch(GameConnection& c, const CCardLevel& m) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) return;
+    if (!KnownBranch(m.cardId, m.cardBranchId)) {
+      core_->Log(Head(c, "RaiseBranch") + "refused: card " + std::to_string(m.cardId) + " branch " +
+                 std::to_string(m.cardBranchId) + " is not in the card tables");
+      return;
+    }
     DreamState& s = state_.Of(*role);
     std::int32_t& level = s.branches[BranchKey(m.cardId, m.cardBranchId)];
     SCardLevel reply;

@@ -1,15 +1,18 @@
 // MapGameRanks: what the two map games of the sample world (the melody and the poem game) share
 // on the server: the day of a role's plays, and the ranking of the twelve sample roles with the
 // role itself once a scored play of it has ended, by score (the best first, ties by role id) in
-// pages of ten.
+// pages of ten (RankPages.h).
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/game_server/GameAccounts.h"
+#include "common/game_server/GameCore.h"
+#include "common/game_server/RankPages.h"
 #include "net/RoleMsg.h"
 
 namespace tools::mapgames {
@@ -89,28 +92,25 @@ inline std::int32_t PlaceOf(const std::vector<Ranked>& ranking, std::int64_t rol
   return 0;
 }
 
-inline constexpr std::int32_t kPerPage = 10;
-
-// The entries of page `page` (0 first); none past the end or for a page below 0.
-inline std::vector<Ranked> PageOf(const std::vector<Ranked>& ranking, std::int32_t page) {
-  std::vector<Ranked> out;
-  if (page < 0) return out;
-  const std::size_t first = static_cast<std::size_t>(page) * kPerPage;
-  for (std::size_t i = first; i < ranking.size() && i < first + kPerPage; ++i)
-    out.push_back(ranking[i]);
-  return out;
-}
-
-// The reply of a ranking page: its entries (each the role and its score, in the reply's list
-// `entries`), the rank of its first and NoPage when it has none.
+// Sends the reply of a ranking page (rankpages: 0 first, ten a page): its entries (each the role
+// and its score, in the reply's list `entries`), the rank of its first and NoPage when it has
+// none. A page whose ranks do not fit the reply is refused, logged under `head` ("[Module.Method]
+// connection N: "), and nothing is sent.
 template <class Reply, class Entry>
-Reply RankPage(const std::vector<Ranked>& ranking, std::int32_t page,
-               std::vector<Entry> Reply::*entries) {
+void SendRankPage(GameCore& core, GameConnection& c, const std::string& head,
+                  const std::vector<Ranked>& ranking, std::int32_t page,
+                  std::vector<Entry> Reply::*entries) {
+  const std::optional<std::int32_t> from = rankpages::FirstPlace(page);
+  if (!from) {
+    core.Log(head + "refused: page " + std::to_string(page) + " is past every ranking");
+    return;
+  }
   Reply reply;
-  reply.rankFrom = page * kPerPage + 1;
-  for (const Ranked& r : PageOf(ranking, page)) (reply.*entries).push_back({r.role, r.score});
+  reply.rankFrom = *from;
+  for (const Ranked& r : rankpages::Slice(ranking, page))
+    (reply.*entries).push_back({r.role, r.score});
   reply.result = (reply.*entries).empty() ? Reply::NoPage : Reply::Success;
-  return reply;
+  core.Send(c, reply);
 }
 
 }  // namespace tools::mapgames

@@ -8,11 +8,13 @@
 //   CMelodyPractice   SMelodyPractice with the taps' score
 //   CStartMelody      SStartMelody; the day's play counts; refused (logged, no answer) when the
 //                     day's play is used
-//   CMelodyAction     one tap of the play, kept in order
+//   CMelodyAction     one tap of the play: the hint beats it answers are kept, so that a play
+//                     holds no more than its beats however many taps it sends
 //   CFinishMelody     SFinishMelody: the play's score, the role's place and the reward (a
 //                     hundred silver and ten a point), credited; nothing (logged) without a started
 //                     play
-//   CMelodyRank       SMelodyRank: a page (from 0) of ten of the ranking; NoPage past its end
+//   CMelodyRank       SMelodyRank: a page (from 0) of ten of the ranking; NoPage past its end;
+//                     refused (logged, no answer) for a page whose ranks do not fit the reply
 //   CMyMelodyRank     SMyMelodyRank: the role's place (0 before its first scored play)
 // A tap scores when it is on the side of a hint beat (one per time: the later in tune order)
 // inside that beat's window (tables/MelodyConstantCfg.json, the Consts MELODY_CONSTANT_CFG_ID
@@ -87,7 +89,7 @@ class MelodyModule final : public FeatureModule {
     core.On<CStartMelody>([this](GameConnection& c, const CStartMelody&) { Start(c); });
     core.On<CMelodyAction>([this](GameConnection& c, const CMelodyAction& m) {
       auto it = playing_.find(c.id);
-      if (it != playing_.end()) it->second.push_back({m.time, m.action});
+      if (it != playing_.end()) Answer({m.time, m.action}, it->second);
     });
     core.On<CFinishMelody>([this](GameConnection& c, const CFinishMelody&) { Finish(c); });
     core.On<CMelodyRank>([this](GameConnection& c, const CMelodyRank& m) { Rank(c, m.page); });
@@ -95,17 +97,21 @@ class MelodyModule final : public FeatureModule {
   }
 
  private:
-  // The score of a run's taps: kPointsPerBeat for each hint beat answered on its side in its
+  // Adds to `answered` the times of the hint beats the tap answers: on their side, in their
   // window.
+  void Answer(const MelodyTap& tap, std::set<std::int32_t>& answered) const {
+    for (const auto& [time, action] : beats_)
+      if (tap.action == action && cfg::MelodyConstantCfg::InTapWindow(constants_, time, tap.time))
+        answered.insert(time);
+  }
+  static std::int32_t ScoreOf(const std::set<std::int32_t>& answered) {
+    return static_cast<std::int32_t>(answered.size()) * kPointsPerBeat;
+  }
+  // The score of a run's taps: kPointsPerBeat for each hint beat answered.
   std::int32_t ScoreOf(const std::vector<MelodyTap>& taps) const {
     std::set<std::int32_t> answered;
-    for (const MelodyTap& tap : taps)
-      for (const auto& [time, action] : beats_) {
-        if (answered.count(time) != 0) continue;
-        if (!cfg::MelodyConstantCfg::InTapWindow(constants_, time, tap.time)) continue;
-        if (tap.action == action) answered.insert(time);
-      }
-    return static_cast<std::int32_t>(answered.size()) * kPointsPerBeat;
+    for (const MelodyTap& tap : taps) Answer(tap, answered);
+    return ScoreOf(answered);
   }
 
   void Load() {
@@ -225,7 +231,8 @@ class MelodyModule final : public FeatureModule {
   void Rank(GameConnection& c, std::int32_t page) {
     GameRole* role = Role(c, "Rank");
     if (role == nullptr) return;
-    core_->Send(c, mapgames::RankPage(Ranking(*role), page, &SMelodyRank::melodyRoleInfos));
+    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(*role), page,
+                           &SMelodyRank::melodyRoleInfos);
   }
 
   void MyRank(GameConnection& c) {
@@ -240,8 +247,9 @@ class MelodyModule final : public FeatureModule {
   FeatureMaps maps_;
   std::int32_t tuneId_ = 0;
   cfg::MelodyConstantCfg constants_;
-  std::map<std::int32_t, std::int32_t> beats_;              // hint beat time to its side
-  std::map<std::int64_t, std::vector<MelodyTap>> playing_;  // connection to the play's taps
+  std::map<std::int32_t, std::int32_t> beats_;  // hint beat time to its side
+  // connection to the times of the beats its play has answered
+  std::map<std::int64_t, std::set<std::int32_t>> playing_;
 };
 
 }  // namespace

@@ -12,7 +12,8 @@
 //                     A riddle whose right words are all picked, or that had kMaxWrong wrong
 //                     picks, is over: the next riddle follows, after the last SFinishPoem. A pick
 //                     without a running play is Finishsed
-//   CPoemRank         SPoemRank: a page (from 0) of ten of the ranking; NoPage past its end
+//   CPoemRank         SPoemRank: a page (from 0) of ten of the ranking; NoPage past its end;
+//                     refused (logged, no answer) for a page whose ranks do not fit the reply
 //   CMyPoemRank       SMyPoemRank: the role's place (0 before its first scored play)
 // The riddles are the rows of tables/PoemCfg.json in id order (at most the constants row's
 // riddleNum), each offered with its right words and the decoys of kDecoys, in a fixed order (the
@@ -253,7 +254,8 @@ class PoemModule final : public FeatureModule {
   void Rank(GameConnection& c, std::int32_t page) {
     GameRole* role = Role(c, "Rank");
     if (role == nullptr) return;
-    core_->Send(c, mapgames::RankPage(Ranking(*role), page, &SPoemRank::poemRoleInfos));
+    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(*role), page,
+                           &SPoemRank::poemRoleInfos);
   }
 
   void MyRank(GameConnection& c) {

@@ -1,7 +1,8 @@
 // RankingsModule: the leaderboards (rank.msg) and the single ranking
 // (operation.singlerank.msg) of the sample world. Every board lists the sample roles (kSample,
 // fourteen of them) with the role in place kOwnPlace (level 19), ten a page (cfg.Consts
-// RANK_COUNT_PER_PAGE in the sample); a page past the list is empty:
+// RANK_COUNT_PER_PAGE in the sample); a page past the list is empty, and one whose places do not
+// fit a reply's int32 (RankPages.h) is refused (logged, no answer) on every board:
 //   CCombatRank, CLevelRank, CGoldRank, CSilverRank  SCombatRank ... SSilverRank: the page asked
 //   CMenpaiCombatRank    SMenpaiCombatRank: the board of school 1 to 4 (the same roles)
 //   CFactionRank         SFactionRank: the three sample factions on page 0, none after
@@ -18,17 +19,19 @@
 //   CMySingleRank        SMySingleRank: place kOwnPlace, the lowest value on the list and the
 //                        role's, both packed as level above and experience below
 // It keeps nothing of the role: the boards are the sample's.
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/RankPages.h"
+#include "features/rankings/SingleRankMsg.h"
 #include "net/ContestMsg.h"
 #include "net/RankMsg.h"
-#include "features/rankings/SingleRankMsg.h"
 
 namespace tools {
 
@@ -37,7 +40,6 @@ namespace {
 using namespace rank::msg;
 namespace single = operation::singlerank::msg;
 
-constexpr int kPerPage = 10;
 constexpr int kOwnPlace = 13;
 constexpr int kSinglePages = 20;
 constexpr std::int32_t kSingleType = 0;
@@ -84,12 +86,7 @@ std::vector<role::msg::OtherRoleInfo> PageOf(std::int32_t page, const GameRole* 
     }
     board.push_back(Entry(kSample[i], static_cast<int>(board.size()) + 1));
   }
-  std::vector<role::msg::OtherRoleInfo> out;
-  const int count = static_cast<int>(board.size());
-  if (page < 0 || page * kPerPage >= count) return out;
-  out.assign(board.begin() + page * kPerPage,
-             board.begin() + std::min(count, (page + 1) * kPerPage));
-  return out;
+  return rankpages::Slice(board, page);
 }
 
 faction::msg::FactionInfoTo Faction(std::int32_t id, const char* name, const char* pinyin,
@@ -110,8 +107,10 @@ std::int64_t Packed(std::int32_t level, std::int32_t exp) {
   return (static_cast<std::int64_t>(level) << 32) | static_cast<std::uint32_t>(exp);
 }
 
-class RankingsModule final : public GameModule {
+class RankingsModule final : public FeatureModule {
  public:
+  RankingsModule() : FeatureModule("RankingsModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(rank::msg::Register);
@@ -133,6 +132,7 @@ class RankingsModule final : public GameModule {
     Mine<CMySilverRank, SMySilverRank>(core);
     Mine<CMyMenpaiCombatRank, SMyMenpaiCombatRank>(core);
     core.On<CMenpaiCombatRank>([this](GameConnection& c, const CMenpaiCombatRank& m) {
+      if (!FirstPlace(c, "SchoolBoard", m.page)) return;
       SMenpaiCombatRank reply;
       reply.menpai = m.menpai;
       reply.otherRoleInfos = PageOf(m.page, core_->RoleOf(c));
@@ -160,11 +160,20 @@ class RankingsModule final : public GameModule {
   }
 
  private:
+  // The place of the page's first entry; none, logged under `method`, for a page whose places do
+  // not fit a reply.
+  std::optional<std::int32_t> FirstPlace(GameConnection& c, const char* method, std::int32_t page) {
+    const std::optional<std::int32_t> from = rankpages::FirstPlace(page);
+    if (!from) Note(c, method, "refused: page " + std::to_string(page) + " is past every board");
+    return from;
+  }
   template <class Ask, class Reply>
   void Board(GameCore& core) {
     core.On<Ask>([this](GameConnection& c, const Ask& m) {
+      const std::optional<std::int32_t> from = FirstPlace(c, "Board", m.page);
+      if (!from) return;
       Reply reply;
-      reply.rankFrom = m.page * kPerPage + 1;
+      reply.rankFrom = *from;
       reply.otherRoleInfos = PageOf(m.page, core_->RoleOf(c));
       core_->Send(c, reply);
     });
@@ -187,8 +196,10 @@ class RankingsModule final : public GameModule {
     core_->Send(c, now);
   }
   void ContestPage(GameConnection& c, const contest::msg::CContestRank& m) {
+    const std::optional<std::int32_t> from = FirstPlace(c, "ContestBoard", m.page);
+    if (!from) return;
     contest::msg::SContestRank reply;
-    reply.rankFrom = m.page * kPerPage + 1;
+    reply.rankFrom = *from;
     int place = reply.rankFrom;
     for (const role::msg::OtherRoleInfo& r : PageOf(m.page, core_->RoleOf(c))) {
       contest::msg::ContestRankRoleInfo e;
@@ -203,9 +214,11 @@ class RankingsModule final : public GameModule {
     core_->Send(c, reply);
   }
   void SinglePage(GameConnection& c, const single::CSingleRank& m) {
+    const std::optional<std::int32_t> from = FirstPlace(c, "SinglePage", m.page);
+    if (!from) return;
     single::SSingleRank reply;
     reply.type = m.type;
-    reply.rankFrom = m.page * kPerPage + 1;
+    reply.rankFrom = *from;
     if (m.type == kSingleType && m.page >= 0 && m.page < kSinglePages) {
       for (const role::msg::OtherRoleInfo& r : PageOf(m.page, core_->RoleOf(c))) {
         single::SingleRankRoleInfo e;
@@ -230,7 +243,6 @@ class RankingsModule final : public GameModule {
     core_->Send(c, reply);
   }
 
-  GameCore* core_ = nullptr;
   bool announce_ = false;
 };
 

@@ -6,7 +6,8 @@
 //                      from the server's start) and SFund (row kFund, bought or not, the grades
 //                      claimed); nothing of an activity whose table row the world lacks
 //   a credited purchase  its price (hundredths) counts for all three activities, each told
-//                      (SAddNewPermanentRecharge, SAddNewTodayRecharge, SAddNewStageRecharge)
+//                      (SAddNewPermanentRecharge, SAddNewTodayRecharge, SAddNewStageRecharge).
+//                      The sums are kept in 64 bits; a message tells at most the int32 it holds
 //   CGetPermanentRechargeReward, CGetTodayRechargeReward, CGetStageRechargeReward  a grade of
 //                      the running activity, with a reward, reached and not taken: the reply
 //                      with its reward
@@ -32,6 +33,7 @@
 #include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
+#include "engine/Figures.h"
 #include "features/recharge/pay/RechargeMsg.h"
 #include "features/recharge/welfare/FundMsg.h"
 
@@ -49,12 +51,12 @@ constexpr std::int32_t kFund = 1;
 constexpr std::int64_t kDay = 86400;
 
 struct RechargeActivityState {
-  std::int32_t permanent = 0;  // hundredths recharged, ever
+  std::int64_t permanent = 0;  // hundredths recharged, ever
   std::set<std::int32_t> permanentGot;
-  std::int32_t today = 0;  // hundredths recharged on the day `day`
+  std::int64_t today = 0;  // hundredths recharged on the day `day`
   std::int32_t day = 0;    // Unix days
   std::set<std::int32_t> todayGot;
-  std::int32_t stage = 0;
+  std::int64_t stage = 0;
   std::set<std::int32_t> stageGot;
   bool fundBought = false;
   std::set<std::int32_t> fundGot;
@@ -170,7 +172,7 @@ class RechargeActivityModule final : public FeatureModule {
     if (accumulates_.count(permanentId_) != 0) {
       SPermanentRecharge m;
       m.activityId = permanentId_;
-      m.rechargeNumber = s.permanent;
+      m.rechargeNumber = engine::ClampTo<std::int32_t>(s.permanent);
       m.gotSet = s.permanentGot;
       core_->Send(c, m);
     }
@@ -178,7 +180,7 @@ class RechargeActivityModule final : public FeatureModule {
       STodayRecharge m;
       m.activityId = kEveryday;
       m.whichDay = 0;
-      m.rechargeNumber = s.today;
+      m.rechargeNumber = engine::ClampTo<std::int32_t>(s.today);
       m.gotSet = s.todayGot;
       m.openTime = static_cast<std::int32_t>(now / kDay * kDay);
       m.durationTime = static_cast<std::int32_t>(kDay);
@@ -188,7 +190,7 @@ class RechargeActivityModule final : public FeatureModule {
       SStageRecharge m;
       m.activityId = StageId();
       if (m.activityId != 0) {
-        m.rechargeNumber = s.stage;
+        m.rechargeNumber = engine::ClampTo<std::int32_t>(s.stage);
         m.gotSet = s.stageGot;
         m.openTime = static_cast<std::int32_t>(started_);
         m.durationTime = static_cast<std::int32_t>(kStageDays * kDay);
@@ -209,21 +211,21 @@ class RechargeActivityModule final : public FeatureModule {
     Today(role);
     RechargeActivityState& s = state_.Of(role);
     if (accumulates_.count(permanentId_) != 0) {
-      s.permanent += paid;
+      s.permanent = engine::Sum(s.permanent, paid);
       SAddNewPermanentRecharge m;
-      m.rechargeNumber = s.permanent;
+      m.rechargeNumber = engine::ClampTo<std::int32_t>(s.permanent);
       core_->Send(c, m);
     }
     if (everydays_.count(kEveryday) != 0) {
-      s.today += paid;
+      s.today = engine::Sum(s.today, paid);
       SAddNewTodayRecharge m;
-      m.rechargeNumber = s.today;
+      m.rechargeNumber = engine::ClampTo<std::int32_t>(s.today);
       core_->Send(c, m);
     }
     if (StageId() != 0) {
-      s.stage += paid;
+      s.stage = engine::Sum(s.stage, paid);
       SAddNewStageRecharge m;
-      m.rechargeNumber = s.stage;
+      m.rechargeNumber = engine::ClampTo<std::int32_t>(s.stage);
       core_->Send(c, m);
     }
     core_->Changed(GameCore::Write::Now);
@@ -233,7 +235,7 @@ class RechargeActivityModule final : public FeatureModule {
   // A claim of one activity's grade: its amount and taken set are the section's members.
   template <class Reply>
   void Claim(GameConnection& c, const char* kind, std::int32_t asked, std::int32_t running,
-             std::int32_t grade, std::int32_t RechargeActivityState::*amount,
+             std::int32_t grade, std::int64_t RechargeActivityState::*amount,
              std::set<std::int32_t> RechargeActivityState::*got) {
     const std::string head = Head(c, "Claim") + kind + " grade " + std::to_string(grade);
     GameRole* role = core_->RoleOf(c);
