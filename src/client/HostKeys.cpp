@@ -481,9 +481,26 @@ std::string TypedCharacter(std::string_view key) {
   return "";
 }
 
+// Says a typed character back (a blank by its name), unless it is a secret.
+void SayTyped(const std::string& typed, bool secret) {
+  if (!secret) Say(typed == " " ? KeyNames::Spoken("Space") : typed);
+}
+
+// Backspace on `typing`: says what it erased (only that it erased, for a secret), or that there
+// was nothing to erase.
+void EraseTyped(std::string& typing, bool secret) {
+  const std::string before = typing;
+  if (!EraseLast(typing)) return Say(HostKeys::kPromptNothingToErase);
+  const std::string erased = before.substr(typing.size());
+  Say(secret ? std::string(HostKeys::kPromptErased)
+             : std::string(HostKeys::kPromptErased) + " " +
+                   (erased == " " ? KeyNames::Spoken("Space") : erased));
+}
+
 // Types a key into the focused text field while it is shown; false for a key that acts as usual
 // (Escape, Left, Right, function keys, Ctrl combinations). Enter, Up and Down go to the field's
-// panel as engine keys; Backspace removes the last character.
+// panel as engine keys; Backspace removes the last character. What is typed or erased is said
+// back, as in the host's prompts.
 bool TypeIntoFocusedField(std::string_view key) {
   engine::ui::UIInput* field = engine::ui::UIInput::Focused();
   if (!field || !field->IsActive()) return false;
@@ -495,7 +512,7 @@ bool TypeIntoFocusedField(std::string_view key) {
   }
   std::string value = field->value();
   if (key == "Backspace") {
-    EraseLast(value);
+    EraseTyped(value, false);
     field->SetValue(std::move(value));
     return true;
   }
@@ -505,6 +522,7 @@ bool TypeIntoFocusedField(std::string_view key) {
       engine::text::Utf16Length(value) >= static_cast<size_t>(field->characterLimit))
     return true;
   field->SetValue(value + typed);
+  SayTyped(typed, false);
   return true;
 }
 
@@ -589,15 +607,7 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
     host.AnswerDialog(answer);
     return;
   }
-  if (key == "Backspace") {
-    const std::string before = s.typing;
-    if (!EraseLast(s.typing)) return Say(HostKeys::kPromptNothingToErase);
-    const std::string erased = before.substr(s.typing.size());
-    Say(secret ? std::string(HostKeys::kPromptErased)
-               : std::string(HostKeys::kPromptErased) + " " +
-                     (erased == " " ? KeyNames::Spoken("Space") : erased));
-    return;
-  }
+  if (key == "Backspace") return EraseTyped(s.typing, secret);
   std::string typed = TypedCharacter(key);
   if (typed.empty()) {
     // Any other key reads back what has been typed so far.
@@ -610,7 +620,7 @@ void PromptKey(const engine::AndroidHost::Dialog& dialog, std::string_view key) 
     return;
   }
   s.typing += typed;
-  if (!secret) Say(typed == " " ? KeyNames::Spoken("Space") : typed);
+  SayTyped(typed, secret);
 }
 
 // Reads the next key from the waiting bytes; "" when none is complete yet.

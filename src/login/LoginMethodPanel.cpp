@@ -37,7 +37,7 @@ void PreloginPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
   // A panel hidden while a method ran would otherwise come back ignoring every gesture.
   mStage = Stage::Menu;
 
-  JoinSwipe([](const engine::Gesture&) {});
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int idx) { OnSelect(idx); });
 
@@ -175,6 +175,17 @@ void PreloginPanel::OnSelect(int index) {
   mMenuIndex = index;
   mFirstTime = false;
   tips();
+}
+
+void PreloginPanel::OnSwipe(const engine::Gesture& g) {
+  // The menu is the top of the login: a swipe up has no level to go back to, and asks whether
+  // to leave the game, as the back key does (the question's own swipe up cancels it).
+  if (g.swipe != engine::SwipeDirection::Up || g.touchCount >= 2 || mStage != Stage::Menu) return;
+  ViewManager& views = ViewManager::GetInstance();
+  const ui::ViewType backKey = ViewManager::Name2Type(kBackKeyPanel);
+  if (backKey && (views.IsShow(backKey) || views.IsLoading(backKey))) return;
+  engine::PlayerAction::Take();
+  views.ShowView(kBackKeyPanel);
 }
 
 void PreloginPanel::OnDoubleTap() {

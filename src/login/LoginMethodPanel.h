@@ -5,7 +5,9 @@
 // The selection starts at the first method that can work on this platform (on the desktop the
 // mailbox); the others stay in the list and say, when chosen, that they failed here.
 //
-// A double tap starts the selected method and the panel waits in that method's stage, ignoring
+// A swipe up on the menu, the top of the login, asks whether to leave the game, as the back key
+// does (BackKeyPanel). A double tap starts the selected method and the panel waits in that
+// method's stage, ignoring
 // selections, double taps and prompts, until the method's result event arrives; the result is
 // spoken, then either the menu returns (a failure or a cancel) or the panel gives way to the
 // login panel (a success). A failure or a cancel brings the menu back as its text starts, so a
@@ -109,6 +111,7 @@ class PreloginPanel : public shell::SpokenPanel {
   void tips();
   TTSInfoPtr Speak(const std::string& text);
   void OnSelect(int index);
+  void OnSwipe(const engine::Gesture& g);
   void OnDoubleTap();
   void tipsBackToMenu(const std::string& text);
   void BackToMenu(int textId);
@@ -119,6 +122,8 @@ class PreloginPanel : public shell::SpokenPanel {
   void OnPermitBack();
   void OnEndInputMailBox(int code);
 
+  // The back key's question whether to leave the game.
+  static constexpr const char* kBackKeyPanel = "BackKeyPanel";
   // The routine that says the prompt once a back-to-the-menu text has been said.
   static constexpr const char* kBackToMenuWait = "BackToMenu";
   static inline bool sReview = false;

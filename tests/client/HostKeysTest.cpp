@@ -487,12 +487,13 @@ TEST_F(HostKeysTest, AFocusedShownFieldTakesTheTypedTextAndPassesEnterAndTheArro
   auto& field = go->AddComponent<engine::ui::UIInput>();
   field.Focus();
   Frame();
-  // "q" and "?" type themselves instead of quitting or saying the key map.
+  // "q" and "?" type themselves instead of quitting or saying the key map; each character, and
+  // what Backspace erases, is said back as in the prompts.
   HostKeys::Feed("q?a \xe4\xbd\xa0x\x7f");
   for (int i = 0; i < 7; ++i) Frame();
   EXPECT_EQ(field.value(), "q?a 你");
   EXPECT_FALSE(HostKeys::AskingQuit());
-  EXPECT_TRUE(TakeSaid().empty());
+  EXPECT_EQ(TakeSaid(), (V{"q", "?", "a", "空格键", "你", "x", "删除 x"}));
 
   // Enter and the arrows reach the panel as keys, not as gestures.
   struct Case {

@@ -106,6 +106,54 @@ TEST_F(MainMenuScenarioTest, SwipesWithNoPanelOpenAreAnsweredByTheHint) {
   ASSERT_TRUE(Quit());
 }
 
+// With nothing in reach a double tap says so before the hint, and the two-finger long tap,
+// whose console the opaque mist keeps hidden, is answered by the hint as well.
+TEST_F(MainMenuScenarioTest, ADoubleTapWithNothingInReachAndTheHiddenConsolesKeyAreAnswered) {
+  const char* hint = "长按屏幕打开主菜单，双指双击打开快捷菜单";
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 附近没有可以互动的对象。")) << Transcripts();
+  EXPECT_NE(Heard().find(hint), std::string::npos) << Heard();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear(std::string("[speech] 附近没有可以互动的对象。") + hint)) << Transcripts();
+  Keys("g");
+  ASSERT_TRUE(Hear(std::string("[speech] ") + hint)) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The sample's test account, a game master's, on the first map.
+class GmConsoleScenarioTest : public BaseScreenScenario {
+ protected:
+  Setup Scene() const override {
+    Setup s{.start = Start::World};
+    s.role.userId = "10000000";
+    return s;
+  }
+};
+
+// The mist's hidden code (up, left, down, right) clears it; the two-finger long tap then opens
+// the GM console, which says so and what it takes; what is typed is said back, Enter sends it,
+// and the back key closes the console.
+TEST_F(GmConsoleScenarioTest, TheConsoleSaysItOpenedReadsBackWhatIsTypedAndCloses) {
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  // A double tap waits for the role (a swipe would add to the code).
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 附近没有可以互动的对象")) << Transcripts();
+  Keys(std::string(key::Back) + key::Left + key::Home + key::Right + "g");
+  ASSERT_TRUE(Hear("[speech] GM控制台已打开，请输入命令")) << Transcripts();
+  Keys("ab");
+  ASSERT_TRUE(Hear({"[speech:host] a", "[speech:host] b"})) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech:host] 删除 b")) << Transcripts();
+  Keys("c\r");
+  ASSERT_TRUE(Hear("[speech:host] c")) << Transcripts();
+  ASSERT_TRUE(GameLog("\"ac\" refused: no command")) << Transcripts();
+  // The back key closes the console (and, being the back key, asks whether to leave the game).
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("[speech] GM控制台已关闭")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 // A returning player whose role has not played the first guide: it plays on entering the map,
 // and again after a restart in its middle.
 class GuideByKeysScenarioTest : public BaseScreenScenario {

@@ -101,6 +101,30 @@ TEST_F(RoadByEarScenarioTest, AKeyDuringTheFailureOfAMethodThatCannotWorkHereMov
   EXPECT_TRUE(NothingRefused());
 }
 
+// The method menu is the top of the login: Backspace (a swipe up) has nothing to go back to and
+// asks whether to leave the game, as the back key does; Backspace again, or the back key,
+// declines, and the menu answers as before.
+TEST_F(RoadByEarScenarioTest, BackspaceOnTheMethodMenuAsksWhetherToLeaveTheGame) {
+  ASSERT_TRUE(Hear("[speech] 欢迎来到声音的江湖"));
+  Keys(key::Skip);
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 已取消退出")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 通行证登录")) << Transcripts();
+  // The back key cancels the question that Backspace asked, as it does its own.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("[speech] 已取消退出")) << Transcripts();
+  Keys(key::Left);
+  ASSERT_TRUE(Hear("[speech] 邮箱验证码登录")) << Transcripts();
+  ASSERT_TRUE(Quit());
+  EXPECT_TRUE(NothingRefused());
+}
+
 // A returning player: the stored login, the role on the first map.
 class ReturningRoadByEarScenarioTest : public RoadByEarScenarioTest {
  protected:

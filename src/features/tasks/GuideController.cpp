@@ -432,6 +432,9 @@ engine::Routine GuideController::PlaySound(int audioCfgId) {
 }
 
 engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, bool before) {
+  // Only a phase done while its tips speak cuts them short: one done before they begin (no
+  // times to perform, the server's word come in an earlier phase) has them heard whole.
+  const bool doneBefore = before && PhaseDone();
   co_await Pause(tips->beforeBlankTime);
   co_await PlaySound(tips->beforeAudioCfgId);
   // The flag is set before the screen hears of the tips: a speech refused at once clears it
@@ -444,8 +447,8 @@ engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, b
     GuidePlayerEvent::OnPhaseAfterTips.Raise(phaseId);
   if (HasText(tips->tips)) {
     // The phase's own gesture is taken while its tips speak: done meanwhile, the tips give way.
-    co_await engine::Until([this, &reading, before] {
-      return !reading || mSkipGuide || !GuidePanelUp() || (before && PhaseDone());
+    co_await engine::Until([this, &reading, before, doneBefore] {
+      return !reading || mSkipGuide || !GuidePanelUp() || (before && !doneBefore && PhaseDone());
     });
     reading = false;
     if (LostPanel(before ? "BeforeTips" : "AfterTips")) co_return;

@@ -13,9 +13,10 @@
 // during the after-tips every gesture but the two-finger double tap (the skip gesture) is
 // dropped; during a phase's action only its let-through kinds pass; during a Continue wait
 // everything passes. A phase's action begins with its before-tips: its gesture is taken while
-// they speak, and once the action is done the tips give way. A gesture that a player's key raised
-// and that the guide drops is answered by GuidePlayerEvent::OnGestureRefused (once per key), which
-// the guide screen answers with its tip again.
+// they speak, and once the action is done the tips give way (a phase done before its tips began,
+// with no times to perform or after the server's word, has them heard whole). A gesture that a
+// player's key raised and that the guide drops is answered by GuidePlayerEvent::OnGestureRefused
+// (once per key), which the guide screen answers with its tip again.
 //
 // The world's teardown (OnlineEvent::OnWorldTeardown: the reconnect panel, a switch of account)
 // stops the guide, so that nothing filters the gestures of the panels that follow.

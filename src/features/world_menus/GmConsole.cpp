@@ -107,6 +107,7 @@ void GmConsole::onInit() {
 void GmConsole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   if (!Allowed()) {
     engine::Log::Info("[GmConsole.onShow] not a GM account online, or not the test platform");
+    Say(kNotOpen);
     Hide();
     return;
   }
@@ -117,6 +118,7 @@ void GmConsole::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   SetLabelText(txt_role_name, role ? role->name + " " + std::to_string(role->id) : std::string());
   fillMapInfo();
   engine::Log::Info("[GmConsole.onShow] open for commands");
+  Say(kOpened);
 }
 
 void GmConsole::onHide(ui::ViewType) {
@@ -152,6 +154,7 @@ void GmConsole::OnClickConfirm() {
 }
 
 void GmConsole::OnClickClose() {
+  Say(kClosed);
   Hide();
 }
 

@@ -17,8 +17,10 @@
 // Local commands: getvoice, skipguide, startguide <id>, skipplot, skiptree, testtree <id>,
 // reloads (nothing), checkshow, reload <panel class> [modal], testtts <word>. A command whose
 // argument is missing or not a decimal number does nothing; one whose subsystem is not built
-// answers "not available" (engine::NotAvailable). It speaks only the word of testtts, once (the
-// spoken-panel base's Say: no tip to repeat), and its swipes end with its showing.
+// answers "not available" (engine::NotAvailable). It says that it opened and what it takes
+// (kOpened), or that it may not open here, that it closed, and the word of testtts, each once
+// (the spoken-panel base's Say: no tip to repeat); the terminal host says each typed character
+// back. Its swipes end with its showing.
 //
 // Main thread only.
 #pragma once
@@ -36,6 +38,11 @@ class GmConsole : public shell::SpokenPanel {
  public:
   static constexpr const char* kName = "GmConsole";
   static constexpr int History_Size = 10;
+  // What it says as it opens (and what it expects), when it may not open, and as it closes.
+  static constexpr const char* kOpened =
+      "GM控制台已打开，请输入命令，回车键发送，上下方向键选择历史命令，返回键关闭";
+  static constexpr const char* kNotOpen = "GM控制台只在GM账号在线时开放";
+  static constexpr const char* kClosed = "GM控制台已关闭";
 
   // Whether the console may be shown now (Online, and a GM account or the test platform).
   static bool Allowed();

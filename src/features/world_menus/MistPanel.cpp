@@ -174,7 +174,7 @@ void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
               [](const engine::Gesture&) { hub::Role().RecordLastOperationTime(); });
   JoinGesture(GestureKind::LongTap, [this](const engine::Gesture& g) {
     if (g.touchCount >= 2)
-      OnLongTap2Fingers();
+      OnLongTap2Fingers(g);
     else
       OnLongTap();
   });
@@ -185,6 +185,7 @@ void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
       mDoubleTapTime = Now();
       mDoubleTapX = g.x;
       mDoubleTapY = g.y;
+      AnswerUnheardDoubleTap(g);
     }
   });
   JoinGesture(GestureKind::TouchUp, [this](const engine::Gesture&) { OnTouchUp(); });
@@ -343,10 +344,20 @@ void MistPanel::OnDoubleTap2Fingers() {
     Open("ShortcutPanel");
 }
 
-void MistPanel::OnLongTap2Fingers() {
+void MistPanel::OnLongTap2Fingers(const engine::Gesture& g) {
+  const bool console = hub::Startup().HasMainRoot() && mAlpha == 0;
+  // Asked before the frame is marked: the gate refuses every gesture of a marked frame.
+  const bool unheard = !console && HeardHereOnly(g);
   mLongTap2FingersFrameCount = engine::Clock::FrameCount();
-  if (hub::Startup().HasMainRoot() && mAlpha == 0 && !Shown("GmConsole"))
-    ViewManager::GetInstance().ShowView("GmConsole", LAYER_ALERT);
+  if (console) {
+    if (!Shown("GmConsole")) ViewManager::GetInstance().ShowView("GmConsole", LAYER_ALERT);
+    return;
+  }
+  // The console stays hidden behind the opaque mist: the long tap is answered as any gesture
+  // that nothing here takes, with what can be done here.
+  if (!unheard) return;
+  Say(HereHint());
+  hub::Role().RecordLastOperationTime();
 }
 
 void MistPanel::OnSwipeEnd(const engine::Gesture& g) {
@@ -371,15 +382,32 @@ void MistPanel::OnSwipeEnd(const engine::Gesture& g) {
   AnswerUnheardSwipe(g);
 }
 
-// A one-finger swipe that nothing but the base screen listens to (no panel is open) would go
-// unanswered: the base screen says what can be done here, the hint of its map. Silent while the
-// gate is closed (the role held by a speaking panel, a plot, a battle) or a guide runs.
-void MistPanel::AnswerUnheardSwipe(const engine::Gesture& g) {
-  if (g.touchCount >= 2 || g.fingerIndex != 0) return;
-  if (engine::Gestures::Instance().ListenerCount(GestureKind::SwipeEnd) > 1) return;
-  if (hub::Guide().IsGuiding() || !canShow(false)) return;
+// A gesture that nothing but the base screen listens to (no panel is open, nothing in reach)
+// would go unanswered. Not while the gate is closed (the role held by a speaking
+// panel, a plot, a battle) or a guide runs: the gesture is not the player's to use then.
+bool MistPanel::HeardHereOnly(const engine::Gesture& g) {
+  if (g.fingerIndex != 0) return false;
+  if (engine::Gestures::Instance().ListenerCount(g.kind) > 1) return false;
+  return !hub::Guide().IsGuiding() && canShow(false);
+}
+
+std::string MistPanel::HereHint() {
   const int text = OperationTip();
-  Say(Utils::GetTTSText(text != 0 ? text : TTS_OPERATION_TIPS_WITHOUT_MAIN));
+  return Utils::GetTTSText(text != 0 ? text : TTS_OPERATION_TIPS_WITHOUT_MAIN);
+}
+
+// Such a swipe is answered with what can be done here, the hint of the map.
+void MistPanel::AnswerUnheardSwipe(const engine::Gesture& g) {
+  if (g.touchCount >= 2 || !HeardHereOnly(g)) return;
+  Say(HereHint());
+  hub::Role().RecordLastOperationTime();
+}
+
+// Such a double tap finds no character or spot in reach: the base screen says so, and what can
+// be done here.
+void MistPanel::AnswerUnheardDoubleTap(const engine::Gesture& g) {
+  if (!HeardHereOnly(g)) return;
+  Say(std::string(kNothingInReach) + "。" + HereHint());
   hub::Role().RecordLastOperationTime();
 }
 

@@ -6,7 +6,9 @@
 // the instance maps, each venue's own panel elsewhere, a service map's own panel on the market,
 // tavern, upgrade and forge maps, whose panel leads back to the world; the main menu on every
 // other map), and a two-finger double tap opens the shortcut hub on a normal map. A one-finger
-// swipe that nothing else listens to (no panel is open) is answered with the map's hint. Every
+// swipe that nothing else listens to (no panel is open) is answered with the map's hint, a
+// double tap that nothing else does (no character or spot in reach either) with a word that
+// nothing here answers it, then the hint. Every
 // gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up waits
 // (unless a guide runs), no battle runs, the map is ready and the connection is online. Panels
 // are opened by class name through the view registry, so one that no subsystem has built yet
@@ -22,7 +24,8 @@
 // The mist follows the global mist value (hub::Startup()): the map and battle cameras are on
 // while it is not fully opaque. A hidden code of one-finger swipes (up 1, right 2, down 3,
 // left 4; cfg::Consts MIST_PASSWORD) switches it between opaque and transparent; an empty code
-// never matches. While the mist is fully transparent a two-finger long tap opens the GM console.
+// never matches. While the mist is fully transparent a two-finger long tap opens the GM console;
+// otherwise, when nothing else takes it, it is answered with the map's hint.
 //
 // What it asks of other subsystems goes through the hub (the world's map type and readiness,
 // the battle, the guide, the team, the faction and its fight, the mounts, the activities); what
@@ -68,6 +71,8 @@ class MistPanel : public shell::SpokenPanel {
   static constexpr int TTS_BANGHUILIANSAI = 3388;
   static constexpr int TTS_LUNKONG = 3389;
   static constexpr int TTS_KAISHI = 3390;
+  // Said, before the map's hint, to a double tap that finds nothing in reach.
+  static constexpr const char* kNothingInReach = "附近没有可以互动的对象";
 
   // Function code (cfg.Function) of the main menu.
   static constexpr int FN_MAIN = 1;
@@ -126,9 +131,13 @@ class MistPanel : public shell::SpokenPanel {
 
   void OnLongTap();
   void OnDoubleTap2Fingers();
-  void OnLongTap2Fingers();
+  void OnLongTap2Fingers(const engine::Gesture& g);
   void OnSwipeEnd(const engine::Gesture& g);
+  bool HeardHereOnly(const engine::Gesture& g);
+  // The hint of the role's map, or the plain one where the map has none.
+  static std::string HereHint();
   void AnswerUnheardSwipe(const engine::Gesture& g);
+  void AnswerUnheardDoubleTap(const engine::Gesture& g);
   // The hint of the role's map: what a long tap opens there (0: the map has none).
   static int OperationTip();
   void OnSwipe(const engine::Gesture& g);

@@ -62,6 +62,53 @@ TEST_F(GuidePanelTest, ThePhasesGestureIsTakenWhileItsTipsSpeakAndTheTipsGiveWay
   EXPECT_FALSE(guide->IsGuiding());
 }
 
+// Only an action done while its tips speak cuts them short: the tips of a phase that is done
+// before they begin (no times to perform, or the server's word come in an earlier phase) are
+// heard whole, each phase after the one before.
+TEST_F(GuidePanelTest, TipsOfAPhaseDoneBeforeThemAreHeardWhole) {
+  struct Case {
+    const char* what;
+    int endType;
+    std::vector<cfg::GuidePhaseCfg> phases;
+    bool serverSaysDoneInTheFirst;  // the server's word comes while the first tips speak
+    std::vector<std::string> whole;  // the tips heard whole, in order
+  };
+  const std::vector<Case> cases = {
+      {"no times to perform",
+       cfg::GuideEndType::Client,
+       {Phase(1, PT::Tap, 0, "one"), Phase(2, PT::SwipeLeft, 0, "two")},
+       false,
+       {"one", "two"}},
+      {"the server's word came before",
+       cfg::GuideEndType::Server,
+       {Phase(1, PT::Tap, 1, "one"), Phase(2, PT::Tap, 1, "two"),
+        Phase(3, PT::SwipeLeft, 1, "three")},
+       true,
+       {"two", "three"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int32_t> ids;
+    for (const auto& p : c.phases) ids.push_back(p.id);
+    Tables({Guide(10, ids, c.endType)}, c.phases);
+    Start(10);
+    if (c.serverSaysDoneInTheFirst) {
+      EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] one"}));
+      guide->Finished();  // done meanwhile: the first tips give way
+      Pump(2);
+    }
+    for (const std::string& tip : c.whole) {
+      EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] " + tip}));
+      Pump(3);
+      EXPECT_TRUE(Said().empty()) << tip << " is cut short";
+      EXPECT_TRUE(guide->IsGuiding());
+      EndSpeech();
+    }
+    EXPECT_FALSE(guide->IsGuiding());
+    EXPECT_TRUE(Said().empty());
+  }
+}
+
 // What the keys of the terminal host raise, each one key: its gestures in order.
 struct KeyCase {
   const char* key;
