@@ -107,6 +107,9 @@ class IBag {
   // the piece worn in an equipment type's slot (0 when none); 0 until the bag answers.
   virtual int GetEquipmentBaseProperty(int /*equipmentCfgId*/, int /*star*/) { return 0; }
   virtual int GetWornBaseProperty(int /*equipmentType*/) { return 0; }
+  // What the gems of the worn equipment give of one property (a cfg::PropType code); 0 until
+  // the bag answers.
+  virtual int GetGemProp(int /*propType*/) { return 0; }
   // The known formulas offered at a place (a cfg::FormulaAppearLocation code), ascending by id.
   virtual std::vector<KnownFormula> GetFormulaListWithLocation(int /*location*/) { return {}; }
   // Asks the server to compose a formula `selectnum` times; false when refused here (nothing

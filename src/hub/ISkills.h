@@ -56,6 +56,9 @@ class ISkills {
   // The equipped kongfu souls' further properties: (cfg::KongfuSoulRandomPropertyCfg row id,
   // value) in the souls' order; empty when none.
   virtual std::vector<std::pair<int, int>> GetEquipDetailProperty() { return {}; }
+  // What one martial art of the scriptures (a cfg::WuXueCfg id) gives of one property (a
+  // cfg::PropType code) from its learnt volumes; 0 while it is not learnt.
+  virtual int GetWuxueProp(int /*propType*/, int /*wuXueId*/) { return 0; }
   // The scripture suit skill's property: (cfg::ScriptureSkillCfg id, value); none without one.
   virtual std::optional<std::pair<int, int>> GetScriptureSkillPropValue() { return std::nullopt; }
 

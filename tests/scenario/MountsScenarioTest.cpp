@@ -1,7 +1,9 @@
 // The mounts by ear: a role for whom the mount function opens hears the open-function notice and
 // the mount notice; from the role panel it opens the mounts, hears the sample mounts, feeds its
 // white horse three herbs and hears the level rise, rides it, wears the saddle from the bag on the
-// first slot, washes the saddle and keeps the new properties.
+// first slot, washes the saddle and keeps the new properties. At the feeding trough a role with
+// a record whose reward waits collects it, collects again, hears that it was taken already and
+// is back at the trough's first menu, which it leaves with a swipe up.
 
 #include <string>
 
@@ -86,6 +88,33 @@ TEST_F(MountsScenarioTest, ARoleHearsTheNoticeFeedsRidesWearsWashesAndKeeps) {
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[MountsModule.Keep] connection 1: e1 kept")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 保存成功")) << Transcripts();
+}
+
+class MountTroughScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    // One record of the trough whose reward has not been taken.
+    setup.role.sections = R"(, "mounts": {"announce": true},)"
+                          R"( "trough": {"records": [{"recording_seq_id": "r1",)"
+                          R"( "recording_type": 1, "target_mounts_cfg_id": 2}]})";
+    return setup;
+  }
+};
+
+TEST_F(MountTroughScenarioTest, CollectingTwiceHearsTheRewardTakenAndComesBackToTheMenu) {
+  ASSERT_TRUE(Hear("[speech] 坐骑功能已经开启")) << Transcripts();
+  ASSERT_TRUE(OpenTrough()) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 收取粪便", 5)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 你获得了一个草药", "[speech] 收取粪便"})) << Transcripts();
+  // Again: every reward is taken; the notice is heard, then the menu's entry.
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("every reward taken already: error 102")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 奖励已经领取", "[speech] 收取粪便"})) << Transcripts();
+  // And the swipe up leaves the trough for the mount panel.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 查看坐骑")) << Transcripts();
 }
 
 }  // namespace

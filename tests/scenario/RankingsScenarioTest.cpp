@@ -48,14 +48,7 @@ TEST_F(RankingsScenarioTest, ALevelBoardAFriendAndTheTroughAreHeard) {
   // The trough from the mount panel: the owned mount fed, the neighbour's free-loader driven
   // away, and the records of both.
   Keys(key::Home);
-  ASSERT_TRUE(OpenMenu("[speech] 角色", "[speech] 角色菜单角色属性")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 坐骑", 3)) << Transcripts();
-  Keys(key::Enter);
-  // The role panel's entry has asked for the owned mounts already.
-  ASSERT_TRUE(Hear("[speech] 查看坐骑")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 马厩", 3)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 喂养坐骑")) << Transcripts();
+  ASSERT_TRUE(OpenTrough()) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 一号食槽，空闲")) << Transcripts();
   Keys(key::Enter);

@@ -57,7 +57,8 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: wed to the sample role"))
       << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 35 loaded")) << Transcripts();
-  ASSERT_TRUE(Hear({"[speech] 欢迎新人，长按屏幕可以发喜糖", "[speech] 婚礼仪式还有八分钟开始"}))
+  // The sample's wait of 140 s leaves one minute (20 s) at the countdown's first time, 120 s.
+  ASSERT_TRUE(Hear({"[speech] 欢迎新人，长按屏幕可以发喜糖", "[speech] 婚礼仪式还有一分钟开始"}))
       << Transcripts();
 
   ASSERT_TRUE(PressUntil("l", "[speech] 发喜糖，每次花费一百银两，还可以发十次")) << Transcripts();
@@ -125,7 +126,7 @@ TEST_F(RelationsGuestScenarioTest, AGuestEntersTheSampleCouplesWeddingAndGivesAC
   ASSERT_TRUE(Hear("[speech] 进入婚礼成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 35 loaded")) << Transcripts();
   ASSERT_TRUE(
-      Hear({"[speech] 欢迎来参加婚礼，长按屏幕可以送礼金", "[speech] 婚礼仪式还有八分钟开始"}))
+      Hear({"[speech] 欢迎来参加婚礼，长按屏幕可以送礼金", "[speech] 婚礼仪式还有一分钟开始"}))
       << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 送礼金一，花费八十八银两")) << Transcripts();
   Keys(key::Enter);

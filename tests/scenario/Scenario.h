@@ -199,6 +199,17 @@ class Scenario : public ::testing::Test {
   ::testing::AssertionResult OpenFactionMenu() {
     return OpenSocial("[speech] 帮派", "[speech] 帮派菜单,帮派信息");
   }
+  // The feeding trough from the role's map: the role menu's mount entry (which asks for the
+  // owned mounts), the mount panel's trough entry, until the trough's first entry is heard.
+  ::testing::AssertionResult OpenTrough() {
+    if (auto heard = OpenMenu("[speech] 角色", "[speech] 角色菜单角色属性"); !heard) return heard;
+    if (auto heard = StepUntil(key::Right, "[speech] 坐骑", 3); !heard) return heard;
+    Keys(key::Enter);
+    if (auto heard = Hear("[speech] 查看坐骑"); !heard) return heard;
+    if (auto heard = StepUntil(key::Right, "[speech] 马厩", 3); !heard) return heard;
+    Keys(key::Enter);
+    return Hear("[speech] 喂养坐骑");
+  }
   // From the faction menu to the faction's station: its way back walks to the envoy (the lines
   // of the walk heard in order, the last the envoy's), whose one entry takes the role there.
   ::testing::AssertionResult EnterFactionStation(std::initializer_list<std::string_view> walk);

@@ -1,11 +1,14 @@
 // The local game server's feeding trough: the corral's open positions, feeding the sample mount
 // (and the neighbour's mount free-loading at it), driving it away, free-loading at the
 // neighbour's with the cooling after a hit on the server's clock, recalling, the records newest
-// first with their rewards taken once, and the protection from the server's clock.
+// first with their rewards taken once into the bag (102 once taken, 103 with no record; a bag
+// that refuses them leaves them to take), and the protection from the server's clock.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +28,19 @@ namespace {
 
 using namespace mount::msg;
 
+constexpr std::int32_t kRewardItem = 30201;
+
+// A bag that gives while it is not told to refuse.
+struct Bag : moduletest::GivingBag {
+  bool refuse = false;
+  bool Give(tools::GameConnection& c, tools::GameRole& r,
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    if (!refuse) return GivingBag::Give(c, r, items, why);
+    *why = "the bag is full";
+    return false;
+  }
+};
+
 class TroughModuleTest : public moduletest::ModuleFixture {
  protected:
   void SetUp() override {
@@ -35,7 +51,8 @@ class TroughModuleTest : public moduletest::ModuleFixture {
     moduletest::WriteFile(world / "tables" / "MapCfg.json", R"([
       {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
     moduletest::WriteFile(world / "tables" / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
-    InstallModules(world, {&tools::MakeTroughModule});
+    InstallModules(world, {&tools::MakeTroughModule},
+                   [this](moduletest::StoredCore& k) { k.KeepsItems(bag); });
   }
   template <class Reply>
   const Reply* One(const Net::Message& request) {
@@ -68,6 +85,7 @@ class TroughModuleTest : public moduletest::ModuleFixture {
       for (const auto& e : r->recording_list) types.push_back(e.recording_type);
     return types;
   }
+  Bag bag;
 };
 
 TEST_F(TroughModuleTest, FeedingTakesAnOpenEmptyPositionAndAnIdleMount) {
@@ -115,14 +133,26 @@ TEST_F(TroughModuleTest, FreeLoadingWaitsForTheCoolingAndEndsWithARecall) {
   EXPECT_EQ(Refusal(recall), 11011);
 }
 
-TEST_F(TroughModuleTest, TheRewardsOfTheRecordsAreTakenOnce) {
-  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 103);
+TEST_F(TroughModuleTest, TheRewardsOfTheRecordsAreTakenOnceIntoTheBag) {
+  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 103) << "no record yet";
   One<SMountFeed>(Feed(1));
+  CMountDrive drive;
+  drive.position = 1;
+  drive.target_mounts_seq_id = "n1";
+  One<SMountDrive>(drive);
+  // Refused by the bag: nothing is announced and the rewards wait.
+  bag.refuse = true;
+  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 3);
+  EXPECT_TRUE(core->Logged("the bag is full")) << "the reason is logged";
+  bag.refuse = false;
   const auto* got = One<SMountInteractionReceiveReward>(CMountInteractionReceiveReward{});
   ASSERT_NE(got, nullptr);
   ASSERT_EQ(got->reward.size(), 1u);
-  EXPECT_EQ(got->reward[0].item_num, 1);
-  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 103);
+  EXPECT_EQ(got->reward[0].item_id, kRewardItem);
+  EXPECT_EQ(got->reward[0].item_num, 2);
+  EXPECT_EQ(bag.held[kRewardItem], 2) << "what is announced is in the bag";
+  EXPECT_EQ(Refusal(CMountInteractionReceiveReward{}), 102) << "taken already";
+  EXPECT_EQ(bag.held[kRewardItem], 2);
 }
 
 TEST_F(TroughModuleTest, TheProtectionEndsTwoHoursFromTheServersClock) {

@@ -129,6 +129,10 @@ int BagProvider::GetWornBaseProperty(int equipmentType) {
                                                             EquipmentProperty::BaseProperty);
 }
 
+int BagProvider::GetGemProp(int propType) {
+  return EquipmentValues::GetGemProp(propType, WornSlotOf);
+}
+
 std::vector<hub::KnownFormula> BagProvider::GetFormulaListWithLocation(int location) {
   std::vector<hub::KnownFormula> out;
   for (const item::msg::MsgFormula& f : ItemMgr::Instance().GetFormulaListWithLocation(location))

@@ -50,6 +50,7 @@ class BagProvider : public hub::IBag {
   std::string GetGemType(int type, bool isTTS, bool ATKIsPhysics) override;
   int GetEquipmentBaseProperty(int equipmentCfgId, int star) override;
   int GetWornBaseProperty(int equipmentType) override;
+  int GetGemProp(int propType) override;
   std::vector<hub::KnownFormula> GetFormulaListWithLocation(int location) override;
   bool Compose(int formulaId, int selectnum) override;
   std::vector<int> RecycleItemCfgIds() override;

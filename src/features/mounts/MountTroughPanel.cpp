@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Utils.h"
+#include "audio/TTSController.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
 #include "config/MountTables.h"
@@ -120,6 +121,7 @@ void MountTroughPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(MountEvent::OnSGetMount, [this] { buildRecallList(mMenu == Menu::RecallMenu); });
   Join(MountEvent::OnSMountLeave, [this] { OnMountLeave(); });
   Join(MountEvent::OnSMountNoReward, [this] { toLevel(Menu::Menu); });
+  Join(MountEvent::OnSMountRewardTaken, [this] { OnRewardTaken(); });
   Join(MountEvent::OnSMountSystemTime, [this] { OnSystemTime(); });
   Join(MountEvent::OnSMountCorralProtection, [this] {
     if (mMenu == Menu::Protection &&
@@ -208,8 +210,12 @@ void MountTroughPanel::buildFeedTroughs() {
 
 std::string MountTroughPanel::roleText(const role::msg::OtherRoleInfo& role, bool tts) const {
   if (!tts) return S(TTS_SERVER_NAME, {role.serverName}) + role.roleName;
+  return engine::text::NeutraliseSoundMarkers(T(TTS_SERVER_NAME, {role.serverName})) +
+         spokenName(role);
+}
+
+std::string MountTroughPanel::spokenName(const role::msg::OtherRoleInfo& role) {
   return engine::text::NeutraliseSoundMarkers(
-      T(TTS_SERVER_NAME, {role.serverName}) +
       Utils::GetTTSText(role.roleName, role.roleNamePinYin));
 }
 
@@ -229,9 +235,9 @@ void MountTroughPanel::buildDineRoles() {
                          {d.target_role_info.roleName, MountName(d.target_mounts_cfg_id, false),
                           Utils::SecondToTime(meal, false, false)}));
     mListTts.push_back(roleText(d.target_role_info, true) +
-                       T(TTS_DINE_ROLE_INFO, {roleText(d.target_role_info, true),
-                                              MountName(d.target_mounts_cfg_id, true),
-                                              Utils::SecondToTime(meal, true, false)}));
+                       T(TTS_DINE_ROLE_INFO,
+                         {spokenName(d.target_role_info), MountName(d.target_mounts_cfg_id, true),
+                          Utils::SecondToTime(meal, true, false)}));
   }
   mDineRoleIndex = 0;
   toLevel(Menu::DineRole);
@@ -486,7 +492,7 @@ void MountTroughPanel::tips() {
       break;
     case Menu::InteractionMenu:
       if (mFirstInPage) {
-        text = ProjectUtils::GetPageTips(mPage) + ",";
+        text = ProjectUtils::GetPageTips(mPage);
         mFirstInPage = false;
       }
       text += Line(mListTts, mInteractionIndex);
@@ -793,6 +799,25 @@ void MountTroughPanel::OnReward(const mount::msg::SMountInteractionReceiveReward
     toLevel(Menu::Menu);
     tips();
   });
+}
+
+// The rewards asked for were taken already: back at the main level, whose entry is said once
+// the notice that says so has been heard (it is spoken after this event).
+void MountTroughPanel::OnRewardTaken() {
+  if (mMenu != Menu::InteractionReward) return;
+  toLevel(Menu::Menu);
+  StopTips();
+  StartRoutine("rewardTaken", tipsAfterNotice());
+}
+
+engine::Routine MountTroughPanel::tipsAfterNotice() {
+  co_await engine::NextFrame();
+  auto free = [] {
+    TTSController* tts = Speech();
+    return tts == nullptr || !tts->IsSpeaking();
+  };
+  co_await engine::UntilOr(free, kTipWaitSeconds);
+  if (mMenu == Menu::Menu) tips();
 }
 
 void MountTroughPanel::OnMountLeave() {

@@ -141,6 +141,7 @@ class MountTroughPanel : public shell::SpokenPanel {
   void tips();
   bool protectedNow() const;
   std::string roleText(const role::msg::OtherRoleInfo& role, bool tts) const;
+  static std::string spokenName(const role::msg::OtherRoleInfo& role);
   std::string recordText(const mount::msg::InteractionRecordingInfo& r, bool tts) const;
   const mount::msg::MsgFeedingTroughInfo* chosenTrough() const;
   void afterSpeech(int textId, std::function<void()> then);
@@ -154,6 +155,8 @@ class MountTroughPanel : public shell::SpokenPanel {
   void OnMountDrive(bool hit);
   void OnSystemTime();
   void OnReward(const mount::msg::SMountInteractionReceiveReward& msg);
+  void OnRewardTaken();
+  engine::Routine tipsAfterNotice();
   void OnMountLeave();
   engine::Routine playMountAudio(int audioId, int textId);
 

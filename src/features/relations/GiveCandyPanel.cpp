@@ -1,5 +1,7 @@
 #include "features/relations/GiveCandyPanel.h"
 
+#include <algorithm>
+
 #include "app/Utils.h"
 #include "features/relations/MarryMgr.h"
 #include "features/relations/MarryMsg.h"
@@ -15,10 +17,14 @@ std::vector<int> GiveCandyPanel::MenuTexts() const {
   return ids;
 }
 
+int GiveCandyPanel::GiveCandyLeftTimes() const {
+  return std::max(0, Settings().mostCandyTimes - MarryMgr::Instance().giveCandyTimes);
+}
+
 std::string GiveCandyPanel::Suffix(int index) const {
   if (index != 0) return {};
   return Utils::GetTTSText(TTS_COST_TIPS,
-                           {Spelled(Settings().provideCandySilver), Spelled(giveCandyLeftTimes)});
+                           {Spelled(Settings().provideCandySilver), Spelled(GiveCandyLeftTimes())});
 }
 
 void GiveCandyPanel::DoubleTap(int index) {
@@ -49,8 +55,7 @@ void GiveCandyPanel::JoinAnswers() {
   Join(MarryEvents::LeaveWedding, [this](int result) { LeaveWeddingResponse(result); });
   Join(MarryEvents::SilverAmount,
        [this](int amount) { speak(Utils::GetTTSText(TTS_GIFT_SUM, {Spelled(amount)})); });
-  Join(MarryEvents::GiveCandy, [this](int times) {
-    giveCandyLeftTimes = Settings().mostCandyTimes - times;
+  Join(MarryEvents::GiveCandy, [this](int) {
     speak(Utils::GetTTSText(TTS_GIVECANDY_SUCCESS, {Spelled(Settings().provideCandySilver)}));
   });
 }

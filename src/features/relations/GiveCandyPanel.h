@@ -1,6 +1,6 @@
 #pragma once
 // GiveCandyPanel: the couple's grid at the wedding: hand out candy (its cost and the hand-outs
-// left spoken, counting from ten until the server's first count), hear the silver given, and
+// left spoken: the table's most less the server's count), hear the silver given, and
 // leave with a confirming second double tap (the leave entry only for a role that is not a team
 // member).
 //
@@ -22,11 +22,10 @@ class GiveCandyPanel : public WeddingGiftPanel {
   static constexpr int TTS_GIVECANDY_SUCCESS = 8328;
   static constexpr int TTS_CONFIRM_LEAVE = 8329;
   static constexpr int TTS_GIFT_SUM = 8344;
-  static constexpr int kStartCandyTimes = 10;
 
   GiveCandyPanel() : WeddingGiftPanel(kName) {}
   bool ConfirmLeave() const { return confirmLeave; }
-  int GiveCandyLeftTimes() const { return giveCandyLeftTimes; }
+  int GiveCandyLeftTimes() const;
 
  protected:
   void onHide(ui::ViewType childView) override;
@@ -37,7 +36,6 @@ class GiveCandyPanel : public WeddingGiftPanel {
   void JoinAnswers() override;
 
  private:
-  int giveCandyLeftTimes = kStartCandyTimes;
   bool confirmLeave = false;
 };
 

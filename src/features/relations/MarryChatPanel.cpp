@@ -182,7 +182,8 @@ void MarryChatPanel::clockSecond(int second) {
   if (second < wait) {
     for (int k = 0; k < 4; ++k) {
       if (tipsTimeArr[k] != second) continue;
-      leftMinute = 8 - 2 * k;
+      // The whole minutes still to wait, a started one counted.
+      leftMinute = (wait - second + 59) / 60;
       Say(Utils::GetTTSText(TTS_START_TIME, {Spelled(leftMinute)}));
     }
     return;

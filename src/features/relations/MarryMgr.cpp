@@ -4,6 +4,7 @@
 #include "config/SocialTables.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "hub/IFaction.h"
 #include "net/HandlerJoin.h"
 
 using namespace marry::msg;
@@ -110,6 +111,9 @@ void MarryMgr::JoinWeddingHandler(const SEnterWedding& msg) {
     sendCashGiftTimes = msg.providegifttimes;
     husbandID = msg.husbandRoleId;
     wifeID = msg.wifeRoleId;
+    // The wedding's speaking check compares the couple with the faction's members.
+    hub::IFaction& faction = hub::Faction();
+    if (faction.FactionId() != 0 && faction.FactionMembers().empty()) faction.GetFactionMembers();
   }
   MarryEvents::JoinWedding.Raise(msg.result);
 }

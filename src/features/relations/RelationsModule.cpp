@@ -1,6 +1,11 @@
 #include "features/relations/RelationsModule.h"
 
+#include <cstdint>
+
 #include "config/SocialEnums.h"
+#include "config/SocialTables.h"
+#include "config/TableQuery.h"
+#include "engine/Figures.h"
 #include "features/relations/AcceptSwornPanel.h"
 #include "features/relations/ApplySwornPanel.h"
 #include "features/relations/GiveCandyPanel.h"
@@ -16,6 +21,8 @@
 #include "features/relations/SwornMgr.h"
 #include "features/relations/SwornMsg.h"
 #include "features/relations/SwornPanel.h"
+#include "hub/IBag.h"
+#include "hub/ISkills.h"
 #include "hub/PropSources.h"
 #include "net/MessageRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -24,17 +31,25 @@ namespace relations {
 
 namespace {
 
-// The role's value of the part a model-based sworn soul entry scales: the worn equipment and the
-// veins as their subsystems give them to the role's totals. The gems and the scriptures' martial
-// arts have no share of their own in the hub, so their entries add nothing.
-int SoulBaseValue(int modelType, int propType, const cfg::SwornSoulRandomPropertyCfg& /*row*/) {
+// The role's value of the part a model-based sworn soul entry scales: the worn equipment, its
+// gems and the veins as their subsystems give them to the role's totals, and the martial arts
+// the entry's row names ("101,102") summed as the scriptures give each.
+int SoulBaseValue(int modelType, int propType, const cfg::SwornSoulRandomPropertyCfg& row) {
   using M = cfg::SwornModelType;
   switch (modelType) {
     case M::Equipment:
       return hub::PropSources::Get(hub::PropSource::Equipment, propType);
+    case M::Gem:
+      return hub::Bag().GetGemProp(propType);
     case M::CommonVein:
     case M::SpecialVein:
       return hub::PropSources::Get(hub::PropSource::Vein, propType);
+    case M::Scripture: {
+      std::int64_t sum = 0;
+      for (std::int32_t wuXueId : cfg::query::SplitInts(row.scriptureWuxueId))
+        sum += hub::Skills().GetWuxueProp(propType, wuXueId);
+      return engine::ClampTo<int>(sum);
+    }
     default:
       return 0;
   }

@@ -1,7 +1,5 @@
 #include "features/relations/SwornPanel.h"
 
-#include <algorithm>
-
 #include "app/Utils.h"
 #include "config/ItemTables.h"
 #include "config/SocialTables.h"
@@ -48,12 +46,6 @@ std::string WithCourageKind(int textId, int soulCfgId, bool tts) {
 
 }  // namespace
 
-int SwornPanel::GetSwornSoulProptertyMaxRate(const cfg::SwornSoulRandomPropertyCfg& row) {
-  int best = 0;
-  for (const auto& rate : row.maxRatePossibly) best = std::max(best, rate.maxRate);
-  return best;
-}
-
 void SwornPanel::OnCreated() {
   View::OnCreated();
   BindMenuAndList(kName);
@@ -90,6 +82,8 @@ void SwornPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType childV
     // Back from the medal panel: the operations, so the fresh soul's kind is heard.
     enterGrid(Menu::SwornSoulSpecial, mSwornSoulPropertyTypeIndex, false);
   } else {
+    // From the role panel: the way back no longer ends at the soul menu or its entries.
+    myParm = 0;
     enterGrid(Menu::Menu, mMenuTypeIndex, true);
   }
   mFirstTime = true;
@@ -141,7 +135,7 @@ SwornPanel::Texts SwornPanel::propTexts(const sworn::msg::PropList& props) {
     const cfg::SwornSoulRandomPropertyCfg* row =
         cfg::SwornSoulRandomPropertyCfg::Get(e.randomPropertyCfgId);
     if (row == nullptr) continue;
-    const int maxRate = GetSwornSoulProptertyMaxRate(*row);
+    const int maxRate = cfg::SwornSoulRandomPropertyCfg::HighestRate(*row);
     const bool pc = row->isPercent;
     t.shown.push_back(Utils::GetString(
         TTS_SWORNSOUL_SPECIAL_DESC,

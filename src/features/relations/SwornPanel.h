@@ -16,10 +16,6 @@
 #include "features/relations/SwornMsg.h"
 #include "shell/SpokenPanel.h"
 
-namespace cfg {
-struct SwornSoulRandomPropertyCfg;
-}
-
 namespace relations {
 
 class SwornPanel : public shell::SpokenPanel {
@@ -70,9 +66,6 @@ class SwornPanel : public shell::SpokenPanel {
   static constexpr int TTS_MAXLEVEL = 9947;
   static constexpr int TTS_UPGRADE_SUCCESS = 9948;
   static constexpr int TTS_CUR_COURAGETYPE = 9949;
-
-  // The largest of a property row's possible maximum rates (0 without any).
-  static int GetSwornSoulProptertyMaxRate(const cfg::SwornSoulRandomPropertyCfg& row);
 
   Menu Level() const { return mMenu; }
 

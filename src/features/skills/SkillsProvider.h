@@ -30,6 +30,7 @@ class SkillsProvider : public hub::ISkills {
   std::vector<std::shared_ptr<const kongfusoul::msg::KongfuSoul>> GetCanDealKongfuSoulInBag()
       override;
   std::string GetKongfuSoulQuality(int quality, bool isTTS) override;
+  int GetWuxueProp(int propType, int wuXueId) override;
   std::optional<std::pair<int, int>> GetScriptureSkillPropValue() override;
   int IsCanSell(int itemCfgId) override;
   int GetWuxueSellCfgid(int itemCfgId) override;

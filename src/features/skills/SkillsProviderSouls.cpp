@@ -32,6 +32,10 @@ std::string SkillsProvider::GetKongfuSoulQuality(int quality, bool isTTS) {
   return KongfuSoulManager::GetKongfuSoulQuality(quality, isTTS);
 }
 
+int SkillsProvider::GetWuxueProp(int propType, int wuXueId) {
+  return ScriptureMgr::Instance().GetWuxueProp(propType, wuXueId);
+}
+
 std::optional<std::pair<int, int>> SkillsProvider::GetScriptureSkillPropValue() {
   const std::map<int, int> skill = ScriptureMgr::Instance().GetSkillid2Propvalue();
   if (skill.empty()) return std::nullopt;

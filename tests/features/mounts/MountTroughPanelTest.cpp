@@ -2,7 +2,8 @@
 // clock: the troughs ten a page (position 11 on page 2, an unopened one offering its price, a
 // dining one without free-loaders doing nothing); feeding an idle mount with a forage; the
 // free-load list's fetch entry; the cooling after a hit against the server's clock; the
-// corral's protection; a drive spoken after its sound; the step back of each level.
+// corral's protection; a drive spoken after its sound; the step back of each level; the other
+// server said once and the records' page tip; rewards taken already bringing the main level back.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "app/TimeUtil.h"
+#include "app/Utils.h"
+#include "audio/TTSController.h"
 #include "common/LayoutSource.h"
 #include "config/Consts.h"
 #include "config/ItemTables.h"
@@ -94,29 +97,7 @@ class MountTroughPanelTest : public PanelTest {
     cfg::Consts::TOUCH_MIN_TIME = 500;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     cfg::Consts::IS_TTS_SHOW_PROTECTION = true;
-    SetStrings({{P::TTS_MOUNT_FEED, "feed"},
-                {P::TTS_MOUNT_BUM, "freeload"},
-                {P::TTS_MOUNT_RECALL, "recall"},
-                {P::TTS_MOUNT_INTERACTION_RECORD, "records"},
-                {P::TTS_COLLECT_MANURE, "collect"},
-                {P::TTS_FEED_PROTECTION, "protect"},
-                {P::TTS_UNDER_PROTECTION, "protected"},
-                {P::TTS_MOUNTS_CORRAL_PROTECTION, "still protected"},
-                {P::TTS_FEED_TROUGH_INFO, "trough {0} {1}{2}{3}"},
-                {P::TTS_NO_OPEN, "closed"},
-                {P::TTS_CAN_FEED, "empty"},
-                {P::TTS_MOUNT_FEEDING, "{0} eats"},
-                {P::TTS_CAN_FEED_MOUNT_INFO, "{0} at {1}"},
-                {P::TTS_FEED_FORAGE, "{0} {1}"},
-                {P::TTS_FEED_SUCCESS, "fed"},
-                {P::TTS_BUM_ROLE_INFO, "{0} with {1}"},
-                {P::TTS_FRESH_BUMROLE, "more"},
-                {P::TTS_HIT_COOLING_TIME, "cooling"},
-                {P::TTS_DRIVE_SUCCESS, "driven"},
-                {P::TTS_MOUNT_FENCE, "fence"},
-                {P::TTS_DINE_DRIVE, "drive"},
-                {P::TTS_DINE_HIT, "hit"},
-                {P::TTS_DINE_ROLE_INFO, "{0}'s {1}"}});
+    SetStrings(Strings());
     LoadRows(std::vector<cfg::MountCfg>{MountRow(kHorse, "horse")});
     cfg::ItemCfg grass;
     grass.id = kGrass;
@@ -148,6 +129,31 @@ class MountTroughPanelTest : public PanelTest {
     cfg::Consts::IS_TTS_SHOW_PROTECTION = false;
     PanelTest::TearDown();
   }
+  static std::vector<std::pair<int, std::string>> Strings() {
+    return {{P::TTS_MOUNT_FEED, "feed"},
+            {P::TTS_MOUNT_BUM, "freeload"},
+            {P::TTS_MOUNT_RECALL, "recall"},
+            {P::TTS_MOUNT_INTERACTION_RECORD, "records"},
+            {P::TTS_COLLECT_MANURE, "collect"},
+            {P::TTS_FEED_PROTECTION, "protect"},
+            {P::TTS_UNDER_PROTECTION, "protected"},
+            {P::TTS_MOUNTS_CORRAL_PROTECTION, "still protected"},
+            {P::TTS_FEED_TROUGH_INFO, "trough {0} {1}{2}{3}"},
+            {P::TTS_NO_OPEN, "closed"},
+            {P::TTS_CAN_FEED, "empty"},
+            {P::TTS_MOUNT_FEEDING, "{0} eats"},
+            {P::TTS_CAN_FEED_MOUNT_INFO, "{0} at {1}"},
+            {P::TTS_FEED_FORAGE, "{0} {1}"},
+            {P::TTS_FEED_SUCCESS, "fed"},
+            {P::TTS_BUM_ROLE_INFO, "{0} with {1}"},
+            {P::TTS_FRESH_BUMROLE, "more"},
+            {P::TTS_HIT_COOLING_TIME, "cooling"},
+            {P::TTS_DRIVE_SUCCESS, "driven"},
+            {P::TTS_MOUNT_FENCE, "fence"},
+            {P::TTS_DINE_DRIVE, "drive"},
+            {P::TTS_DINE_HIT, "hit"},
+            {P::TTS_DINE_ROLE_INFO, "{0}'s {1}"}};
+  }
   P* Panel() { return ViewManager::GetInstance().GetView<P>(); }
   void Show(std::vector<MountInfo> owned = {}) {
     SGetMount mine;
@@ -161,15 +167,18 @@ class MountTroughPanelTest : public PanelTest {
     for (int i = 0; i < n; ++i) Swipe(D::Right);
     Said();
   }
-  // The trough list: two open troughs, the first with a dining mount and a free-loader.
-  void ToTroughs(bool withLoader) {
+  // The trough list: two open troughs, the first with a dining mount and a free-loader (of the
+  // server named `server`).
+  void ToTroughs(bool withLoader, const std::string& server = {}) {
     DoubleTap();
     ASSERT_TRUE(SentIs(CGetFeedingTroughList{}));
     SGetFeedingTroughList list;
     list.trough_num = 2;
     MsgFeedingTroughInfo dining;
     dining.mounts_cfg_id = kHorse;
-    if (withLoader) dining.dine_role_list = {Loader("a", 90, 1)};
+    DineRoleInfo loader = Loader("a", 90, 1);
+    loader.target_role_info.serverName = server;
+    if (withLoader) dining.dine_role_list = {loader};
     list.feeding_trough_list[1] = dining;
     list.handle();
     Pump(1);
@@ -341,6 +350,65 @@ TEST_F(MountTroughPanelTest, ADriveIsSpokenAndTheTroughComesBack) {
   EXPECT_EQ(Said(), Lines{S("driven")});
   FinishSpeech();
   EXPECT_EQ(Panel()->CurrentMenu(), L::FeedMenu) << "no free-loader left";
+}
+
+// The role text names the other player's server once: before a free-loader's entry, not again
+// inside it; and the records' page tip runs straight into the first record.
+TEST_F(MountTroughPanelTest, TheOtherServerIsSaidOnceAndThePageTipLeadsTheRecord) {
+  auto strings = Strings();
+  strings.insert(strings.end(), {{P::TTS_SERVER_NAME, "{0}服的"},
+                                 {ProjectUtils::TTS_PAGE, "page {0}"},
+                                 {P::TTS_YOU_DRIVE_OTHER, "you drove {0}'s {1}"}});
+  SetStrings(strings);
+  Show();
+  ToTroughs(true, "三");
+  DoubleTap();
+  ASSERT_EQ(Panel()->CurrentMenu(), L::DineRole);
+  EXPECT_EQ(Panel()->Spoken(), Lines{"三服的客a客a's horse"});
+
+  Swipe(D::Up);
+  Swipe(D::Up);
+  ASSERT_EQ(Panel()->CurrentMenu(), L::Menu);
+  Right(3);
+  DoubleTap();
+  Sent();
+  SInteractionRecording records;
+  records.page = 1;
+  records.total_page = 1;
+  InteractionRecordingInfo drove;
+  drove.recording_type = RecordingType::Expulsion;
+  drove.target_role_info = Loader("a", 90, 1).target_role_info;
+  drove.target_role_info.serverName = "三";
+  drove.target_mounts_cfg_id = kHorse;
+  drove.time = 1700000000000;
+  records.recording_list = {drove};
+  records.handle();
+  Pump(1);
+  ASSERT_EQ(Panel()->CurrentMenu(), L::InteractionMenu);
+  EXPECT_EQ(Said(), Lines{S("page 一" + Utils::GetOneTime(1700000000, true, true) +
+                            "you drove 三服的客a's horse")});
+}
+
+// Collecting what was taken already: the server's notice is heard, then the main level is back
+// with its entry said, and a swipe up leaves the panel.
+TEST_F(MountTroughPanelTest, RewardsTakenAlreadyBringTheMainLevelBack) {
+  Show();
+  Right(4);
+  DoubleTap();
+  CMountInteractionReceiveReward all;
+  all.recording_seq_id = "all";
+  EXPECT_TRUE(SentIs(all));
+  EXPECT_EQ(Panel()->CurrentMenu(), L::InteractionReward);
+  // As the notice module does: the event, then its text.
+  MountEvent::OnSMountRewardTaken.Raise();
+  tts->Synthesis("taken already", TTSController::Normal);
+  Pump(2);
+  EXPECT_EQ(Panel()->CurrentMenu(), L::Menu);
+  EXPECT_EQ(Said(), Lines{S("taken already")});
+  FinishSpeech();
+  EXPECT_EQ(Said(), Lines{S("collect")});
+  Swipe(D::Up);
+  EXPECT_FALSE(Panel()->IsShow());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The notice module on a fake clock and the fake speech engine: arrivals against the table's
 // bounds (ids, the count bound, expiry at the front), the removal of heard notices, the reward
-// chances over time, the reward request, the error-code table with its three events ahead of
+// chances over time, the reward request, the error-code table with its four events ahead of
 // the speech, the treasure hunt's id, the server time, the spoken broadcasts as pop-ups (a
 // refused one tried once more at the head), the server notifications and what a logout clears.
 
@@ -195,15 +195,17 @@ TEST_F(NoticeManagerTest, ARewardIsAskedOnlyWithAChanceAndANotice) {
   EXPECT_EQ(gold, 30);
 }
 
-TEST_F(NoticeManagerTest, ErrorCodesSpeakTheirTextAndThreeRaiseTheirEventFirst) {
+TEST_F(NoticeManagerTest, ErrorCodesSpeakTheirTextAndFourRaiseTheirEventFirst) {
   SetStrings({{10613, "not open"},
               {10605, "items short"},
+              {10628, "reward taken"},
               {10629, "no reward"},
               {10606, "activity closed"},
               {10633, "mount left"},
               {10640, "no raid"}});
   Lines heard;
   MountEvent::OnSMountNoReward.Add([&] { heard.push_back("no reward event"); });
+  MountEvent::OnSMountRewardTaken.Add([&] { heard.push_back("reward taken event"); });
   InviteEvent::onGetActivityInvite.Add([&] { heard.push_back("invite event"); });
   MountEvent::OnSMountLeave.Add([&] { heard.push_back("leave event"); });
   struct Case {
@@ -213,6 +215,7 @@ TEST_F(NoticeManagerTest, ErrorCodesSpeakTheirTextAndThreeRaiseTheirEventFirst) 
   const std::vector<Case> cases = {
       {4, {"[speech] not open"}},
       {100, {"[speech] items short"}},
+      {102, {"reward taken event", "[speech] reward taken"}},
       {103, {"no reward event", "[speech] no reward"}},
       {10001, {"invite event", "[speech] activity closed"}},
       {11017, {"leave event", "[speech] mount left"}},

@@ -1,8 +1,9 @@
 // The marriage managers on a marriage-age table of 30, 365 and 1000 days: the age bands (a
 // bound belongs to the next band), the replies -> what changes and what is raised (the role is
-// one of the couple only after its own application; a refused entry changes nothing), the clock,
-// the summary (days by whole 86400 s), the spouse's record and buddies (a repeated buddy keeps
-// the later one), the hub's answers, and what a logout forgets.
+// one of the couple only after its own application; a refused entry changes nothing; a guest in
+// a faction asks for its members when none have come), the clock, the summary (days by whole
+// 86400 s), the spouse's record and buddies (a repeated buddy keeps the later one), the hub's
+// answers, and what a logout forgets.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include "features/relations/MarryMsg.h"
 #include "features/relations/RelationsModule.h"
 #include "features/relations/SwornMgr.h"
+#include "hub/IFaction.h"
 #include "hub/IRelations.h"
 #include "login/PanelTestEnv.h"
+#include "support/FakeProvider.h"
 #include "support/ServerMessages.h"
 
 namespace marry_mgr_test {
@@ -28,6 +31,15 @@ using relations::MarriageMgr;
 using relations::MarryEvents;
 using relations::MarryMgr;
 using Lines = std::vector<std::string>;
+
+struct FakeFaction : hub::IFaction {
+  int id = 0;
+  std::vector<std::int64_t> members;
+  int asked = 0;
+  int FactionId() override { return id; }
+  std::vector<std::int64_t> FactionMembers() override { return members; }
+  void GetFactionMembers() override { ++asked; }
+};
 
 class MarryMgrTest : public PanelTest {
  protected:
@@ -141,6 +153,34 @@ TEST_F(MarryMgrTest, ARefusedEntryChangesNothingAndAnEntryMakesAGuest) {
   EXPECT_EQ(Mgr().sendCashGiftTimes, 3);
   EXPECT_EQ(Events(), (Lines{"join 2", "join 0", "candy 4", "gift 3", "silver 5000", "leave 1",
                              "divorce 5"}));
+}
+
+// The wedding's speaking check needs the faction's members: a guest's entry asks for them when
+// the role is in a faction whose members have not come yet.
+TEST_F(MarryMgrTest, AnEntryAsksForTheFactionMembersTheCheckNeeds) {
+  struct Case {
+    const char* what;
+    int result;
+    int factionId;
+    std::vector<std::int64_t> members;
+    int asked;
+  };
+  const Case cases[] = {
+      {"in faction 5, no members yet", SEnterWedding::Success, 5, {}, 1},
+      {"the members are here already", SEnterWedding::Success, 5, {7, 8}, 0},
+      {"in no faction", SEnterWedding::Success, 0, {}, 0},
+      {"a refused entry", SEnterWedding::NewDefeat, 5, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::FakeProvider<hub::IFaction, FakeFaction> faction;
+    faction->id = c.factionId;
+    faction->members = c.members;
+    SEnterWedding enter;
+    enter.result = c.result;
+    Mgr().JoinWeddingHandler(enter);
+    EXPECT_EQ(faction->asked, c.asked);
+  }
 }
 
 TEST_F(MarryMgrTest, TheSummaryCountsWholeDays) {

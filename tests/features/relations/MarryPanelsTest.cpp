@@ -365,12 +365,13 @@ TEST_F(MarryPanelsTest, TheCountIsTestedBeforeTheSilver) {
 TEST_F(MarryPanelsTest, TheCandyEntriesFollowTheTeamAndTheHandOutsLeft) {
   (*role)->silver = 1000;
   (*team)->state = hub::ITeam::TeamMember;
+  // The hand-outs left are the most less what the server counted: 10 - 3.
+  MarryMgr::Instance().giveCandyTimes = 3;
   Show<GiveCandyPanel>(GiveCandyPanel::kName);
-  // The count spoken starts at ten, whatever the server counted.
-  EXPECT_EQ(Said(), (Lines{S("candy," + N(100) + " each " + N(10) + " left")}));
+  EXPECT_EQ(Said(), (Lines{S("candy," + N(100) + " each " + N(7) + " left")}));
   Select(2);  // no leave entry for a team member
   EXPECT_EQ(Said(), Lines{});
-  MarryEvents::GiveCandy.Raise(4);
+  testsupport::Deliver<SProvideCandy>([](SProvideCandy& m) { m.times = 4; });
   Pump(1);
   EXPECT_EQ(Said(), (Lines{S("candy given " + N(100))}));
   Select(0);
@@ -434,6 +435,7 @@ TEST_F(MarryPanelsTest, TheWeddingClockSpeaksTheCountdownAndRunsTheCeremony) {
     Lines heard;
     bool silent;
     bool over;
+    int wait = 600;  // the wait before the ceremony
   };
   const std::vector<Case> cases = {
       {100,
@@ -448,8 +450,19 @@ TEST_F(MarryPanelsTest, TheWeddingClockSpeaksTheCountdownAndRunsTheCeremony) {
       {300, 400, 100, {S("welcome guest"), S(N(4) + " minutes")}, false, false},
       {590, 620, 1, {S("welcome guest")}, true, false},
       {590, 700, 1, {S("welcome guest")}, false, true},
+      // The minutes are those still to wait: a wait of 300 s leaves 3 at 120 s and 1 at 240 s.
+      {100,
+       290,
+       1,
+       {S("welcome guest"), S(N(3) + " minutes"), S(N(1) + " minutes")},
+       false,
+       false,
+       300},
   };
   for (const Case& c : cases) {
+    cfg::MarryCfg row = *cfg::MarryCfg::Settings();
+    row.weedingWaitTime = c.wait;
+    cfg::MarryCfg::Load(tools::TableWriter::Write(std::vector<cfg::MarryCfg>{row}));
     MarryMgr::Reset();
     relations::Init();
     MarryMgr::Instance().marryTime = 1000;

@@ -3,7 +3,8 @@
 // only the role's own spouse sent to, the record's pages (25 records: 10, 10, 5) and the
 // record text by the role's sex, result -> text of every answer, the relief's two double taps,
 // the top sworn level, and the acceptance pop-up: an applicant outside the team dropped, an
-// answer whose reply never comes closing it, a refused answer's speech closing it at once.
+// answer whose reply never comes closing it, a refused answer's speech closing it at once; the
+// soul entries' highest possible rate, and a later show without a parameter stepping back.
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,7 @@ class SpouseAndSwornPanelsTest : public PanelTest {
                 {9945, "courage list"},
                 {9946, "items low"},
                 {9947, "max"},
+                {9909, "{0} up to {5}"},
                 {9949, " kind "}});
     cfg::SpouseCfg row;
     row.id = 1, row.sendFlowersItemid = 30821, row.sendFlowersTimes = 3;
@@ -235,6 +237,7 @@ class SpouseAndSwornPanelsTest : public PanelTest {
     cfg::SwornCfg::Reset();
     cfg::SwornSoulCourageCfg::Reset();
     cfg::SwornSoulCourageUpgradeCfg::Reset();
+    cfg::SwornSoulRandomPropertyCfg::Reset();
     cfg::Consts::TOUCH_MIN_TIME = 0;
     PanelTest::TearDown();
   }
@@ -589,6 +592,68 @@ TEST_F(SpouseAndSwornPanelsTest, TheSwornPanelRefusesWhatItCanSee) {
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S("max")}));
   EXPECT_TRUE(testsupport::NothingSent());
+}
+
+// An entry of the soul says the highest rate a roll can reach: the rates of no possibility are
+// left out, and none left says 0.
+TEST_F(SpouseAndSwornPanelsTest, ASoulEntrySaysTheHighestRateARollCanReach) {
+  struct Case {
+    const char* name;
+    std::vector<cfg::SwornSoulPropMaxRate> rates;  // (maxRate, possibility)
+    int highest;
+  };
+  const std::vector<Case> cases = {
+      {"甲", {{3000, 0}, {2000, 5}, {2500, 1}}, 2500},
+      {"乙", {{3000, 0}}, 0},
+      {"丙", {}, 0},
+  };
+  std::vector<cfg::SwornSoulRandomPropertyCfg> rows;
+  sworn::msg::PropList props;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    cfg::SwornSoulRandomPropertyCfg row;
+    row.id = static_cast<int>(i) + 1;
+    row.propertyName = cases[i].name;
+    row.maxRatePossibly = cases[i].rates;
+    rows.push_back(row);
+    props.push_back({row.id, 10, 1});
+  }
+  cfg::SwornSoulRandomPropertyCfg::Load(tools::TableWriter::Write(rows));
+  sworn::msg::SSworns sworn;
+  sworn.brotherMaps[1] = {};
+  sworn.swornSoulInsId = 40;
+  sworn.swornSoulProp = props;
+  sworn.handle();
+  Show<SwornPanel>(SwornPanel::kName, std::any(2));
+  Said();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    ui::TouchList::OnTouchSelect.Raise(static_cast<int>(i));
+    Pump(1);
+    EXPECT_EQ(Said(), (Lines{S(std::string(cases[i].name) + " up to " + N(cases[i].highest))}))
+        << cases[i].name;
+  }
+}
+
+// Shown on the soul menu (the parameter 1) a swipe up there hides the panel; shown later from
+// the role panel (no parameter), the soul menu steps back to the main menu.
+TEST_F(SpouseAndSwornPanelsTest, AShowWithoutAParameterForgetsTheSoulMenuStart) {
+  sworn::msg::SSworns sworn;
+  sworn.swornLevel = 1;
+  sworn.brotherMaps[1] = {};
+  sworn.handle();
+  SwornPanel* panel = Show<SwornPanel>(SwornPanel::kName, std::any(1));
+  ASSERT_EQ(panel->Level(), SwornPanel::Menu::SwornSoul);
+  Swipe(D::Up);
+  EXPECT_FALSE(panel->IsShow());
+  Show<SwornPanel>(SwornPanel::kName);
+  ASSERT_EQ(panel->Level(), SwornPanel::Menu::Menu);
+  Select(2);
+  DoubleTap();
+  ASSERT_EQ(panel->Level(), SwornPanel::Menu::SwornSoul);
+  Said();
+  Swipe(D::Up);
+  EXPECT_TRUE(panel->IsShow());
+  EXPECT_EQ(panel->Level(), SwornPanel::Menu::Menu);
+  EXPECT_EQ(Said(), (Lines{S("soul")}));
 }
 
 }  // namespace

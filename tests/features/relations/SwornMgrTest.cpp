@@ -2,8 +2,9 @@
 // map only ends the brotherhood, an empty courage map keeps the courages); the replies -> what
 // changes and what is raised; the outcome -> speech; one acceptance pop-up per applicant; the
 // summary of exactly two other brothers; the level's and the soul's bonuses by model (the
-// addition from the courages of the soul's type, 64-bit products, raw flat values), the detail
-// map; and what a logout forgets.
+// addition from the courages of the soul's type, 64-bit products, raw flat values; the bases
+// from the equipment, the gems and the scriptures' arts), the detail map; and what a logout
+// forgets.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,15 @@
 #include "config/RoleTables.h"
 #include "config/SocialEnums.h"
 #include "config/SocialTables.h"
+#include "features/relations/MarryMgr.h"
 #include "features/relations/RelationsModule.h"
+#include "features/relations/SpouseManager.h"
 #include "features/relations/SwornMgr.h"
 #include "features/relations/SwornMsg.h"
+#include "hub/IBag.h"
 #include "hub/IRelations.h"
 #include "hub/IRole.h"
+#include "hub/ISkills.h"
 #include "hub/PropSources.h"
 #include "hub/SwornEvent.h"
 #include "login/PanelTestEnv.h"
@@ -43,6 +48,16 @@ using PT = cfg::PropType;
 using Model = cfg::SwornModelType;
 
 constexpr std::int64_t kSelf = 100;
+
+// The gems' and the scriptures' shares of the role's values.
+struct FakeBag : hub::IBag {
+  std::map<int, int> gems;  // property type -> value
+  int GetGemProp(int propType) override { return gems[propType]; }
+};
+struct FakeSkills : hub::ISkills {
+  std::map<std::pair<int, int>, int> arts;  // (property type, martial art) -> value
+  int GetWuxueProp(int propType, int wuXueId) override { return arts[{propType, wuXueId}]; }
+};
 
 struct FakeRole : hub::IRole {
   std::int64_t RoleId() override { return kSelf; }
@@ -138,7 +153,10 @@ class SwornMgrTest : public PanelTest {
         Row(3, true, {PT::HpRatio}, Model::None),
         Row(4, false, {PT::Health}, Model::Level),
         Row(5, true, {PT::MagicAttack}, Model::Gem),
-        Row(6, false, {0, PT::MagicDefence}, Model::None)};
+        Row(6, false, {0, PT::MagicDefence}, Model::None),
+        Row(7, true, {PT::PhysicalAttack}, Model::Scripture),
+        Row(8, false, {PT::MagicAttack}, Model::Gem)};
+    rows[6].scriptureWuxueId = "101,102";
     cfg::SwornSoulRandomPropertyCfg::Load(tools::TableWriter::Write(rows));
     std::vector<cfg::SwornLevelCfg> levels(2);
     levels[0].id = 1, levels[0].hp = 10, levels[0].patk = 11, levels[0].matk = 12;
@@ -451,6 +469,42 @@ TEST_F(SwornMgrTest, TheSoulBonusByModel) {
     Mgr().OnSSworns(Sworn(c.soulCfg, c.props, c.courages));
     EXPECT_EQ(Mgr().GetSwornSoulProperty(c.propType), c.bonus);
   }
+}
+
+// The bases the module gives the model-based entries: the worn equipment, its gems, and the
+// martial arts a scripture entry names, each as its subsystem answers.
+TEST_F(SwornMgrTest, TheModelBasesComeFromTheirSubsystems) {
+  relations::Init();
+  testsupport::FakeProvider<hub::IBag, FakeBag> bag;
+  testsupport::FakeProvider<hub::ISkills, FakeSkills> skills;
+  hub::PropSources::Register(hub::PropSource::Equipment, [](int propType) {
+    return propType == PT::PhysicalAttack ? 1000 : 0;
+  });
+  bag->gems[PT::MagicAttack] = 40;
+  skills->arts[{PT::PhysicalAttack, 101}] = 200;
+  skills->arts[{PT::PhysicalAttack, 102}] = 300;
+  skills->arts[{PT::MagicAttack, 101}] = 9;  // another type: not read
+  struct Case {
+    const char* what;
+    PropList props;
+    int propType;
+    int bonus;
+  };
+  const Case cases[] = {
+      {"500 over an equipment of 1000", {{1, 500, 0}}, PT::PhysicalAttack, 50},
+      {"1000 over the arts 101 and 102 (200 + 300)", {{7, 1000, 0}}, PT::PhysicalAttack, 50},
+      {"3 times the gems' 40", {{8, 3, 0}}, PT::MagicAttack, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mgr().ClearRoleState();
+    Mgr().OnSSworns(Sworn(1, c.props));
+    EXPECT_EQ(Mgr().GetSwornSoulProperty(c.propType), c.bonus);
+  }
+  hub::PropSources::Reset();
+  relations::MarryMgr::Reset();
+  relations::MarriageMgr::Reset();
+  relations::SpouseManager::Reset();
 }
 
 TEST_F(SwornMgrTest, TheAdditionsAndTheDetailMap) {

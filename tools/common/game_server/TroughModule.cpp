@@ -16,7 +16,8 @@
 //   CInteractionRecording  SInteractionRecording: the records ten a page (page from 1), newest
 //                        first
 //   CMountInteractionReceiveReward  SMountInteractionReceiveReward: one kRewardItem a record not
-//                        taken yet; none left: notice error 103
+//                        taken yet, put into the bag (a bag that refuses them: error 3, the
+//                        rewards wait); every one taken already: error 102; no record: 103
 //   CMountCorralProtection  SMountCorralProtection: protected kProtectionSeconds from now
 // Refusals are notice error codes (SNoticeErrorMessage): a position not open or in use 11010, a
 // mount not idle 11011, cooling 11012, a free-loader gone 11017. Its section of the stored role:
@@ -262,15 +263,19 @@ class TroughModule final : public FeatureModule {
     core_->Send(c, reply);
   }
   void Reward(GameConnection& c) {
-    TroughState* s = State(c, "Reward");
-    if (s == nullptr) return;
-    std::int32_t untaken = 0;
-    for (InteractionRecordingInfo& r : s->records)
-      if (!r.receive_reward) {
-        r.receive_reward = true;
-        ++untaken;
-      }
-    if (untaken == 0) return Refuse(c, "Reward", 103, "no reward to take");
+    GameRole* role = Role(c, "Reward");
+    if (role == nullptr) return;
+    TroughState& s = state_.Of(*role);
+    if (s.records.empty()) return Refuse(c, "Reward", 103, "no record to take a reward of");
+    const auto untaken = static_cast<std::int32_t>(
+        std::count_if(s.records.begin(), s.records.end(),
+                      [](const InteractionRecordingInfo& r) { return !r.receive_reward; }));
+    if (untaken == 0) return Refuse(c, "Reward", 102, "every reward taken already");
+    // Taken only once the bag holds them, so that what is announced is what the role has.
+    std::string why;
+    if (!core_->GiveItems(c, *role, {{kRewardItem, untaken}}, &why))
+      return Refuse(c, "Reward", 3, "the rewards are not given: " + why);
+    for (InteractionRecordingInfo& r : s.records) r.receive_reward = true;
     core_->Changed(GameCore::Write::Now);
     SMountInteractionReceiveReward reply;
     item::msg::MsgItemInfo item;

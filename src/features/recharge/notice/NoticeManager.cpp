@@ -203,6 +203,9 @@ void NoticeManager::OnSNoticeErrorMessage(const SNoticeErrorMessage& msg) {
   const int id = ErrorTextId(msg.errorCode);
   const std::string text = id > 0 ? Utils::GetTTSText(id) : std::string();
   switch (msg.errorCode) {
+    case ErrorType::REWARD_RECEIVED:
+      if (!MountEvent::OnSMountRewardTaken.Empty()) MountEvent::OnSMountRewardTaken.Raise();
+      break;
     case ErrorType::REWARD_NOT:
       if (!MountEvent::OnSMountNoReward.Empty()) MountEvent::OnSMountNoReward.Raise();
       break;

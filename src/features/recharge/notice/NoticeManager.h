@@ -6,7 +6,7 @@
 //   - It tracks the chances to be rewarded for liking a notice: the server's count (SNoticeInfo)
 //     plus one per addRewardTime seconds since that report, at most maxRewardNum.
 //   - It speaks the error codes with which the server refuses requests (SNoticeErrorMessage);
-//     three codes raise an event of the mounts or the invitations before the speech.
+//     four codes raise an event of the mounts or the invitations before the speech.
 //   - It queues spoken broadcasts (SNoticeTTS) as notice pop-ups and passes the running treasure
 //     hunt on (SNoticeMessage).
 //   - It mirrors the server time on demand for the feeding trough (CGetSystemTime).
