@@ -29,13 +29,13 @@ TEST_F(MelodyScenarioTest, ARolePractisesThenPlaysTheTuneAndIsBackInTheTown) {
   ASSERT_TRUE(Hear({"[speech] 与乐师交谈中", "寻觅知音"})) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[MelodyModule.Enter] connection 1: to the melody map")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 活动介绍。")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 寻觅知音活动介绍。")) << Transcripts();
 
   // A practice: no tap, so no point; the menu comes back at its introduction.
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 练习演奏。", 2)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[MelodyModule.Practice] connection 1: 0 taps, score 0")) << Transcripts();
-  ASSERT_TRUE(Hear({"[speech] 练习结束，得分零。", "[speech] 活动介绍。"})) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 练习结束，得分零。", "[speech] 寻觅知音活动介绍。"})) << Transcripts();
 
   // The day's play: score, place and reward, then the way back.
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 开始演奏。", 3)) << Transcripts();
