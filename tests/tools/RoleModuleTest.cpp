@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,7 +180,33 @@ class FeatureMapLoginTest : public moduletest::ModuleFixture {
     WriteFile(tables / "HomegameConstCfg.json", R"([{"id": 1, "mapId": 24}])");
   }
 
+  // The feature's module over a stored role on the map at (1, 1) with more members of the role
+  // object (each led by a comma), logged in on connection 3: the place its login tells.
+  std::optional<role::msg::SRolePosInfo> LogIn(Maker make, std::int32_t map,
+                                               const std::string& more) {
+    modules.clear();
+    core.reset();
+    WriteFile(root / "data" / "accounts.json",
+              R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
+                 "roleCfgId": 1, "mapCfgId": )" +
+                  std::to_string(map) + R"(, "x": 1, "z": 1)" + more +
+                  R"(}}], "nextRoleId": 10009})");
+    InstallModules(world, {&tools::MakeRoleModule, make});
+    role = core->StoredRole("a");
+    if (role == nullptr) return std::nullopt;
+    c = tools::GameConnection{3, "a", 10008};
+    return LogInAgain();
+  }
+  std::optional<role::msg::SRolePosInfo> LogInAgain() {
+    core->sent.clear();
+    core->RoleLoggedIn(c, *role);
+    const auto* pos = moduletest::Find<role::msg::SRolePosInfo>(core->sent);
+    if (pos == nullptr) return std::nullopt;
+    return *pos;
+  }
+
   fs::path world;
+  tools::GameRole* role = nullptr;
 };
 
 TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLogin) {
@@ -209,20 +236,10 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
            {"the venue, no other place known", &tools::MakeTournamentModule, 37,
             "tournamentReturn", 37, 1, 2, 3},
        }) {
-    WriteFile(root / "data" / "accounts.json",
-              R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
-                 "roleCfgId": 1, "mapCfgId": )" +
-                  std::to_string(t.map) + R"(, "x": 1, "z": 1, ")" + t.section +
-                  R"(": {"mapCfgId": )" + std::to_string(t.stored) +
-                  R"(, "x": 7, "z": 8}}}], "nextRoleId": 10009})");
-    InstallModules(world, {&tools::MakeRoleModule, t.make});
-    tools::GameRole* role = core->StoredRole("a");
-    ASSERT_NE(role, nullptr) << t.feature;
-    c = tools::GameConnection{3, "a", 10008};
-    core->sent.clear();
-    core->RoleLoggedIn(c, *role);
-    const auto* pos = moduletest::Find<role::msg::SRolePosInfo>(core->sent);
-    ASSERT_NE(pos, nullptr) << t.feature;
+    const auto pos = LogIn(t.make, t.map,
+                           std::string(R"(, ")") + t.section + R"(": {"mapCfgId": )" +
+                               std::to_string(t.stored) + R"(, "x": 7, "z": 8})");
+    ASSERT_TRUE(pos) << t.feature;
     EXPECT_EQ(pos->mapCfgId, t.backMap) << t.feature;
     EXPECT_EQ(pos->x, t.x) << t.feature;
     EXPECT_EQ(pos->z, t.z) << t.feature;
@@ -231,10 +248,7 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
                              std::to_string(t.map)))
         << t.feature;
     // The place to go back to is spent: the next login tells the same place.
-    core->sent.clear();
-    core->RoleLoggedIn(c, *role);
-    EXPECT_EQ(moduletest::Find<role::msg::SRolePosInfo>(core->sent)->mapCfgId, t.backMap)
-        << t.feature;
+    EXPECT_EQ(LogInAgain()->mapCfgId, t.backMap) << t.feature;
     modules.clear();
     core.reset();
   }
@@ -243,22 +257,12 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
 TEST_F(FeatureMapLoginTest, ARoleThatNoFeatureTookAwayStaysWhereItStands) {
   // A main map with a stale place to go back to, and a feature map the mover did not take it to.
   for (std::int32_t map : {2, 37}) {
-    WriteFile(root / "data" / "accounts.json",
-              R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
-                 "roleCfgId": 1, "mapCfgId": )" +
-                  std::to_string(map) + R"(, "x": 1, "z": 1)" +
-                  (map == 2 ? R"(, "tournamentReturn": {"mapCfgId": 1, "x": 7, "z": 8})" : "") +
-                  R"(}}], "nextRoleId": 10009})");
-    InstallModules(world, {&tools::MakeRoleModule, &tools::MakeTournamentModule});
-    tools::GameRole* role = core->StoredRole("a");
-    ASSERT_NE(role, nullptr);
-    c = tools::GameConnection{3, "a", 10008};
-    core->sent.clear();
-    core->RoleLoggedIn(c, *role);
-    EXPECT_EQ(moduletest::Find<role::msg::SRolePosInfo>(core->sent)->mapCfgId, map);
+    const auto pos =
+        LogIn(&tools::MakeTournamentModule, map,
+              map == 2 ? R"(, "tournamentReturn": {"mapCfgId": 1, "x": 7, "z": 8})" : "");
+    ASSERT_TRUE(pos) << map;
+    EXPECT_EQ(pos->mapCfgId, map);
     EXPECT_FALSE(core->Logged("[FeatureMaps.ReturnAtLogin]")) << map;
-    modules.clear();
-    core.reset();
   }
 }
 
