@@ -80,7 +80,9 @@ struct LeftOn {
   int mapCfgId;
   const char* section;  // the feature's record of where the role stood before it entered
 };
-void PrintTo(const LeftOn& on, std::ostream* out) { *out << "map " << on.mapCfgId; }
+void PrintTo(const LeftOn& on, std::ostream* out) {
+  *out << "map " << on.mapCfgId;
+}
 
 class FeatureMapLoginScenarioTest : public scenario::Scenario,
                                     public ::testing::WithParamInterface<LeftOn> {
@@ -92,17 +94,18 @@ class FeatureMapLoginScenarioTest : public scenario::Scenario,
     setup.role.mapCfgId = GetParam().mapCfgId;
     setup.role.x = 0;
     setup.role.z = 0;
-    setup.role.sections = std::string(R"(, ")") + GetParam().section +
-                          R"(": {"mapCfgId": 1, "x": 2.5, "z": -4})";
+    setup.role.sections =
+        std::string(R"(, ")") + GetParam().section + R"(": {"mapCfgId": 1, "x": 2.5, "z": -4})";
     return setup;
   }
 };
 
 TEST_P(FeatureMapLoginScenarioTest, TheLoginTakesTheRoleBackToTheTownItCameFrom) {
   // The login has been logged whole before the fixture returned.
-  const std::string back = "[FeatureMaps.ReturnAtLogin] connection 1: role 10001 has no stay on "
-                           "map " +
-                           std::to_string(GetParam().mapCfgId) + " any more; back on map 1";
+  const std::string back =
+      "[FeatureMaps.ReturnAtLogin] connection 1: role 10001 has no stay on "
+      "map " +
+      std::to_string(GetParam().mapCfgId) + " any more; back on map 1";
   const auto& lines = GameServer().Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
     return line.find(back) != std::string::npos;
@@ -116,8 +119,8 @@ TEST_P(FeatureMapLoginScenarioTest, TheLoginTakesTheRoleBackToTheTownItCameFrom)
 // The two tournaments' venues, which no request leaves; the hot spring; the arena.
 INSTANTIATE_TEST_SUITE_P(Maps, FeatureMapLoginScenarioTest,
                          ::testing::Values(LeftOn{37, "tournamentReturn"},
-                                           LeftOn{11, "couplesReturn"},
-                                           LeftOn{26, "springReturn"}, LeftOn{20, "arenaReturn"}),
+                                           LeftOn{11, "couplesReturn"}, LeftOn{26, "springReturn"},
+                                           LeftOn{20, "arenaReturn"}),
                          [](const ::testing::TestParamInfo<LeftOn>& info) {
                            return "Map" + std::to_string(info.param.mapCfgId);
                          });

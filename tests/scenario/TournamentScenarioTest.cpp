@@ -134,8 +134,9 @@ TEST_F(TournamentVenueScenarioTest, TheVenueIsLeftByQuittingAndTheNextLoginIsInT
   ASSERT_TRUE(EnterWorld()) << Transcripts();
   const auto& lines = GameServer().Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("[FeatureMaps.ReturnAtLogin] connection 2: role 10001 has no stay on map 37 "
-                     "any more; back on map 1") != std::string::npos;
+    return line.find(
+               "[FeatureMaps.ReturnAtLogin] connection 2: role 10001 has no stay on map 37 "
+               "any more; back on map 1") != std::string::npos;
   })) << Transcripts();
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();

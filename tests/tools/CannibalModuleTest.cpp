@@ -268,8 +268,7 @@ TEST_F(CannibalModuleTest, ANewLoginGoesOnWithTheSameContestAndNoBoxIsHadTwice) 
   EXPECT_TRUE(status->isOpened && !status->isPrepare && !status->isFinished);
   EXPECT_EQ(moduletest::Find<role::msg::SRolePosInfo>(core->sent)->mapCfgId, 39);
   ASSERT_EQ(Loaded(39), (V{"SCannibal"}));
-  EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->setSpotCfgId,
-            (std::set<std::int32_t>{3902}));
+  EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->setSpotCfgId, (std::set<std::int32_t>{3902}));
   EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->leftTime, 290);
   EXPECT_EQ(Result<SCannibalPickUpSpot>(Box(3901)), SCannibalPickUpSpot::NotExist);
   EXPECT_EQ(bag.held[30861], 2);

@@ -220,8 +220,8 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
     float x, z;
   };
   for (const Case& t : std::vector<Case>{
-           {"the tournament's venue", &tools::MakeTournamentModule, 37, "tournamentReturn", 2, 2,
-            7, 8},
+           {"the tournament's venue", &tools::MakeTournamentModule, 37, "tournamentReturn", 2, 2, 7,
+            8},
            {"the couples' venue", &tools::MakeCouplesModule, 11, "couplesReturn", 2, 2, 7, 8},
            {"the hot spring", &tools::MakeSpringModule, 26, "springReturn", 2, 2, 7, 8},
            {"the arena", &tools::MakeArenaModule, 20, "arenaReturn", 2, 2, 7, 8},
@@ -233,8 +233,8 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
            {"the escape game", &tools::MakeHomeGameModule, 24, "homegameReturn", 2, 2, 7, 8},
            {"the melody game", &tools::MakeMelodyModule, 28, "melodyReturn", 2, 2, 7, 8},
            // The place to go back to is the feature map itself: the first map's birth point.
-           {"the venue, no other place known", &tools::MakeTournamentModule, 37,
-            "tournamentReturn", 37, 1, 2, 3},
+           {"the venue, no other place known", &tools::MakeTournamentModule, 37, "tournamentReturn",
+            37, 1, 2, 3},
        }) {
     const auto pos = LogIn(t.make, t.map,
                            std::string(R"(, ")") + t.section + R"(": {"mapCfgId": )" +
@@ -243,9 +243,10 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
     EXPECT_EQ(pos->mapCfgId, t.backMap) << t.feature;
     EXPECT_EQ(pos->x, t.x) << t.feature;
     EXPECT_EQ(pos->z, t.z) << t.feature;
-    EXPECT_TRUE(core->Logged("[FeatureMaps.ReturnAtLogin] connection 3: role 10008 has no stay on "
-                             "map " +
-                             std::to_string(t.map)))
+    EXPECT_TRUE(
+        core->Logged("[FeatureMaps.ReturnAtLogin] connection 3: role 10008 has no stay on "
+                     "map " +
+                     std::to_string(t.map)))
         << t.feature;
     // The place to go back to is spent: the next login tells the same place.
     EXPECT_EQ(LogInAgain()->mapCfgId, t.backMap) << t.feature;

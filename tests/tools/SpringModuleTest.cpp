@@ -284,8 +284,9 @@ TEST_F(SpringModuleTest, ANewLoginPutsTheRoleOutOfItsPitAndOffTheSpringsMap) {
   EXPECT_EQ(pos->x, 2);
   EXPECT_EQ(pos->z, 3);
   EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
-  EXPECT_TRUE(core->Logged("[FeatureMaps.ReturnAtLogin] connection 1: role 10001 has no stay on "
-                           "map 26 any more; back on map 1"));
+  EXPECT_TRUE(
+      core->Logged("[FeatureMaps.ReturnAtLogin] connection 1: role 10001 has no stay on "
+                   "map 26 any more; back on map 1"));
   // From the town the spring is entered again as before.
   EXPECT_EQ(Names(EnterPit(1, 1)), (V{"SEnterSpring", "SEnterMap 26"}));
 }

@@ -3,8 +3,9 @@
 // stored section "factionfight" has it signed up (signedUp; a new role is not, so the fight's
 // notices reach no other road). The section may shorten the stages for a road that is walked by
 // keys: betSeconds and prepareSeconds (0: kBetSeconds, kPrepareSeconds) and betEndsStage (the
-// bet stage ends once the role's bet is taken, whatever time is left). Its opponent is the first other sample faction; the round's list
-// holds that one fight in the first division and empty ones beside it.
+// bet stage ends once the role's bet is taken, whatever time is left). Its opponent is the first
+// other sample faction; the round's list holds that one fight in the first division and empty ones
+// beside it.
 //   the role's login   SFactionFightStage16Info, then SFactionFightStage Bet16 (1) for
 //                      the bet's seconds
 //   the bet's end      SFactionFight16Remind, SFactionFightStage Prepare16 (2) and
