@@ -5,7 +5,8 @@
 // is fought by keys and won, the panel opens again after it and the record of the win is heard.
 // The ladder is the sect master's service: it lists five opponents above the player by rank,
 // the first is challenged and beaten in the ladder battle, the panel opens again after it and
-// the reward band of the new rank is heard.
+// the reward band of the new rank is heard. The arena's menu is left by its back: the server
+// takes the role back to the town, where the main menu opens.
 
 #include <string>
 
@@ -63,6 +64,16 @@ TEST_F(ArenaScenarioTest, AShakeFindsTheOpponentTheBattleIsWonAndItsRecordHeard)
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 共有一条战斗记录，石敢当：胜利。")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(ArenaScenarioTest, TheMenusBackLeavesTheArenaForTheTownWhereTheMainMenuOpens) {
+  ASSERT_TRUE(GameLog("[ArenaModule.Enter] connection 1: to the arena map 20")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 血战到底：活动说明。")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(GameLog("[ArenaModule.Leave] connection 1: back from the arena")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -2,10 +2,15 @@
 // proxy that rewrites the role's position at login to a map the tables lack, or to a battle
 // map. The player hears that the map cannot be entered and is back on the login's server list,
 // from which the next login, without the rewrite, enters the first map and its main menu opens.
+// And a returning player whose role was left on a feature map (a tournament's venue, the hot
+// spring, the arena) by a lost connection or a restarted server: the login finds it back in the
+// town it came from, where the main menu opens.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -67,6 +72,58 @@ TEST_P(RoleMapScenarioTest, ARoleOnAMapThatCannotBeEnteredIsToldAndBackOnTheServ
 
 // A map the client's tables lack; the mountain road, a battle map.
 INSTANTIATE_TEST_SUITE_P(Maps, RoleMapScenarioTest, ::testing::Values(999, 3));
+
+// A returning player whose role the last connection (or a restarted server) left on a feature
+// map that only the feature's own stay kept it on: the login finds it back in the town it came
+// from, where the main menu opens.
+struct LeftOn {
+  int mapCfgId;
+  const char* section;  // the feature's record of where the role stood before it entered
+};
+void PrintTo(const LeftOn& on, std::ostream* out) {
+  *out << "map " << on.mapCfgId;
+}
+
+class FeatureMapLoginScenarioTest : public scenario::Scenario,
+                                    public ::testing::WithParamInterface<LeftOn> {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    // The map loaded is the town's, not the one the role was stored on.
+    setup.mapEntered = false;
+    setup.role.mapCfgId = GetParam().mapCfgId;
+    setup.role.x = 0;
+    setup.role.z = 0;
+    setup.role.sections =
+        std::string(R"(, ")") + GetParam().section + R"(": {"mapCfgId": 1, "x": 2.5, "z": -4})";
+    return setup;
+  }
+};
+
+TEST_P(FeatureMapLoginScenarioTest, TheLoginTakesTheRoleBackToTheTownItCameFrom) {
+  // The login has been logged whole before the fixture returned.
+  const std::string back =
+      "[FeatureMaps.ReturnAtLogin] connection 1: role 10001 has no stay on "
+      "map " +
+      std::to_string(GetParam().mapCfgId) + " any more; back on map 1";
+  const auto& lines = GameServer().Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line.find(back) != std::string::npos;
+  })) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The two tournaments' venues, which no request leaves; the hot spring; the arena.
+INSTANTIATE_TEST_SUITE_P(Maps, FeatureMapLoginScenarioTest,
+                         ::testing::Values(LeftOn{37, "tournamentReturn"},
+                                           LeftOn{11, "couplesReturn"}, LeftOn{26, "springReturn"},
+                                           LeftOn{20, "arenaReturn"}),
+                         [](const ::testing::TestParamInfo<LeftOn>& info) {
+                           return "Map" + std::to_string(info.param.mapCfgId);
+                         });
 
 }  // namespace
 

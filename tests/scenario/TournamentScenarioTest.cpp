@@ -6,7 +6,10 @@
 // pairing's bet list and bets silver on its first team (the game server takes the stake), goes
 // back and hears the pairing marked as bet on, then goes to the venue, where the base screen's
 // long tap opens the venue panel, which reads the running stage's bracket without bet marks.
+// The venue has no leave request: a player there quits by the back key, and the next login is
+// in the town the role came from.
 
+#include <algorithm>
 #include <string>
 
 #include "Scenario.h"
@@ -101,6 +104,42 @@ TEST_F(TournamentScenarioTest, ATeamOfThreeWatchesAppliesBetsAndReadsTheVenuesBr
       << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 第二场，沈青、苏晴、韩松对阵周正、许兰、叶灵", 1))
       << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// An applied team's player at the venue, which no request leaves: the back key quits the game,
+// and the next login finds the role back in the town it came from.
+class TournamentVenueScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.sections = R"(, "tournament": {"applied": true})";
+    return setup;
+  }
+};
+
+TEST_F(TournamentVenueScenarioTest, TheVenueIsLeftByQuittingAndTheNextLoginIsInTheTown) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("全服争霸赛", 12)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入赛场", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"})) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 37 loaded")) << Transcripts();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Exits(0)) << Transcripts();
+  // The login road again; the login it ends with is in the town.
+  ASSERT_TRUE(EnterWorld()) << Transcripts();
+  const auto& lines = GameServer().Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find(
+               "[FeatureMaps.ReturnAtLogin] connection 2: role 10001 has no stay on map 37 "
+               "any more; back on map 1") != std::string::npos;
+  })) << Transcripts();
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -256,6 +256,52 @@ TEST_F(CannibalModuleTest, ALostFightGivesTheRoleTeamsItemsToTheRival) {
   EXPECT_TRUE(result->mapItemScore.empty());
 }
 
+TEST_F(CannibalModuleTest, ANewLoginGoesOnWithTheSameContestAndNoBoxIsHadTwice) {
+  ToTheContest();
+  ASSERT_EQ(Result<SCannibalPickUpSpot>(Box(3901)), SCannibalPickUpSpot::Success);
+  ASSERT_EQ(bag.held[30861], 2);
+  // The connection is lost and the role logs in again: the contest runs on, the role stays on
+  // its map and hears its state once it has loaded, without the box it took.
+  now += 10;
+  ASSERT_EQ(Login(), (V{"SCannibalStatus"}));
+  const auto* status = moduletest::Find<SCannibalStatus>(core->sent);
+  EXPECT_TRUE(status->isOpened && !status->isPrepare && !status->isFinished);
+  EXPECT_EQ(moduletest::Find<role::msg::SRolePosInfo>(core->sent)->mapCfgId, 39);
+  ASSERT_EQ(Loaded(39), (V{"SCannibal"}));
+  EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->setSpotCfgId, (std::set<std::int32_t>{3902}));
+  EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->leftTime, 290);
+  EXPECT_EQ(Result<SCannibalPickUpSpot>(Box(3901)), SCannibalPickUpSpot::NotExist);
+  EXPECT_EQ(bag.held[30861], 2);
+  // Its end takes the role back; a login after it hears the contest finished, no new one.
+  EXPECT_EQ(After(290), (V{"SCannibalContestClose", "SCannibalResult", "SEnterMap 1"}));
+  EXPECT_EQ(Login(), (V{"SCannibalStatus"}));
+  EXPECT_TRUE(moduletest::Find<SCannibalStatus>(core->sent)->isFinished);
+  EXPECT_EQ(Result<SCannibalEnterPrepare>(CCannibalEnterPrepare{}),
+            SCannibalEnterPrepare::NotPrepare);
+  EXPECT_TRUE(After(400).empty());
+}
+
+TEST_F(CannibalModuleTest, AContestLeftByALostConnectionGoesOnFromTheNextLoginToItsEnd) {
+  // The connection is lost on the prepare map, and again on the contest map: each login finds
+  // the role where its contest stands, and the contest's end takes it back to the town.
+  Install(R"("open": true)");
+  Login();
+  ASSERT_EQ(Names(CCannibalEnterPrepare{}),
+            (V{"SCannibalPrepareLeftTime", "SCannibalEnterPrepare", "SEnterMap 38"}));
+  now += 185;
+  // Back while the preparation's time is up: the next round takes the role on to the contest.
+  ASSERT_EQ(Login(), (V{"SCannibalStatus", "SCannibalPrepareLeftTime"}));
+  EXPECT_EQ(moduletest::Find<SCannibalPrepareLeftTime>(core->sent)->leftTime, 0);
+  EXPECT_EQ(moduletest::Find<role::msg::SRolePosInfo>(core->sent)->mapCfgId, 38);
+  EXPECT_EQ(After(0), (V{"SCannibalContestOpen", "SEnterMap 39"}));
+  // Away again for the whole contest, which the next round closes.
+  now += 300;
+  EXPECT_EQ(Login(), (V{"SCannibalStatus"}));
+  EXPECT_EQ(After(0), (V{"SCannibalContestClose", "SCannibalResult", "SEnterMap 1"}));
+  EXPECT_EQ(Login(), (V{"SCannibalStatus"}));
+  EXPECT_TRUE(moduletest::Find<SCannibalStatus>(core->sent)->isFinished);
+}
+
 TEST_F(CannibalModuleTest, LeavingAndEnteringAreRefusedWhereTheyDoNotApply) {
   // A member of another's team: its leader enters for it.
   Install(R"("open": true)");

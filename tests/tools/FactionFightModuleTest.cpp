@@ -66,6 +66,10 @@ class FactionFightModuleTest : public moduletest::ModuleFixture {
                  "roleCfgId": 1, "mapCfgId": 1, "factionfight": {"signedUp": )" +
                   std::string(signedUp ? "true" : "false") + more +
                   R"(}}}], "nextRoleId": 10009})");
+    Start();
+  }
+  // The modules over the stored accounts as they stand.
+  void Start() {
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeFactionFightModule},
                    [this](moduletest::StoredCore& k) {
                      k.KeepsBattles(battles);
@@ -74,6 +78,13 @@ class FactionFightModuleTest : public moduletest::ModuleFixture {
     role = core->StoredRole("a");
     ASSERT_NE(role, nullptr);
     c = tools::GameConnection{3, "a", kRole};
+  }
+  // The server stops with its accounts written and starts again: what it kept in memory is gone.
+  void Restart() {
+    core->Stored();
+    modules.clear();
+    core.reset();
+    Start();
   }
   // What was sent of the fight's own messages and the moves; the role module's own (the
   // role's values, the experience) are left out.
@@ -172,6 +183,7 @@ TEST_F(FactionFightModuleTest, ABetWithoutTheCopperIsRefused) {
   Login();
   // Two bets' copper: the first bet leaves 50, which a new fight's bet cannot pay.
   ASSERT_EQ(Result<SFactionFightBet>(BetOn(2001)), R::Success);
+  Restart();
   Login();
   EXPECT_EQ(Result<SFactionFightBet>(BetOn(2001)), R::LessCopper);
   EXPECT_EQ(Copper(), 50);
@@ -228,6 +240,35 @@ TEST_F(FactionFightModuleTest, AChallengeWonEndsTheFightWonAndTakesTheRoleBack) 
   EXPECT_TRUE(result->fightResult);
   EXPECT_EQ(result->otherFactionName, "铁剑门");
   EXPECT_EQ(moduletest::Find<SFactionFightStage>(core->sent)->fightStage, 0);
+}
+
+TEST_F(FactionFightModuleTest, ANewLoginGoesOnWithTheSameFightAndItsPrepareRewardIsHadOnce) {
+  Install(true);
+  auto exp = [this] { return core->RoleInfos().InfoOf(*role).exp; };
+  Login();
+  After(60);
+  // The connection is lost in the prepare stage: the next login hears the round and the stage
+  // with the seconds left, and the prepare's end pays once.
+  now += 10;
+  ASSERT_EQ(Login(),
+            (V{"SFactionFightStage16Info", "SFactionFightStage", "SFactionFightPrepareTime"}));
+  EXPECT_EQ(moduletest::Find<SFactionFightStage>(core->sent)->fightStage, 2);
+  EXPECT_EQ(moduletest::Find<SFactionFightPrepareTime>(core->sent)->leftTime, 20);
+  EXPECT_EQ(After(20), (V{"SFactionFightPrepareReward", "SFactionFightStage", "SFactionFightTeam",
+                          "SEnterMap 30"}));
+  EXPECT_EQ(exp(), 120);
+  // Lost again on the battle map: the role stays there with the teams told again.
+  ASSERT_EQ(Login(), (V{"SFactionFightStage16Info", "SFactionFightStage", "SFactionFightTeam"}));
+  EXPECT_EQ(moduletest::Find<SFactionFightStage>(core->sent)->fightStage, 3);
+  EXPECT_EQ(moduletest::Find<role::msg::SRolePosInfo>(core->sent)->mapCfgId, 30);
+  EXPECT_EQ(Result<SFactionFightWithTeam>(Challenge(9003)), R::Success);
+  // A battle does not outlive its connection: after the next login the stage's time ends it.
+  Login();
+  EXPECT_EQ(After(300).back(), "SEnterMap 1");
+  // Over: a login hears nothing of it, and no stage comes round again.
+  EXPECT_TRUE(Login().empty());
+  EXPECT_TRUE(After(1000).empty());
+  EXPECT_EQ(exp(), 120);
 }
 
 TEST_F(FactionFightModuleTest, ALostChallengeOrTheStagesTimeEndsTheFightLost) {

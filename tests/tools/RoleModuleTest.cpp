@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/game_server/GameCore.h"
 #include "net/RoleMsg.h"
@@ -18,6 +20,14 @@
 
 namespace tools {
 std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeTournamentModule();
+std::unique_ptr<GameModule> MakeCouplesModule();
+std::unique_ptr<GameModule> MakeSpringModule();
+std::unique_ptr<GameModule> MakeArenaModule();
+std::unique_ptr<GameModule> MakeCannibalModule();
+std::unique_ptr<GameModule> MakeFactionFightModule();
+std::unique_ptr<GameModule> MakeHomeGameModule();
+std::unique_ptr<GameModule> MakeMelodyModule();
 }  // namespace tools
 
 namespace role_module_test {
@@ -134,6 +144,127 @@ TEST_F(RoleModuleTest, TheClientsOwnWalkTeleportAndMapEntryAreNeverRefused) {
   Move(503, 500, 2);
   EXPECT_TRUE(At(503, 500));
   EXPECT_FALSE(core->Logged("faster than the role runs"));
+}
+
+// A stored role on a feature map, as a lost connection or a restarted server leaves it: the
+// feature's module holds no stay for it, so the login finds it back where it stood before it
+// entered, and tells that place.
+class FeatureMapLoginTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("feature_map_login_test_");
+    fs::create_directories(root / "data");
+    world = root / "world";
+    const fs::path tables = world / "tables";
+    WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 10}})");
+    WriteFile(tables / "MapCfg.json", R"([
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 2, "bornZ": 3},
+      {"id": 2, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 11, "type": 26, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 20, "type": 16, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 24, "type": 22, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 26, "type": 17, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 28, "type": 6, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 30, "type": 9, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 37, "type": 25, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 38, "type": 18, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 39, "type": 19, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+    WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    WriteFile(tables / "SpringCfg.json",
+              R"([{"id": 1, "mapCfgId": 26, "minLevel": 1, "maxLevel": 60, "maxPit": 3}])");
+    WriteFile(tables / "Consts.json", R"({"BLOODY_CFG_ID": 1})");
+    WriteFile(tables / "BloodyCfg.json", R"([{"id": 1, "mapCfgId": 20}])");
+    WriteFile(tables / "CannibalCfg.json", R"([{"id": 1, "prepareMapCfgId": 38,
+      "contestMapCfgId": 39, "listItemScore": [], "listRankReward": []}])");
+    WriteFile(tables / "FactionFightConstCfg.json", R"([{"id": 1, "battleMapCfgId": 30}])");
+    WriteFile(tables / "HomegameConstCfg.json", R"([{"id": 1, "mapId": 24}])");
+  }
+
+  // The feature's module over a stored role on the map at (1, 1) with more members of the role
+  // object (each led by a comma), logged in on connection 3: the place its login tells.
+  std::optional<role::msg::SRolePosInfo> LogIn(Maker make, std::int32_t map,
+                                               const std::string& more) {
+    modules.clear();
+    core.reset();
+    WriteFile(root / "data" / "accounts.json",
+              R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
+                 "roleCfgId": 1, "mapCfgId": )" +
+                  std::to_string(map) + R"(, "x": 1, "z": 1)" + more +
+                  R"(}}], "nextRoleId": 10009})");
+    InstallModules(world, {&tools::MakeRoleModule, make});
+    role = core->StoredRole("a");
+    if (role == nullptr) return std::nullopt;
+    c = tools::GameConnection{3, "a", 10008};
+    return LogInAgain();
+  }
+  std::optional<role::msg::SRolePosInfo> LogInAgain() {
+    core->sent.clear();
+    core->RoleLoggedIn(c, *role);
+    const auto* pos = moduletest::Find<role::msg::SRolePosInfo>(core->sent);
+    if (pos == nullptr) return std::nullopt;
+    return *pos;
+  }
+
+  fs::path world;
+  tools::GameRole* role = nullptr;
+};
+
+TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLogin) {
+  struct Case {
+    const char* feature;
+    Maker make;
+    std::int32_t map;
+    const char* section;  // the mover's, with the place to go back to on map `stored`
+    std::int32_t stored;
+    std::int32_t backMap;  // where the login finds the role
+    float x, z;
+  };
+  for (const Case& t : std::vector<Case>{
+           {"the tournament's venue", &tools::MakeTournamentModule, 37, "tournamentReturn", 2, 2, 7,
+            8},
+           {"the couples' venue", &tools::MakeCouplesModule, 11, "couplesReturn", 2, 2, 7, 8},
+           {"the hot spring", &tools::MakeSpringModule, 26, "springReturn", 2, 2, 7, 8},
+           {"the arena", &tools::MakeArenaModule, 20, "arenaReturn", 2, 2, 7, 8},
+           {"the cannibal preparation", &tools::MakeCannibalModule, 38, "cannibalReturn", 2, 2, 7,
+            8},
+           {"the cannibal contest", &tools::MakeCannibalModule, 39, "cannibalReturn", 2, 2, 7, 8},
+           {"the faction fight", &tools::MakeFactionFightModule, 30, "factionfightReturn", 2, 2, 7,
+            8},
+           {"the escape game", &tools::MakeHomeGameModule, 24, "homegameReturn", 2, 2, 7, 8},
+           {"the melody game", &tools::MakeMelodyModule, 28, "melodyReturn", 2, 2, 7, 8},
+           // The place to go back to is the feature map itself: the first map's birth point.
+           {"the venue, no other place known", &tools::MakeTournamentModule, 37, "tournamentReturn",
+            37, 1, 2, 3},
+       }) {
+    const auto pos = LogIn(t.make, t.map,
+                           std::string(R"(, ")") + t.section + R"(": {"mapCfgId": )" +
+                               std::to_string(t.stored) + R"(, "x": 7, "z": 8})");
+    ASSERT_TRUE(pos) << t.feature;
+    EXPECT_EQ(pos->mapCfgId, t.backMap) << t.feature;
+    EXPECT_EQ(pos->x, t.x) << t.feature;
+    EXPECT_EQ(pos->z, t.z) << t.feature;
+    EXPECT_TRUE(
+        core->Logged("[FeatureMaps.ReturnAtLogin] connection 3: role 10008 has no stay on "
+                     "map " +
+                     std::to_string(t.map)))
+        << t.feature;
+    // The place to go back to is spent: the next login tells the same place.
+    EXPECT_EQ(LogInAgain()->mapCfgId, t.backMap) << t.feature;
+    modules.clear();
+    core.reset();
+  }
+}
+
+TEST_F(FeatureMapLoginTest, ARoleThatNoFeatureTookAwayStaysWhereItStands) {
+  // A main map with a stale place to go back to, and a feature map the mover did not take it to.
+  for (std::int32_t map : {2, 37}) {
+    const auto pos =
+        LogIn(&tools::MakeTournamentModule, map,
+              map == 2 ? R"(, "tournamentReturn": {"mapCfgId": 1, "x": 7, "z": 8})" : "");
+    ASSERT_TRUE(pos) << map;
+    EXPECT_EQ(pos->mapCfgId, map);
+    EXPECT_FALSE(core->Logged("[FeatureMaps.ReturnAtLogin]")) << map;
+  }
 }
 
 }  // namespace

@@ -164,6 +164,28 @@ TEST_F(SpringModuleTest, TheSampleRoleInvitesOnArrivalOnceAndTheAcceptanceBegins
   EXPECT_EQ(Sent<SInteractionStop>()->result, SInteractionStop::Timeout);
 }
 
+TEST_F(SpringModuleTest, OnlyTheInvitationSentThisStayIsAcceptedAndOnlyOnce) {
+  CAcceptInteraction accept;
+  accept.springCfgId = 1;
+  accept.inviteRoleId = 94001;
+  // In the pit before the map has loaded: no invitation has been sent yet.
+  Ask(EnterPit(1, 1));
+  Ask(accept);
+  ASSERT_NE(Sent<SAcceptInteraction>(), nullptr);
+  EXPECT_EQ(Sent<SAcceptInteraction>()->result, SAcceptInteraction::Opphasleft);
+  core->sent.clear();
+  core->MapEntered(c, *core->role, 26);
+  ASSERT_NE(Sent<SBeInvitedInteraction>(), nullptr);
+  Ask(accept);
+  EXPECT_EQ(Sent<SAcceptInteraction>()->result, SAcceptInteraction::Success);
+  now += 60;
+  core->Ticked(c, *core->role);
+  ASSERT_NE(Sent<SInteractionStop>(), nullptr);
+  // The interaction is over: the same invitation does not begin another.
+  EXPECT_EQ(Names(accept), (V{"SAcceptInteraction"}));
+  EXPECT_EQ(Sent<SAcceptInteraction>()->result, SAcceptInteraction::Opphasleft);
+}
+
 TEST_F(SpringModuleTest, AnInvitationOfTheSampleRoleSpendsAFreeOneThenTheItem) {
   Arrive();
   CInviteInteraction invite;
@@ -214,6 +236,59 @@ TEST_F(SpringModuleTest, LeavingEndsTheInteractionAndPaysTheStay) {
   core->sent.clear();
   core->RoleLoggedIn(c, *core->role);
   EXPECT_EQ(Sent<SSprings>()->leftTime, 1800 - 125);
+}
+
+TEST_F(SpringModuleTest, AStayEarnsByItsWholeMinutesOnceAndWithinTheSpringTime) {
+  struct Case {
+    double seconds;  // spent in the pit
+    std::int32_t counted, silver, exp, leftAfter;
+  };
+  // One role's stays one after the other: the spring time left bounds what the last one counts.
+  std::int64_t silver = 0;
+  for (const Case& t : std::vector<Case>{{5, 5, 0, 0, 1795},
+                                         {59, 59, 0, 0, 1736},
+                                         {125, 125, 100, 50, 1611},
+                                         {2000, 1611, 1300, 650, 0}}) {
+    Ask(EnterPit(1, 1));
+    now += t.seconds;
+    Ask(CSpringCurReward{});
+    EXPECT_EQ(Sent<SSpringCurReward>()->dropInfo.mapDropInfo.at(1).silver, t.silver) << t.seconds;
+    Ask(CLeaveSpring{});
+    const auto* left = Sent<SLeaveSpring>();
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->costTime, t.counted) << t.seconds;
+    EXPECT_EQ(left->dropInfo.mapDropInfo.at(1).silver, t.silver) << t.seconds;
+    EXPECT_EQ(left->dropInfo.mapDropInfo.at(1).exp, t.exp) << t.seconds;
+    EXPECT_EQ(left->leftTime, t.leftAfter) << t.seconds;
+    silver += t.silver;
+    EXPECT_EQ(core->RoleInfos().InfoOf(*core->role).silver, silver) << t.seconds;
+  }
+  // The spring time is used up: no stay is entered, and a second leave pays nothing.
+  EXPECT_EQ(Names(EnterPit(1, 1)), (V{"SEnterSpring"}));
+  EXPECT_EQ(Names(CLeaveSpring{}), (V{"SLeaveSpring"}));
+  EXPECT_EQ(Sent<SLeaveSpring>()->result, SLeaveSpring::Closed);
+  EXPECT_EQ(core->RoleInfos().InfoOf(*core->role).silver, silver);
+}
+
+TEST_F(SpringModuleTest, ANewLoginPutsTheRoleOutOfItsPitAndOffTheSpringsMap) {
+  Arrive();
+  ASSERT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 26);
+  // The connection is lost; the next login finds the role out of the spring and back in the town.
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  ASSERT_NE(Sent<SLeaveSpring>(), nullptr);
+  EXPECT_EQ(Sent<SLeaveSpring>()->reason, SLeaveSpring::Login);
+  const auto* pos = Sent<role::msg::SRolePosInfo>();
+  ASSERT_NE(pos, nullptr);
+  EXPECT_EQ(pos->mapCfgId, 1);
+  EXPECT_EQ(pos->x, 2);
+  EXPECT_EQ(pos->z, 3);
+  EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
+  EXPECT_TRUE(
+      core->Logged("[FeatureMaps.ReturnAtLogin] connection 1: role 10001 has no stay on "
+                   "map 26 any more; back on map 1"));
+  // From the town the spring is entered again as before.
+  EXPECT_EQ(Names(EnterPit(1, 1)), (V{"SEnterSpring", "SEnterMap 26"}));
 }
 
 TEST_F(SpringModuleTest, AChallengeFightsTheSampleRoleAndItsWinTakesHerPit) {

@@ -8,7 +8,9 @@
 //   CEnterBloody         SEnterBloody Success, then the arena map at its birth point
 //                        (SEnterMap); refused with the function closed or where the map cannot
 //                        be entered (logged, the answer sent all the same)
-//   CLeaveBloody         SLeaveBloody, then back to where the role stood
+//   CLeaveBloody         SLeaveBloody, then back to where the role stood; at the role's next
+//                        login a role left on the arena map is back there likewise
+//                        (FeatureMaps::ReturnAtLogin)
 //   CBloodyAutoMatch     SBloodyAutoMatch Success, SBloodyMatchSucceed and the battle against
 //                        the sample opponent 石敢当 (kArenaBattle, an arena battle of type 9);
 //                        NotOpen with the function closed
@@ -165,6 +167,9 @@ class ArenaModule final : public FeatureModule {
     state_ = core.Accounts().AddSection<ArenaState>("arena", [] { return ArenaState{}; });
     maps_.Install(core, "arenaReturn");
     ReadContent();
+    // The arena is stood in while its panel is open, which a new login does not open again.
+    maps_.ReturnAtLogin(
+        [this](const GameRole&, std::int32_t map) { return arenaMap_ != 0 && map == arenaMap_; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnBattleWon([this](GameConnection& c, GameRole& role, std::int32_t battle,
                             const std::map<std::int32_t, std::int32_t>&) {

@@ -35,8 +35,11 @@
 //   the contest's end (its seconds, or the fight decided)  SCannibalContestClose; for a role in
 //                       it SCannibalResult (its place beside the sample team by score, the
 //                       score by the table's listItemScore, its items) and the role taken back
-// Nothing runs in a world without the settings table. A contest lives in memory only: a new
-// login starts it again.
+// Nothing runs in a world without the settings table. A contest lives in memory only, one a role
+// for the server's run: a new login finds it where it stands (the preparation with its seconds
+// left, the contest running, or over: finished), so no box or result is had twice. A role that
+// the connection's end left on the prepare or contest map of a contest it no longer plays (over,
+// or none since a restart) is back where it stood at its login; one whose contest runs stays.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -115,6 +118,13 @@ class CannibalModule final : public FeatureModule {
     core.Speaks(cannibal::msg::Register);
     state_ = core.Accounts().AddSection<CannibalState>("cannibal", [] { return CannibalState{}; });
     maps_.Install(core, "cannibalReturn");
+    maps_.ReturnAtLogin([this](const GameRole& role, std::int32_t map) {
+      if (!settings_ || (map != settings_->prepareMapCfgId && map != settings_->contestMapCfgId))
+        return false;
+      auto it = contests_.find(role.roleId);
+      return it == contests_.end() || !it->second.entered ||
+             it->second.phase == Contest::Phase::Over;
+    });
     Load(core.ServerOptions().worldDir);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnTick([this](GameConnection& c, GameRole& role) { Tick(c, role); });
@@ -151,38 +161,52 @@ class CannibalModule final : public FeatureModule {
   }
 
   Contest* ContestOf(GameConnection& c) {
-    auto it = contests_.find(c.id);
+    auto it = contests_.find(c.roleId);
     return it == contests_.end() ? nullptr : &it->second;
   }
 
   // --- The phases --------------------------------------------------------------------------
 
   void Login(GameConnection& c, const GameRole& role) {
-    contests_.erase(c.id);
     if (!settings_) return;
     const CannibalState& stored = state_.Of(role);
     SCannibalStatus status;
     status.openTime = static_cast<std::int32_t>(core_->UnixSeconds() + kZoneSeconds);
-    if (!stored.open) {
+    auto kept = contests_.find(role.roleId);
+    if (!stored.open || (kept != contests_.end() && kept->second.phase == Contest::Phase::Over)) {
       status.isFinished = true;
       core_->Send(c, status);
+      if (stored.open) core_->Log(Head(c, "Login") + "the role's contest is over");
       return;
     }
-    Contest& contest = contests_[c.id];
+    if (kept != contests_.end()) {
+      // The contest goes on where it stands; a battle does not outlive its connection.
+      Contest& contest = kept->second;
+      contest.inBattle = false;
+      status.isOpened = true;
+      status.isPrepare = contest.phase == Contest::Phase::Prepare;
+      core_->Send(c, status);
+      const double left = contest.endsAt - core_->ClockSeconds();
+      if (status.isPrepare) PrepareLeft(c, left > 0 ? static_cast<std::int32_t>(left) : 0);
+      core_->Log(Head(c, "Login") + "the role's contest goes on, " +
+                 std::to_string(left > 0 ? static_cast<std::int32_t>(left) : 0) + " s left");
+      return;
+    }
+    Contest& contest = contests_[role.roleId];
     if (stored.prepareSeconds > 0) contest.prepareSeconds = stored.prepareSeconds;
     if (stored.contestSeconds > 0) contest.contestSeconds = stored.contestSeconds;
     contest.endsAt = core_->ClockSeconds() + contest.prepareSeconds;
     status.isOpened = true;
     status.isPrepare = true;
     core_->Send(c, status);
-    PrepareLeft(c, contest);
+    PrepareLeft(c, contest.prepareSeconds);
     core_->Log(Head(c, "Login") + "the preparation runs, " +
                std::to_string(contest.prepareSeconds) + " s");
   }
 
-  void PrepareLeft(GameConnection& c, const Contest& contest) {
+  void PrepareLeft(GameConnection& c, std::int32_t seconds) {
     SCannibalPrepareLeftTime left;
-    left.leftTime = contest.prepareSeconds;
+    left.leftTime = seconds;
     core_->Send(c, left);
   }
 
@@ -303,7 +327,7 @@ class CannibalModule final : public FeatureModule {
       core_->Send(c, reply);
     } else {
       contest->endsAt = core_->ClockSeconds() + contest->prepareSeconds;
-      PrepareLeft(c, *contest);
+      PrepareLeft(c, contest->prepareSeconds);
       contest->entered = maps_.Enter(c, *role, settings_->prepareMapCfgId, reply, &why);
       if (!contest->entered) {
         reply.result = SCannibalEnterPrepare::NotPrepare;
@@ -448,7 +472,7 @@ class CannibalModule final : public FeatureModule {
   RoleSection<CannibalState> state_;
   FeatureMaps maps_;
   std::optional<cfg::CannibalCfg> settings_;
-  std::map<std::int64_t, Contest> contests_;  // by connection id
+  std::map<std::int64_t, Contest> contests_;  // by role id
 };
 
 }  // namespace

@@ -18,6 +18,8 @@
 //                        the purses' keeper, SSpouseBetrole with the couple, then SSpouseBet
 //                        Success; HasBet once the role bet, SilverisLow when the silver is
 //                        short, BetTimeisWrong for another stage or couple
+//   the role's next login  a role the venue request took to the venue is back where it stood
+//                        before (FeatureMaps::ReturnAtLogin): the venue has no leave request
 // The team is not judged: an apply forms the couple's team rather than asking for one. The
 // standing bet is told at the login only in a world with the tournament's table
 // (tables/SpouseFightCfg.json).
@@ -76,6 +78,8 @@ class CouplesModule final : public FeatureModule {
     core.Speaks(spousefight::msg::Register);
     state_ = core.Accounts().AddSection<CouplesState>("couples", [] { return CouplesState{}; });
     maps_.Install(core, "couplesReturn");
+    // The venue has no way off by request: a stay there ends with its connection.
+    maps_.ReturnAtLogin([](const GameRole&, std::int32_t map) { return map == kVenueMap; });
     std::error_code error;
     const bool told = std::filesystem::exists(
         core.ServerOptions().worldDir / "tables" / "SpouseFightCfg.json", error);

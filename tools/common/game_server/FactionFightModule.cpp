@@ -3,8 +3,9 @@
 // stored section "factionfight" has it signed up (signedUp; a new role is not, so the fight's
 // notices reach no other road). The section may shorten the stages for a road that is walked by
 // keys: betSeconds and prepareSeconds (0: kBetSeconds, kPrepareSeconds) and betEndsStage (the
-// bet stage ends once the role's bet is taken, whatever time is left). Its opponent is the first other sample faction; the round's list
-// holds that one fight in the first division and empty ones beside it.
+// bet stage ends once the role's bet is taken, whatever time is left). Its opponent is the first
+// other sample faction; the round's list holds that one fight in the first division and empty ones
+// beside it.
 //   the role's login   SFactionFightStage16Info, then SFactionFightStage Bet16 (1) for
 //                      the bet's seconds
 //   the bet's end      SFactionFight16Remind, SFactionFightStage Prepare16 (2) and
@@ -39,8 +40,11 @@
 //                      else NotInBattle
 //   CFactionFightExit  SFactionFightExit true and the role back from the battle map during the
 //                      battle stage, else false
-// Nothing runs in a world without the constants table. A fight lives in memory only: a new
-// login starts it again.
+// Nothing runs in a world without the constants table. A fight lives in memory only, one a role
+// for the server's run: a new login finds it where it stands (its round and stage told again, the
+// teams in the battle stage), or over, when nothing is told, so the prepare's experience is had
+// once. A role that the connection's end left on the battle map of a fight no longer in its
+// battle stage (over, or none since a restart) is back where it stood at its login.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -138,6 +142,7 @@ struct Fight {
   std::int64_t ownTeam = 0;
   std::map<std::int64_t, MsgFactionFightTeam> ours, theirs;
   bool inBattle = false;  // the role's battle runs
+  SFactionFightStage16Info round;  // as told at the fight's first login
 };
 
 class FactionFightModule final : public FeatureModule {
@@ -149,6 +154,11 @@ class FactionFightModule final : public FeatureModule {
     core.Speaks(factionfight::msg::Register);
     state_ = core.Accounts().AddSection<FightState>("factionfight", [] { return FightState{}; });
     maps_.Install(core, "factionfightReturn");
+    maps_.ReturnAtLogin([this](const GameRole& role, std::int32_t map) {
+      if (!settings_ || map != settings_->battleMapCfgId) return false;
+      auto it = fights_.find(role.roleId);
+      return it == fights_.end() || it->second.stage != kBattle16;
+    });
     Load(core.ServerOptions().worldDir);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnTick([this](GameConnection& c, GameRole& role) { Tick(c, role); });
@@ -215,8 +225,11 @@ class FactionFightModule final : public FeatureModule {
   // --- The stages --------------------------------------------------------------------------
 
   void Login(GameConnection& c, const GameRole& role) {
-    fights_.erase(c.id);
     if (!settings_ || !state_.Of(role).signedUp) return;
+    if (auto kept = fights_.find(role.roleId); kept != fights_.end()) {
+      Resume(c, kept->second);
+      return;
+    }
     const std::int32_t factionId = core_->RoleInfos().InfoOf(role).factionId;
     const SampleFaction* own = nullptr;
     const SampleFaction* opponent = nullptr;
@@ -231,7 +244,7 @@ class FactionFightModule final : public FeatureModule {
                  " has no sample fight");
       return;
     }
-    Fight& f = fights_[c.id];
+    Fight& f = fights_[role.roleId];
     const FightState& stored = state_.Of(role);
     if (stored.betSeconds > 0) f.betSeconds = stored.betSeconds;
     if (stored.prepareSeconds > 0) f.prepareSeconds = stored.prepareSeconds;
@@ -247,10 +260,44 @@ class FactionFightModule final : public FeatureModule {
     fight.faction2Id = opponent->id;
     fight.faction2Name = opponent->name;
     fight.faction2Pinyin = opponent->namePinyin;
+    f.round = list;
     core_->Send(c, list);
     Stage(c, f, kBet16, f.betSeconds);
     core_->Log(Head(c, "Login") + "faction " + std::to_string(own->id) + " meets faction " +
                std::to_string(opponent->id) + " in the last sixteen");
+  }
+
+  // A new login of a role whose fight is kept: the round and the stage it stands at (the
+  // prepare's seconds left, the teams of the battle stage); nothing once it is over. A battle
+  // does not outlive its connection.
+  void Resume(GameConnection& c, Fight& f) {
+    f.inBattle = false;
+    if (f.stage == kNoOpen) {
+      core_->Log(Head(c, "Login") + "the role's fight is over");
+      return;
+    }
+    core_->Send(c, f.round);
+    SFactionFightStage m;
+    m.fightStage = f.stage;
+    core_->Send(c, m);
+    const double left = std::max(0.0, f.stageEndsAt - core_->ClockSeconds());
+    if (f.stage == kPrepare16) {
+      SFactionFightPrepareTime time;
+      time.leftTime = static_cast<std::int32_t>(left);
+      core_->Send(c, time);
+    }
+    if (f.stage == kBattle16) core_->Send(c, Teams(f));
+    core_->Log(Head(c, "Login") + "the role's fight goes on at stage " + std::to_string(f.stage) +
+               ", " + std::to_string(static_cast<std::int32_t>(left)) + " s left");
+  }
+
+  SFactionFightTeam Teams(const Fight& f) const {
+    SFactionFightTeam teams;
+    for (std::int64_t id : {f.ownTeam, kOurSampleTeam})
+      if (auto t = f.ours.find(id); t != f.ours.end()) teams.ourTeam.push_back(t->second);
+    for (std::int64_t id : {kTheirFirstTeam, kTheirSecondTeam})
+      if (auto t = f.theirs.find(id); t != f.theirs.end()) teams.opponentTeam.push_back(t->second);
+    return teams;
   }
 
   void Stage(GameConnection& c, Fight& f, std::int32_t stage, double seconds) {
@@ -262,7 +309,7 @@ class FactionFightModule final : public FeatureModule {
   }
 
   void Tick(GameConnection& c, GameRole& role) {
-    auto it = fights_.find(c.id);
+    auto it = fights_.find(c.roleId);
     if (it == fights_.end()) return;
     Fight& f = it->second;
     if (f.stage == kNoOpen || core_->ClockSeconds() < f.stageEndsAt) return;
@@ -322,12 +369,7 @@ class FactionFightModule final : public FeatureModule {
     f.ours[kOurSampleTeam] = SampleTeam(kOurSampleTeam, kSampleLeader, kTheirFirstTeam);
     f.theirs[kTheirFirstTeam] = SampleTeam(kTheirFirstTeam, theirLeader, kOurSampleTeam);
     f.theirs[kTheirSecondTeam] = SampleTeam(kTheirSecondTeam, theirLeader, 0);
-    SFactionFightTeam teams;
-    for (std::int64_t id : {f.ownTeam, kOurSampleTeam})
-      if (auto t = f.ours.find(id); t != f.ours.end()) teams.ourTeam.push_back(t->second);
-    for (std::int64_t id : {kTheirFirstTeam, kTheirSecondTeam})
-      teams.opponentTeam.push_back(f.theirs[id]);
-    core_->Send(c, teams);
+    core_->Send(c, Teams(f));
     if (!maps_.Enter(c, role, settings_->battleMapCfgId, &why))
       core_->Log(Head(c, "Battle") + "not taken to the battle map: " + why);
     core_->Log(Head(c, "Battle") + "the battle stage, team " + std::to_string(f.ownTeam) +
@@ -361,9 +403,9 @@ class FactionFightModule final : public FeatureModule {
   // --- Requests ----------------------------------------------------------------------------
 
   Fight* FightOf(GameConnection& c, const char* method) {
-    auto it = fights_.find(c.id);
+    auto it = fights_.find(c.roleId);
     if (it != fights_.end()) return &it->second;
-    core_->Log(Head(c, method) + "no fight for the connection");
+    core_->Log(Head(c, method) + "no fight for the role");
     return nullptr;
   }
 
@@ -463,7 +505,7 @@ class FactionFightModule final : public FeatureModule {
   }
 
   void BattleEnded(GameConnection& c, GameRole& role, bool won) {
-    auto it = fights_.find(c.id);
+    auto it = fights_.find(c.roleId);
     if (it == fights_.end() || !it->second.inBattle) return;
     Fight& f = it->second;
     f.inBattle = false;
@@ -512,7 +554,7 @@ class FactionFightModule final : public FeatureModule {
   void Exit(GameConnection& c) {
     SFactionFightExit reply;
     GameRole* role = core_->RoleOf(c);
-    auto it = fights_.find(c.id);
+    auto it = fights_.find(c.roleId);
     const bool battle = settings_ && role != nullptr && it != fights_.end() &&
                         it->second.stage == kBattle16 && !it->second.inBattle &&
                         core_->Places().PlaceOf(*role).mapCfgId == settings_->battleMapCfgId;
@@ -530,7 +572,7 @@ class FactionFightModule final : public FeatureModule {
   FeatureMaps maps_;
   std::optional<cfg::FactionFightConstCfg> settings_;
   SampleFactions factions_;
-  std::map<std::int64_t, Fight> fights_;  // by connection id
+  std::map<std::int64_t, Fight> fights_;  // by role id
 };
 
 }  // namespace

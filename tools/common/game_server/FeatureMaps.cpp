@@ -66,20 +66,46 @@ bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId
     *why = "the role does not stand on map " + std::to_string(mapCfgId);
     return false;
   }
+  GamePlace to;
+  if (!GoBack(role, mapCfgId, &to, why)) return false;
+  Tell(c, to);
+  return true;
+}
+
+bool FeatureMaps::GoBack(GameRole& role, std::int32_t fromMapCfgId, GamePlace* to,
+                         std::string* why) {
   const FeatureMapReturn back = back_.Of(role);
-  GamePlace to{back.mapCfgId, back.x, back.z};
-  if (to.mapCfgId == mapCfgId || !core_->Places().MoveTo(role, to)) {
+  *to = GamePlace{back.mapCfgId, back.x, back.z};
+  if (to->mapCfgId == 0 || to->mapCfgId == fromMapCfgId || !core_->Places().MoveTo(role, *to)) {
     const SampleWorld::Map& first = core_->World().maps.at(core_->World().firstMap);
-    to = GamePlace{first.id, first.bornX, first.bornZ};
-    if (!core_->Places().MoveTo(role, to)) {
+    *to = GamePlace{first.id, first.bornX, first.bornZ};
+    if (!core_->Places().MoveTo(role, *to)) {
       *why = "the role cannot stand on the first map";
       return false;
     }
   }
   back_.Of(role) = FeatureMapReturn{};
   core_->Changed(GameCore::Write::Now);
-  Tell(c, to);
   return true;
+}
+
+void FeatureMaps::ReturnAtLogin(StayGone gone) {
+  core_->OnLoginPlace([this, gone = std::move(gone)](GameConnection& c, GameRole& role) {
+    if (back_.Of(role).mapCfgId == 0) return;
+    const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
+    if (!gone(role, here)) return;
+    GamePlace to;
+    std::string why;
+    if (!GoBack(role, here, &to, &why)) {
+      core_->Log("[FeatureMaps.ReturnAtLogin] connection " + std::to_string(c.id) + ": role " +
+                 std::to_string(role.roleId) + " stays on map " + std::to_string(here) + ": " +
+                 why);
+      return;
+    }
+    core_->Log("[FeatureMaps.ReturnAtLogin] connection " + std::to_string(c.id) + ": role " +
+               std::to_string(role.roleId) + " has no stay on map " + std::to_string(here) +
+               " any more; back on map " + std::to_string(to.mapCfgId));
+  });
 }
 
 bool FeatureMaps::MoveOn(GameConnection& c, GameRole& role, std::int32_t fromMapCfgId,

@@ -28,6 +28,8 @@
 //     through MonthCardOf),
 //   - and adds its part of every round of the server's loop (OnTick), run for each logged-in
 //     role, for what it pushes when its time comes,
+//   - and adds its part of settling where a role stands at its login (OnLoginPlace), run by the
+//     keeper of the places before the login tells the place,
 //   - and adds its part of every battle a role wins (OnBattleWon), which the battles' keeper
 //     raises (BattleWon) once the result is sent, and of every battle a role loses (OnBattleLost,
 //     raised through BattleLost likewise), and of every task a role hands in
@@ -444,6 +446,12 @@ class GameCore {
   using TickPart = std::function<void(GameConnection&, GameRole&)>;
   void OnTick(TickPart part) { ticks_.push_back(std::move(part)); }
 
+  // A part of every role's login that runs before the login tells where the role stands: a
+  // module whose map the role stands on takes it back from there when what held it there is gone
+  // (FeatureMaps::ReturnAtLogin).
+  using LoginPlacePart = std::function<void(GameConnection&, GameRole&)>;
+  void OnLoginPlace(LoginPlacePart part) { loginPlaces_.push_back(std::move(part)); }
+
   // --- Services, from handlers ------------------------------------------------------------------
 
   // Runs the parts of a won battle, in the order they were added: raised by the battles' keeper
@@ -532,6 +540,12 @@ class GameCore {
   // module after the task's reward has gone out.
   void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
     for (const TaskSubmittedPart& part : taskSubmitted_) part(c, role, taskCfgId);
+  }
+
+  // Runs the parts that settle where the role stands at its login, in the order they were added:
+  // raised by the places' keeper before it tells the place.
+  void SettleLoginPlace(GameConnection& c, GameRole& role) {
+    for (const LoginPlacePart& part : loginPlaces_) part(c, role);
   }
 
   // Runs the parts of a round for the connection's role, in the order they were added: raised by
@@ -740,6 +754,7 @@ class GameCore {
     battleLost_.clear();
     taskSubmitted_.clear();
     ticks_.clear();
+    loginPlaces_.clear();
   }
 
  private:
@@ -760,6 +775,7 @@ class GameCore {
   std::vector<BattleLostPart> battleLost_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;
+  std::vector<LoginPlacePart> loginPlaces_;
 };
 
 class GameModule {

@@ -15,7 +15,9 @@
 //                         is served already or the gold is short
 //   CLeaveJail            once the time is over (a second's leeway for the client's count),
 //                         SGoOutJail and the role back likewise; logged before
-//   the role's login      SGoToJail with the time left while the role is jailed
+//   the role's login      SGoToJail with the time left while the role is jailed; a role left on
+//                         the game's map (its game ended with the last connection) is back where
+//                         it stood before the game (FeatureMaps::ReturnAtLogin)
 // Its section of the stored role: "homegame" (the Unix second the jail time ends, 0: not jailed)
 // and the feature maps' "homegameReturn".
 #include <algorithm>
@@ -59,6 +61,9 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     state_ = core.Accounts().AddSection<JailState>("homegame", [] { return JailState{}; });
     maps_.Install(core, "homegameReturn");
     Load();
+    // A game lives with its connection: a role a new login finds on the game's map has none.
+    maps_.ReturnAtLogin(
+        [this](const GameRole&, std::int32_t map) { return gameMap_ != 0 && map == gameMap_; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered(
         [this](GameConnection& c, const GameRole&, std::int32_t map) { Entered(c, map); });

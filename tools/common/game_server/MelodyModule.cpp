@@ -4,7 +4,9 @@
 //                     role's score and today's plays; nothing in a world without a tune
 //   CEnterMelody      SEnterMelody Success, then the melody map at its birth point (SEnterMap);
 //                     InTeam (logged) when the map cannot be entered
-//   CLeaveMelody      SLeaveMelody, then back where the role stood
+//   CLeaveMelody      SLeaveMelody, then back where the role stood; at the role's next login
+//                     a role left on the melody map is back there likewise
+//                     (FeatureMaps::ReturnAtLogin)
 //   CMelodyPractice   SMelodyPractice with the taps' score
 //   CStartMelody      SStartMelody; the day's play counts; refused (logged, no answer) when the
 //                     day's play is used
@@ -71,6 +73,9 @@ class MelodyModule final : public FeatureModule {
     core.Speaks(minigame::melody::msg::Register);
     state_ = core.Accounts().AddSection<MelodyState>("melody", [] { return MelodyState{}; });
     maps_.Install(core, "melodyReturn");
+    // The melody map is stood on while the panel that entered it is open, which a new login does
+    // not open again.
+    maps_.ReturnAtLogin([](const GameRole&, std::int32_t map) { return map == kMelodyMap; });
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
       if (tuneId_ == 0) return;  // a world without the game's tables tells nothing

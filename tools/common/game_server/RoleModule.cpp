@@ -1,5 +1,7 @@
 // RoleModule: the role's own values and where it stands (role.msg).
-//   the role's login   SRoleInfo (the "info" section) and SRolePosInfo (the place)
+//   the role's login   SRoleInfo (the "info" section) and SRolePosInfo (the place, once the
+//                      other modules have taken the role off a map whose stay is over:
+//                      GameCore::SettleLoginPlace)
 //   CEnterMap          SEnterMap: the map's birth point, result 0, for a map the role may go to
 //                      by the station road (a main map of its level, from a main map); else
 //                      result MemberStationNotOpen with the map asked for, and the role stays
@@ -293,6 +295,9 @@ class RoleModule final : public GameModule,
   }
 
   void LoginRole(GameConnection& c, const GameRole& role) {
+    // A feature map whose stay ended with the last connection is left before the place is told.
+    if (GameRole* mine = core_->RoleOf(c); mine != nullptr && mine->roleId == role.roleId)
+      core_->SettleLoginPlace(c, *mine);
     Placed(role);
     SRoleInfo info;
     info.roleInfo = info_.Of(role);

@@ -14,10 +14,11 @@
 //                        spring's map at its birth point (SEnterMap); AlreadyTaken otherwise
 //   the spring's map entered  the sample role invites the role once a stay
 //                        (SBeInvitedInteraction)
-//   CAcceptInteraction   the sample role's invitation in the role's spring: SAcceptInteraction
+//   CAcceptInteraction   the sample role's invitation of this stay, once: SAcceptInteraction
 //                        Success, the interaction sound (SSpringAudio) and both pits in the
 //                        interaction (SSpringChangeState); Opphasleft for an inviter not there,
-//                        MyisIntering while one runs. It ends after kInteractionSeconds on the
+//                        MyisIntering while one runs, Opphasleft too for an invitation not
+//                        sent or accepted already. It ends after kInteractionSeconds on the
 //                        server's clock with its reward (SInteractionStop Timeout)
 //   CInviteInteraction   the sample role's pit, from the role's own pit: SInviteInteraction
 //                        Success and the sample role accepts at once (SAcceptInteraction, which
@@ -29,11 +30,13 @@
 //                        Closed for a spring not known. Won: SSpringChallengeResult, her pit
 //                        left (SLeaveSpringOther LoseBattle) and the role enters it; lost:
 //                        SSpringChallengeResult. Records are kept to the settings' recordNum
-//   CLeaveSpring         SLeaveSpring Success (Voluntary) with the stay's reward, credited,
-//                        the seconds spent and the spring time left, then back where the role
+//   CLeaveSpring         SLeaveSpring Success (Voluntary) with the stay's reward (kStay...PerMinute
+//                        for each whole minute of the seconds spent, counted within the spring
+//                        time left, which they use up), credited once, the seconds spent and
+//                        the spring time left, then back where the role
 //                        stood (an interaction running ends first: SInteractionStop MyLeave);
 //                        Closed outside a spring
-//   CSpringCurReward     SSpringCurReward: the stay's reward
+//   CSpringCurReward     SSpringCurReward: what the stay has earned so far
 //   CSpringPit           the egg on an occupied pit (Pollute, the pit polluted; IsIntering for
 //                        a pit in the interaction) or the milk (UseSuccess and its reward), the
 //                        item taken from the bag; MaxTimes, logged, for an empty pit or an item
@@ -43,6 +46,8 @@
 //   CSpringInterRecord   SSpringInterRecord: the role's item uses, oldest first
 //   CSpringTalk, CSpringBattleTalk  a clip for the spring: no other player listens, so it goes
 //                        nowhere; its id is never logged
+// A stay lives with its connection: at a new login the role is out of its pit and, when it still
+// stands on a spring's map, back where it stood before it entered (FeatureMaps::ReturnAtLogin).
 // Its sections of the stored role: "spring" (the spring and pit, when entered, the spring time
 // left, the free challenges and invitations, the records, whether the sample role was beaten),
 // and "springReturn", where the role stood.
@@ -74,8 +79,9 @@ constexpr std::int32_t kSampleSpring = 1;
 constexpr std::int32_t kSamplePit = 0;
 constexpr std::int64_t kSampleRoleId = 94001;
 constexpr std::int32_t kInteractionSeconds = 60;
-constexpr std::int32_t kStaySilver = 100;
-constexpr std::int32_t kStayExp = 50;
+// A stay earns for each whole minute spent in the spring, within the spring time left.
+constexpr std::int32_t kStaySilverPerMinute = 50;
+constexpr std::int32_t kStayExpPerMinute = 25;
 constexpr std::int32_t kMilkSilver = 20;
 constexpr std::int32_t kSkySilver = 50;
 constexpr std::int32_t kInteractionSilver = 30;
@@ -116,9 +122,11 @@ struct SpringState {
                         &SpringState::records, &SpringState::itemUses>{};
 };
 
-// What lives with the connection only: the invitation of this stay, the interaction running.
+// What lives with the connection only: the invitation of this stay (sent, then accepted), the
+// interaction running.
 struct SpringStay {
   bool invited = false;
+  bool accepted = false;
   std::optional<double> interactionEndsAt;
 };
 
@@ -139,6 +147,10 @@ class SpringModule final : public FeatureModule {
     state_ = core.Accounts().AddSection<SpringState>("spring", [] { return SpringState{}; });
     maps_.Install(core, "springReturn");
     ReadContent();
+    maps_.ReturnAtLogin([this](const GameRole&, std::int32_t map) {
+      return std::any_of(springs_.begin(), springs_.end(),
+                         [map](const auto& row) { return row.second.mapCfgId == map; });
+    });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole& role, std::int32_t map) {
       Entered(c, role, map);
@@ -166,8 +178,10 @@ class SpringModule final : public FeatureModule {
     core.On<CAcceptInteraction>(
         [this](GameConnection& c, const CAcceptInteraction& m) { Accept(c, m); });
     core.On<CSpringCurReward>([this](GameConnection& c, const CSpringCurReward&) {
+      GameRole* role = Role(c, "CurReward");
+      if (role == nullptr) return;
       SSpringCurReward r;
-      r.dropInfo = Reward(kStaySilver, kStayExp);
+      r.dropInfo = StayReward(Spent(state_.Of(*role)));
       core_->Send(c, r);
     });
     core.On<CSpringPit>([this](GameConnection& c, const CSpringPit& m) { UseOnPit(c, m); });
@@ -205,6 +219,19 @@ class SpringModule final : public FeatureModule {
     if (s.interactionTimes < 0) s.interactionTimes = settings_.interactionTimes;
     return s.interactionTimes;
   }
+  // The seconds of the stay so far that count: those spent, within the spring time left (none
+  // outside a spring).
+  std::int32_t Spent(const SpringState& s) const {
+    if (s.springCfgId == 0) return 0;
+    const std::int64_t spent = std::max<std::int64_t>(0, core_->UnixSeconds() - s.enteredAt);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(spent, std::max(LeftTime(s), 0)));
+  }
+  // What a stay of so many counted seconds earns.
+  static drop::msg::TotalDropInfo StayReward(std::int32_t seconds) {
+    const std::int32_t minutes = seconds / 60;
+    return Reward(minutes * kStaySilverPerMinute, minutes * kStayExpPerMinute);
+  }
+
   // The spring's map; 0 for a spring the tables do not have (a stored stay of older content).
   std::int32_t MapOf(std::int32_t spring) const {
     auto it = springs_.find(spring);
@@ -417,13 +444,16 @@ class SpringModule final : public FeatureModule {
     GameRole* role = Role(c, "Accept");
     if (role == nullptr) return;
     const SpringState& s = state_.Of(*role);
+    auto stay = stays_.find(c.id);
     SAcceptInteraction answer;
     if (Interacting(c)) {
       answer.result = SAcceptInteraction::MyisIntering;
     } else if (m.inviteRoleId != kSampleRoleId || s.springCfgId != m.springCfgId ||
-               !SampleIn(s, s.springCfgId, kSamplePit)) {
+               !SampleIn(s, s.springCfgId, kSamplePit) || stay == stays_.end() ||
+               !stay->second.invited || stay->second.accepted) {
       answer.result = SAcceptInteraction::Opphasleft;
     } else {
+      stay->second.accepted = true;
       Interact(c, s);
       core_->Log(Head(c, "Accept") + "the interaction with the sample role begins");
       return;
@@ -490,11 +520,10 @@ class SpringModule final : public FeatureModule {
       core_->Send(c, stop);
     }
     const std::int32_t map = MapOf(s.springCfgId);
-    const std::int64_t spent = std::max<std::int64_t>(0, core_->UnixSeconds() - s.enteredAt);
-    const std::int32_t cost = static_cast<std::int32_t>(std::min<std::int64_t>(spent, LeftTime(s)));
+    const std::int32_t cost = Spent(s);
     answer.springCfgId = s.springCfgId;
     answer.pit = s.pit;
-    answer.dropInfo = Reward(kStaySilver, kStayExp);
+    answer.dropInfo = StayReward(cost);
     answer.costTime = cost;
     s.leftTime = LeftTime(s) - cost;
     answer.leftTime = s.leftTime;
@@ -504,9 +533,11 @@ class SpringModule final : public FeatureModule {
     core_->Changed(GameCore::Write::Now);
     std::string why;
     if (!maps_.Leave(c, *role, map, answer, &why)) core_->Log(Head(c, "Leave") + why);
-    core_->CreditDrop(c, *role, answer.dropInfo.mapDropInfo[1], Head(c, "Leave"));
+    const drop::msg::DropInfo& earned = answer.dropInfo.mapDropInfo[1];
+    core_->CreditDrop(c, *role, earned, Head(c, "Leave"));
     core_->Log(Head(c, "Leave") + "after " + std::to_string(cost) + " s, " +
-               std::to_string(kStaySilver) + " silver");
+               std::to_string(earned.silver) + " silver, " + std::to_string(earned.exp) +
+               " experience");
   }
 
   void Challenge(GameConnection& c, const CSpringChallenge& m) {

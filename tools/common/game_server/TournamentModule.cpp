@@ -24,6 +24,8 @@
 //   CGuard               the ended battle (or one not listed): SGuard End; the running one:
 //                        SGuard Success, then the battles' keeper plays it to the role
 //   CQuitGuard           logged
+//   the role's next login  a role the venue request took to the venue is back where it stood
+//                        before (FeatureMaps::ReturnAtLogin): the venue has no leave request
 // The standing bet and the stage are told at the login only in a world with the tournament's
 // table (tables/AllServerFightCfg.json).
 // Its section of the stored role: "tournament" (applied, the team bet on).
@@ -111,6 +113,8 @@ class TournamentModule final : public FeatureModule {
     state_ = core.Accounts().AddSection<TournamentState>("tournament",
                                                          [] { return TournamentState{}; });
     maps_.Install(core, "tournamentReturn");
+    // The venue has no way off by request: a stay there ends with its connection.
+    maps_.ReturnAtLogin([](const GameRole&, std::int32_t map) { return map == kVenueMap; });
     std::error_code error;
     const bool told = std::filesystem::exists(
         core.ServerOptions().worldDir / "tables" / "AllServerFightCfg.json", error);
