@@ -10,8 +10,11 @@
 // the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
 // is released into the kitchen.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "FrameProxy.h"
 #include "Scenario.h"
 
 namespace home_scenario_test {
@@ -108,6 +111,60 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeModule.Harvest] connection 1: room 1: result 0, 10")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 收获成功，获得十珍宝")) << Transcripts();
+}
+
+// home.msg.SEquipDeco and SStartRoomProduce, homegame.msg.SEnterHomegame.
+constexpr std::int32_t kSEquipDeco = 0x3a00012;
+constexpr std::int32_t kSStartRoomProduce = 0x3a00021;
+constexpr std::int32_t kSEnterHomegame = 0x3d00000;
+
+// The study through a proxy that holds the answers back (a slow server).
+class LateRoomAnswerScenarioTest : public HomeScenarioTest {
+ protected:
+  Setup Scene() const override {
+    Setup setup = HomeScenarioTest::Scene();
+    setup.serverList = proxy.ServerList();
+    return setup;
+  }
+  LateRoomAnswerScenarioTest() {
+    proxy.SetUpstream([this] { return GamePort(); });
+  }
+  FrameProxy proxy;
+};
+
+TEST_F(LateRoomAnswerScenarioTest, ASwipeDownClosesTheRoomsPanelsWhileTheirRequestWaits) {
+  ASSERT_TRUE(GameLog("[HomeModule.Entered] connection 1: home map, room 1")) << Transcripts();
+  // The placement asked for, its answer held back: the swipe down closes all the same.
+  proxy.Hold(kSEquipDeco);
+  ASSERT_TRUE(PressUntil("l", "[speech] 摆放装饰")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 你的装饰位置,位置一")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("檀木衣架,类型衣架")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeModule.Equip] connection 1: decoration 30601 at 0: result 0"))
+      << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  // The late answer finds the panel gone; the long tap opens it afresh.
+  proxy.Release();
+  ASSERT_TRUE(PressUntil("l", "[speech] 摆放装饰")) << Transcripts();
+  Keys(key::Back);
+
+  // The production spot's run asked for, its answer held back likewise.
+  proxy.Hold(kSStartRoomProduce);
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 双击打开生产", "[speech] 生产选择生产时长"})) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 选择生产时长,十秒")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeModule.Produce] connection 1: room 1: result 0")) << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  proxy.Release();
+  EXPECT_EQ(proxy.HeldBack(), 2);
+  ASSERT_TRUE(PressUntil("l", "[speech] 摆放装饰")) << Transcripts();
+  ASSERT_TRUE(Quit());
 }
 
 // A returning role in the town, with gold to spare.
@@ -220,6 +277,38 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
   ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The town's role through a proxy that turns the escape game's entry into a refusal in a team,
+// held back until the game's introduction speaks.
+class InTeamEscapeScenarioTest : public HomeRoadScenarioTest {
+ protected:
+  Setup Scene() const override {
+    Setup setup = HomeRoadScenarioTest::Scene();
+    setup.serverList = proxy.ServerList();
+    return setup;
+  }
+  InTeamEscapeScenarioTest() {
+    proxy.SetUpstream([this] { return GamePort(); });
+    proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
+      if (type == kSEnterHomegame) FrameProxy::WriteInt(body, 0, 1);  // InTeam
+    });
+  }
+  FrameProxy proxy;
+};
+
+TEST_F(InTeamEscapeScenarioTest, ARefusalInATeamDuringTheIntroductionIsHeardAndClosesTheGame) {
+  proxy.Hold(kSEnterHomegame);
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
+  ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  proxy.Release();
+  ASSERT_TRUE(Hear("[speech] 组队状态下不能进行逃脱")) << Transcripts();
+  EXPECT_EQ(proxy.Rewritten(), 1);
+  // No game runs behind the closed panel: the long tap opens the main menu.
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  for (const std::string& line : Client().Lines())
+    EXPECT_EQ(line.find("你被抓住了"), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,38 @@ TEST_F(HomeGameModuleTest, TheGoalReachedCompletesTheTrappedTheftOnceAndTheTrapI
   EXPECT_EQ(Steal(), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"}));
 }
 
+TEST_F(HomeGameModuleTest, NothingIsStolenDuringTheEscapeAndItsGoalIsOneOfTheThreeThefts) {
+  Trapped();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Steal(), Lines{"SRoomSteal 2 0"}) << "on the game's map";
+  EXPECT_EQ(Result(true),
+            (Lines{"SGameResult won", "SEnterMap 23", "SUpdateHomeStoreInfo", "SRoomSteal 4 6"}));
+  Arrived(kKitchenMap);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Steal(), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"}));
+  EXPECT_EQ(Steal(), Lines{"SRoomSteal 1 0"});
+}
+
+TEST_F(HomeGameModuleTest, AnEscapeWhoseThiefHasNoTheftLeftTakesNothing) {
+  Trapped();
+  // The role's second connection steals the three while the first one runs.
+  tools::GameConnection other = c;
+  other.id = 2;
+  CEnterRoomForSteal enter;
+  enter.homeRoleId = kNeighbour;
+  enter.roomCfgId = kKitchen;
+  core->Receive(other, enter);
+  CRoomSteal steal;
+  steal.homeRoleId = kNeighbour;
+  steal.roomCfgId = kKitchen;
+  for (int i = 0; i < 3; ++i) {
+    core->sent.clear();
+    core->Receive(other, steal);
+    EXPECT_EQ(Names(core->sent), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"})) << i;
+  }
+  const Lines won = Result(true);
+  EXPECT_EQ(won.back(), "SRoomSteal 1 0");
+  EXPECT_EQ(std::count(won.begin(), won.end(), "SUpdateHomeStoreInfo"), 0);
+}
+
 TEST_F(HomeGameModuleTest, TheRoleHasPlayedTheEscapeGameOnlyOnceOneHasEnded) {
   const auto played = [this] {
     core->sent.clear();
@@ -134,6 +167,7 @@ TEST_F(HomeGameModuleTest, ACaughtThiefSitsAMinuteInJailAndLeavesOnlyWhenItIsOve
   Trapped();
   EXPECT_EQ(Result(false), (Lines{"SGameResult lost", "SGoToJail 60", "SEnterMap 25"}));
   EXPECT_EQ(Arrived(kJailMap), Lines{}) << "the jail keeps the role a thief";
+  EXPECT_EQ(Steal(), Lines{"SRoomSteal 2 0"}) << "but it steals nothing from there";
   struct Case {
     double at;
     Lines login;
