@@ -9,6 +9,12 @@
 // stepping into its trap: the escape game starts with its guide for a first game. Left alone,
 // the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
 // is released into the kitchen.
+//
+// With the server's answers held back or changed by a proxy: the room's and the production
+// spot's panels close on a swipe down while their request waits; the home menu closed while
+// its entry's answer is on its way stays closed, and the main room's long tap opens it; a
+// refusal in a team that comes while the escape game's introduction speaks is heard and ends
+// the game.
 
 #include <cstdint>
 #include <string>
@@ -117,20 +123,28 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
 constexpr std::int32_t kSEquipDeco = 0x3a00012;
 constexpr std::int32_t kSStartRoomProduce = 0x3a00021;
 constexpr std::int32_t kSEnterHomegame = 0x3d00000;
+// home.msg.SEnterMainRoom.
+constexpr std::int32_t kSEnterMainRoom = 0x3a00006;
 
-// The study through a proxy that holds the answers back (a slow server).
-class LateRoomAnswerScenarioTest : public HomeScenarioTest {
+// A scene played through a proxy that can hold the server's answers back (a slow server) or
+// change them.
+template <class Base>
+class Proxied : public Base {
  protected:
+  using Setup = typename Base::Setup;
   Setup Scene() const override {
-    Setup setup = HomeScenarioTest::Scene();
+    Setup setup = Base::Scene();
     setup.serverList = proxy.ServerList();
     return setup;
   }
-  LateRoomAnswerScenarioTest() {
-    proxy.SetUpstream([this] { return GamePort(); });
+  Proxied() {
+    proxy.SetUpstream([this] { return this->GamePort(); });
   }
   FrameProxy proxy;
 };
+
+// The study with its answers held back.
+using LateRoomAnswerScenarioTest = Proxied<HomeScenarioTest>;
 
 TEST_F(LateRoomAnswerScenarioTest, ASwipeDownClosesTheRoomsPanelsWhileTheirRequestWaits) {
   ASSERT_TRUE(GameLog("[HomeModule.Entered] connection 1: home map, room 1")) << Transcripts();
@@ -175,8 +189,9 @@ class HomeRoadScenarioTest : public Scenario {
     setup.role.gold = 1000;
     return setup;
   }
-  // From the town, by the main menu's home entry, to the home menu.
-  void OpenTheHomeFromTheMainMenu() {
+  // From the town, by the main menu's home entry, to the home menu (heard when `heard`: the
+  // entry's answer has come).
+  void OpenTheHomeFromTheMainMenu(bool heard = true) {
     ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
     ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
     Keys(key::Right);
@@ -187,7 +202,7 @@ class HomeRoadScenarioTest : public Scenario {
     ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
     ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
     Keys(key::Enter);
-    ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+    if (heard) ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
   }
   // From the home menu into the neighbour's kitchen, stealing until its trap starts the escape
   // game, whose introduction (a first game's, with the guide) is heard.
@@ -280,25 +295,36 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
   ASSERT_TRUE(Quit());
 }
 
-// The town's role through a proxy that turns the escape game's entry into a refusal in a team,
-// held back until the game's introduction speaks.
-class InTeamEscapeScenarioTest : public HomeRoadScenarioTest {
- protected:
-  Setup Scene() const override {
-    Setup setup = HomeRoadScenarioTest::Scene();
-    setup.serverList = proxy.ServerList();
-    return setup;
-  }
-  InTeamEscapeScenarioTest() {
-    proxy.SetUpstream([this] { return GamePort(); });
-    proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
-      if (type == kSEnterHomegame) FrameProxy::WriteInt(body, 0, 1);  // InTeam
-    });
-  }
-  FrameProxy proxy;
-};
+// The town's role with its answers held back or changed.
+using LateHomeAnswerScenarioTest = Proxied<HomeRoadScenarioTest>;
 
-TEST_F(InTeamEscapeScenarioTest, ARefusalInATeamDuringTheIntroductionIsHeardAndClosesTheGame) {
+TEST_F(LateHomeAnswerScenarioTest,
+       TheHomeKeyClosesTheHomeMenuForGoodAndTheMainRoomsLongTapOpensIt) {
+  proxy.Hold(kSEnterMainRoom);
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu(false));
+  ASSERT_TRUE(GameLog("[HomeModule.EnterMainRoom] connection 1: to map 21")) << Transcripts();
+  // Every panel closes while the entry's answer is on its way; the answer, come during the
+  // close, opens nothing.
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  proxy.Release();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 21 loaded")) << Transcripts();
+  // The long tap on the main room's map opens its menu, the home's.
+  ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单，信息")) << Transcripts();
+  EXPECT_EQ(Heard().find("interrupts: 关闭所有界面"), std::string::npos) << Transcripts();
+  // It closes again, and the long tap opens it once more at its first entry.
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单，信息")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(LateHomeAnswerScenarioTest, ARefusalInATeamDuringTheEscapesIntroductionIsHeardAndClosesIt) {
+  // The escape game's entry turned into a refusal in a team, held back until the game's
+  // introduction speaks.
+  proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
+    if (type == kSEnterHomegame) FrameProxy::WriteInt(body, 0, 1);  // InTeam
+  });
   proxy.Hold(kSEnterHomegame);
   ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
   ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());

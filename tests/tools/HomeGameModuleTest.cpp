@@ -1,7 +1,8 @@
 // The local game server's escape game and jail on the sample world, after a thief steps into the
 // other player's kitchen trap: the goal reached completes the theft once and takes the thief back
 // to the kitchen; caught, the thief is jailed for a minute on the jail map, told the time left on
-// a login, and leaves once the time is over or after paying the jail's gold.
+// a login, and leaves once the time is over or after paying the jail's gold. Nothing is stolen
+// while the game runs or from the jail, and the escape's goal is one of the thefts allowed.
 
 #include <gtest/gtest.h>
 

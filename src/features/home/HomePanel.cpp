@@ -1197,6 +1197,9 @@ int HomePanel::EnterRefusal(int result) {
 }
 
 void HomePanel::OnEnterMainRoom(const msg::SEnterMainRoom& m) {
+  // The entry's answer that comes while every panel is being closed opens nothing: the closed
+  // menu stays closed and silent.
+  if (ProjectUtils::IsClosingAllPanel()) return;
   if (m.result == msg::SEnterMainRoom::Success) {
     EnterGrid(M::Menu);
   } else if (const int refusal = EnterRefusal(m.result)) {
