@@ -69,26 +69,33 @@ class HomeGameModuleTest : public moduletest::ModuleFixture {
     }
     return out;
   }
-  Lines Asked(const Net::Message& request) {
-    return Names(Ask(request));
+  // The request on the role's connection, or on another of its connections.
+  Lines Asked(const Net::Message& request, tools::GameConnection* on = nullptr) {
+    if (on == nullptr) return Names(Ask(request));
+    core->sent.clear();
+    core->Receive(*on, request);
+    return Names(core->sent);
   }
   Lines Arrived(int mapCfgId) {
     core->sent.clear();
     core->MapEntered(c, *core->role, mapCfgId);
     return Names(core->sent);
   }
-  Lines Steal() {
+  Lines Steal(tools::GameConnection* on = nullptr) {
     CRoomSteal steal;
     steal.homeRoleId = kNeighbour;
     steal.roomCfgId = kKitchen;
-    return Asked(steal);
+    return Asked(steal, on);
   }
-  // Into the neighbour's kitchen and into its trap, onto the game's map.
-  void Trapped() {
+  Lines EnterTheKitchen(tools::GameConnection* on = nullptr) {
     CEnterRoomForSteal enter;
     enter.homeRoleId = kNeighbour;
     enter.roomCfgId = kKitchen;
-    Ask(enter);
+    return Asked(enter, on);
+  }
+  // Into the neighbour's kitchen and into its trap, onto the game's map.
+  void Trapped() {
+    EnterTheKitchen();
     Arrived(kKitchenMap);
     EXPECT_EQ(Steal(), (Lines{"SRoomSteal 3 0", "SPosId", "SEnterHomegame", "SEnterMap 24"}));
     EXPECT_EQ(Arrived(kGameMap), Lines{"SStartHomegame"});
@@ -132,18 +139,9 @@ TEST_F(HomeGameModuleTest, AnEscapeWhoseThiefHasNoTheftLeftTakesNothing) {
   // The role's second connection steals the three while the first one runs.
   tools::GameConnection other = c;
   other.id = 2;
-  CEnterRoomForSteal enter;
-  enter.homeRoleId = kNeighbour;
-  enter.roomCfgId = kKitchen;
-  core->Receive(other, enter);
-  CRoomSteal steal;
-  steal.homeRoleId = kNeighbour;
-  steal.roomCfgId = kKitchen;
-  for (int i = 0; i < 3; ++i) {
-    core->sent.clear();
-    core->Receive(other, steal);
-    EXPECT_EQ(Names(core->sent), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"})) << i;
-  }
+  EnterTheKitchen(&other);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Steal(&other), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"})) << i;
   const Lines won = Result(true);
   EXPECT_EQ(won.back(), "SRoomSteal 1 0");
   EXPECT_EQ(std::count(won.begin(), won.end(), "SUpdateHomeStoreInfo"), 0);
