@@ -25,7 +25,8 @@ int32_t MainRoomUpgradeCfg::NextRoomOpeningLevel(int32_t level) {
 }
 
 int64_t MainRoomUpgradeCfg::CutShortGold(const MainRoomUpgradeCfg& row, int64_t remainingSeconds) {
-  int64_t gold = row.costGold;
+  // Without a time to price the row gives no rate: the least price.
+  int64_t gold = 0;
   if (row.costTime > 0)
     gold = std::max<int64_t>(remainingSeconds, 0) * row.costGold / row.costTime;
   return std::max<int64_t>(gold, 1);
@@ -52,6 +53,10 @@ int32_t RoomUpgradeCfg::MaxLevel(int32_t roomType) {
       });
   auto it = caps.find(roomType);
   return it == caps.end() ? 0 : it->second;
+}
+
+int64_t RoomUpgradeCfg::StoreShare(int32_t perTenThousand) const {
+  return static_cast<int64_t>(storeAmount) * perTenThousand / 10000;
 }
 
 int64_t RoomUpgradeCfg::ProductionYield(int64_t seconds, int32_t speedPerHour) {

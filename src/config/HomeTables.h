@@ -93,7 +93,7 @@ struct MainRoomUpgradeCfg : Table<MainRoomUpgradeCfg> {
   static int32_t NextRoomOpeningLevel(int32_t level);
   // The gold that cuts a running upgrade short with `remainingSeconds` left:
   // remainingSeconds * costGold / costTime in 64 bits (the product first, so a rate below one
-  // gold a second still costs), never less than 1.
+  // gold a second still costs), never less than 1; 1 when the row has no costTime.
   static int64_t CutShortGold(const MainRoomUpgradeCfg& row, int64_t remainingSeconds);
 
   static constexpr const char* Path = "cfg.MainRoomUpgradeCfg.oc";
@@ -153,6 +153,9 @@ struct RoomUpgradeCfg : Table<RoomUpgradeCfg> {
   static const RoomUpgradeCfg* Find(int32_t roomType, int32_t level);
   // The highest level present for a room kind (0 when it has no row).
   static int32_t MaxLevel(int32_t roomType);
+  // The part of the room's store given in ten-thousandths (what a robbery takes, what the
+  // store keeps from it): storeAmount * perTenThousand / 10000 in 64 bits.
+  int64_t StoreShare(int32_t perTenThousand) const;
   // The yield of a production run of `seconds` at `speedPerHour`: seconds * speed / 3600.
   static int64_t ProductionYield(int64_t seconds, int32_t speedPerHour);
 

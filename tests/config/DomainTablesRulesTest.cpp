@@ -870,8 +870,9 @@ TEST_F(DomainRules, HomeLookupsAndArithmetic) {
   auto main = Make<cfg::MainRoomUpgradeCfg>([](auto& r) { r.costTime = 100, r.costGold = 250; });
   EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 50), 125);
   EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 0), 1);
+  // Without a time the row gives no rate: the least price.
   main.costTime = 0;
-  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 50), 250);
+  EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 50), 1);
   main.costTime = 7200, main.costGold = 3600;
   EXPECT_EQ(cfg::MainRoomUpgradeCfg::CutShortGold(main, 600), 300);
   main.costTime = 300, main.costGold = 900;

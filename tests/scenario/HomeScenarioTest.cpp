@@ -9,9 +9,18 @@
 // stepping into its trap: the escape game starts with its guide for a first game. Left alone,
 // the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
 // is released into the kitchen.
+//
+// With the server's answers held back or changed by a proxy: the room's and the production
+// spot's panels close on a swipe down while their request waits; the home menu closed while
+// its entry's answer is on its way stays closed, and the main room's long tap opens it; a
+// refusal in a team that comes while the escape game's introduction speaks is heard and ends
+// the game.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "FrameProxy.h"
 #include "Scenario.h"
 
 namespace home_scenario_test {
@@ -110,6 +119,68 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
   ASSERT_TRUE(Hear("[speech] 收获成功，获得十珍宝")) << Transcripts();
 }
 
+// home.msg.SEquipDeco and SStartRoomProduce, homegame.msg.SEnterHomegame.
+constexpr std::int32_t kSEquipDeco = 0x3a00012;
+constexpr std::int32_t kSStartRoomProduce = 0x3a00021;
+constexpr std::int32_t kSEnterHomegame = 0x3d00000;
+// home.msg.SEnterMainRoom.
+constexpr std::int32_t kSEnterMainRoom = 0x3a00006;
+
+// A scene played through a proxy that can hold the server's answers back (a slow server) or
+// change them.
+template <class Base>
+class Proxied : public Base {
+ protected:
+  using Setup = typename Base::Setup;
+  Setup Scene() const override {
+    Setup setup = Base::Scene();
+    setup.serverList = proxy.ServerList();
+    return setup;
+  }
+  Proxied() {
+    proxy.SetUpstream([this] { return this->GamePort(); });
+  }
+  FrameProxy proxy;
+};
+
+// The study with its answers held back.
+using LateRoomAnswerScenarioTest = Proxied<HomeScenarioTest>;
+
+TEST_F(LateRoomAnswerScenarioTest, ASwipeDownClosesTheRoomsPanelsWhileTheirRequestWaits) {
+  ASSERT_TRUE(GameLog("[HomeModule.Entered] connection 1: home map, room 1")) << Transcripts();
+  // The placement asked for, its answer held back: the swipe down closes all the same.
+  proxy.Hold(kSEquipDeco);
+  ASSERT_TRUE(PressUntil("l", "[speech] 摆放装饰")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 你的装饰位置,位置一")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("檀木衣架,类型衣架")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeModule.Equip] connection 1: decoration 30601 at 0: result 0"))
+      << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  // The late answer finds the panel gone; the long tap opens it afresh.
+  proxy.Release();
+  ASSERT_TRUE(PressUntil("l", "[speech] 摆放装饰")) << Transcripts();
+  Keys(key::Back);
+
+  // The production spot's run asked for, its answer held back likewise.
+  proxy.Hold(kSStartRoomProduce);
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 双击打开生产", "[speech] 生产选择生产时长"})) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 选择生产时长,十秒")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[HomeModule.Produce] connection 1: room 1: result 0")) << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  proxy.Release();
+  EXPECT_EQ(proxy.HeldBack(), 2);
+  ASSERT_TRUE(PressUntil("l", "[speech] 摆放装饰")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 // A returning role in the town, with gold to spare.
 class HomeRoadScenarioTest : public Scenario {
  protected:
@@ -118,8 +189,9 @@ class HomeRoadScenarioTest : public Scenario {
     setup.role.gold = 1000;
     return setup;
   }
-  // From the town, by the main menu's home entry, to the home menu.
-  void OpenTheHomeFromTheMainMenu() {
+  // From the town, by the main menu's home entry, to the home menu (heard when `heard`: the
+  // entry's answer has come).
+  void OpenTheHomeFromTheMainMenu(bool heard = true) {
     ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
     ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
     Keys(key::Right);
@@ -130,7 +202,7 @@ class HomeRoadScenarioTest : public Scenario {
     ASSERT_TRUE(Hear("[speech] 提升:综合")) << Transcripts();
     ASSERT_TRUE(StepUntil(key::Right, "[speech] 家园")) << Transcripts();
     Keys(key::Enter);
-    ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
+    if (heard) ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
   }
   // From the home menu into the neighbour's kitchen, stealing until its trap starts the escape
   // game, whose introduction (a first game's, with the guide) is heard.
@@ -220,6 +292,49 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
   ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The town's role with its answers held back or changed.
+using LateHomeAnswerScenarioTest = Proxied<HomeRoadScenarioTest>;
+
+TEST_F(LateHomeAnswerScenarioTest,
+       TheHomeKeyClosesTheHomeMenuForGoodAndTheMainRoomsLongTapOpensIt) {
+  proxy.Hold(kSEnterMainRoom);
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu(false));
+  ASSERT_TRUE(GameLog("[HomeModule.EnterMainRoom] connection 1: to map 21")) << Transcripts();
+  // Every panel closes while the entry's answer is on its way; the answer, come during the
+  // close, opens nothing.
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  proxy.Release();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 21 loaded")) << Transcripts();
+  // The long tap on the main room's map opens its menu, the home's.
+  ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单，信息")) << Transcripts();
+  EXPECT_EQ(Heard().find("interrupts: 关闭所有界面"), std::string::npos) << Transcripts();
+  // It closes again, and the long tap opens it once more at its first entry.
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 家园菜单，信息")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(LateHomeAnswerScenarioTest, ARefusalInATeamDuringTheEscapesIntroductionIsHeardAndClosesIt) {
+  // The escape game's entry turned into a refusal in a team, held back until the game's
+  // introduction speaks.
+  proxy.SetRewrite([](std::int32_t type, std::vector<std::uint8_t>& body) {
+    if (type == kSEnterHomegame) FrameProxy::WriteInt(body, 0, 1);  // InTeam
+  });
+  proxy.Hold(kSEnterHomegame);
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
+  ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  proxy.Release();
+  ASSERT_TRUE(Hear("[speech] 组队状态下不能进行逃脱")) << Transcripts();
+  EXPECT_EQ(proxy.Rewritten(), 1);
+  // No game runs behind the closed panel: the long tap opens the main menu.
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  for (const std::string& line : Client().Lines())
+    EXPECT_EQ(line.find("你被抓住了"), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -1,10 +1,12 @@
 // The local game server's escape game and jail on the sample world, after a thief steps into the
 // other player's kitchen trap: the goal reached completes the theft once and takes the thief back
 // to the kitchen; caught, the thief is jailed for a minute on the jail map, told the time left on
-// a login, and leaves once the time is over or after paying the jail's gold.
+// a login, and leaves once the time is over or after paying the jail's gold. Nothing is stolen
+// while the game runs or from the jail, and the escape's goal is one of the thefts allowed.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,26 +69,33 @@ class HomeGameModuleTest : public moduletest::ModuleFixture {
     }
     return out;
   }
-  Lines Asked(const Net::Message& request) {
-    return Names(Ask(request));
+  // The request on the role's connection, or on another of its connections.
+  Lines Asked(const Net::Message& request, tools::GameConnection* on = nullptr) {
+    if (on == nullptr) return Names(Ask(request));
+    core->sent.clear();
+    core->Receive(*on, request);
+    return Names(core->sent);
   }
   Lines Arrived(int mapCfgId) {
     core->sent.clear();
     core->MapEntered(c, *core->role, mapCfgId);
     return Names(core->sent);
   }
-  Lines Steal() {
+  Lines Steal(tools::GameConnection* on = nullptr) {
     CRoomSteal steal;
     steal.homeRoleId = kNeighbour;
     steal.roomCfgId = kKitchen;
-    return Asked(steal);
+    return Asked(steal, on);
   }
-  // Into the neighbour's kitchen and into its trap, onto the game's map.
-  void Trapped() {
+  Lines EnterTheKitchen(tools::GameConnection* on = nullptr) {
     CEnterRoomForSteal enter;
     enter.homeRoleId = kNeighbour;
     enter.roomCfgId = kKitchen;
-    Ask(enter);
+    return Asked(enter, on);
+  }
+  // Into the neighbour's kitchen and into its trap, onto the game's map.
+  void Trapped() {
+    EnterTheKitchen();
     Arrived(kKitchenMap);
     EXPECT_EQ(Steal(), (Lines{"SRoomSteal 3 0", "SPosId", "SEnterHomegame", "SEnterMap 24"}));
     EXPECT_EQ(Arrived(kGameMap), Lines{"SStartHomegame"});
@@ -115,6 +124,29 @@ TEST_F(HomeGameModuleTest, TheGoalReachedCompletesTheTrappedTheftOnceAndTheTrapI
   EXPECT_EQ(Steal(), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"}));
 }
 
+TEST_F(HomeGameModuleTest, NothingIsStolenDuringTheEscapeAndItsGoalIsOneOfTheThreeThefts) {
+  Trapped();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Steal(), Lines{"SRoomSteal 2 0"}) << "on the game's map";
+  EXPECT_EQ(Result(true),
+            (Lines{"SGameResult won", "SEnterMap 23", "SUpdateHomeStoreInfo", "SRoomSteal 4 6"}));
+  Arrived(kKitchenMap);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Steal(), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"}));
+  EXPECT_EQ(Steal(), Lines{"SRoomSteal 1 0"});
+}
+
+TEST_F(HomeGameModuleTest, AnEscapeWhoseThiefHasNoTheftLeftTakesNothing) {
+  Trapped();
+  // The role's second connection steals the three while the first one runs.
+  tools::GameConnection other = c;
+  other.id = 2;
+  EnterTheKitchen(&other);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Steal(&other), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"})) << i;
+  const Lines won = Result(true);
+  EXPECT_EQ(won.back(), "SRoomSteal 1 0");
+  EXPECT_EQ(std::count(won.begin(), won.end(), "SUpdateHomeStoreInfo"), 0);
+}
+
 TEST_F(HomeGameModuleTest, TheRoleHasPlayedTheEscapeGameOnlyOnceOneHasEnded) {
   const auto played = [this] {
     core->sent.clear();
@@ -134,6 +166,7 @@ TEST_F(HomeGameModuleTest, ACaughtThiefSitsAMinuteInJailAndLeavesOnlyWhenItIsOve
   Trapped();
   EXPECT_EQ(Result(false), (Lines{"SGameResult lost", "SGoToJail 60", "SEnterMap 25"}));
   EXPECT_EQ(Arrived(kJailMap), Lines{}) << "the jail keeps the role a thief";
+  EXPECT_EQ(Steal(), Lines{"SRoomSteal 2 0"}) << "but it steals nothing from there";
   struct Case {
     double at;
     Lines login;

@@ -15,6 +15,7 @@
 #include "config/MapTables.h"
 #include "config/TaskEnums.h"
 #include "engine/Clock.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "features/home/HomeNames.h"
@@ -126,6 +127,14 @@ int NowSeconds() {
   return static_cast<int>(engine::Clock::RealTime());
 }
 }  // namespace
+
+std::int32_t HomeMgr::UpgradeEnd(std::int32_t secondsLeft) {
+  return engine::ClampTo<std::int32_t>(engine::Sum(secondsLeft, NowSeconds()));
+}
+
+std::int64_t HomeMgr::UpgradeSecondsLeft(std::int32_t upgradeEnd) {
+  return engine::Sum(upgradeEnd, engine::Negated(NowSeconds()));
+}
 
 HomeMgr& HomeMgr::Instance() {
   static HomeMgr ins;
@@ -387,7 +396,7 @@ void HomeMgr::OnSHome(SHome& msg) {
   for (const HomeStoreInfo& store : mainRoom_->setRes)
     mDicHomeStoreInfos.insert_or_assign(store.resType, store);
   if (mainRoom_->isUpgrading) {
-    mainRoom_->upgradeLeftTime += NowSeconds();
+    mainRoom_->upgradeLeftTime = UpgradeEnd(mainRoom_->upgradeLeftTime);
     startUpgradeCutDown();
   }
   rebuildBuddyGains();
@@ -494,11 +503,11 @@ int HomeMgr::GetHomePoint() const {
   return point;
 }
 
-bool HomeMgr::AddSomeResIsExceedMax(int resType, int wantAddResNumber) const {
+bool HomeMgr::AddSomeResIsExceedMax(int resType, std::int64_t wantAddResNumber) const {
   auto it = mDicHomeStoreInfos.find(resType);
   if (it == mDicHomeStoreInfos.end()) return true;
   if (wantAddResNumber < 1) return false;
-  return it->second.max < it->second.cur + static_cast<std::int64_t>(wantAddResNumber);
+  return it->second.max < engine::Sum(it->second.cur, wantAddResNumber);
 }
 
 void HomeMgr::OnSUpdateHomeStoreInfo(const SUpdateHomeStoreInfo& msg) {
@@ -539,7 +548,7 @@ void HomeMgr::startUpgradeCutDown() {
 }
 
 void HomeMgr::upgradeCutDown() {
-  if (mainRoom_ == nullptr || mainRoom_->upgradeLeftTime - NowSeconds() >= 1) return;
+  if (mainRoom_ == nullptr || UpgradeSecondsLeft(mainRoom_->upgradeLeftTime) >= 1) return;
   OnCMainRoomUpgradeComplete();
   stopUpgradeCutDown();
 }
@@ -594,7 +603,7 @@ void HomeMgr::OnSUpgradeMainRoom(const SUpgradeMainRoom& msg) {
   if (msg.result == SUpgradeMainRoom::Success && mainRoom_ != nullptr) {
     mainRoom_->level = msg.level;
     mainRoom_->isUpgrading = true;
-    mainRoom_->upgradeLeftTime = msg.upgradeLeftTime + NowSeconds();
+    mainRoom_->upgradeLeftTime = UpgradeEnd(msg.upgradeLeftTime);
     startUpgradeCutDown();
   }
   HomeEvent::OnUpgradeMainRoom.Raise(msg);
@@ -604,8 +613,8 @@ std::int64_t HomeMgr::KillCDGold() const {
   if (mainRoom_ == nullptr) return 1;
   const cfg::MainRoomUpgradeCfg* next = cfg::MainRoomUpgradeCfg::Get(mainRoom_->level + 1);
   if (next == nullptr) return 1;
-  return cfg::MainRoomUpgradeCfg::CutShortGold(
-      *next, static_cast<std::int64_t>(mainRoom_->upgradeLeftTime) - NowSeconds());
+  return cfg::MainRoomUpgradeCfg::CutShortGold(*next,
+                                               UpgradeSecondsLeft(mainRoom_->upgradeLeftTime));
 }
 
 bool HomeMgr::OnCUpgradeMainRoomKillCD(int level) {
@@ -667,7 +676,8 @@ bool HomeMgr::UpgradeRoom(int roomCfgId) {
   }
   const cfg::RoomUpgradeCfg* up =
       cfg::RoomUpgradeCfg::Get(GetRoomUpgradeCfgId(room->roomType, room->level));
-  if (up == nullptr || !hasRes(up->listCostResAmount)) {
+  // A room's cost of nothing needs no store, as the home panel checks it.
+  if (up == nullptr || !hasRes(up->listCostResAmount, true)) {
     engine::Log::Info("[HomeMgr.UpgradeRoom] upgrade res not enough");
     return false;
   }
@@ -765,8 +775,9 @@ bool HomeMgr::hasDesign(const RoomInfo& room) {
   return room.roomDesignInfo.instanceId >= 1 && room.roomDesignInfo.roomDesignCfgId >= 1;
 }
 
-bool HomeMgr::hasRes(const std::vector<cfg::HomeResAmount>& costs) {
+bool HomeMgr::hasRes(const std::vector<cfg::HomeResAmount>& costs, bool freeNeedsNoStore) {
   for (const cfg::HomeResAmount& cost : costs) {
+    if (freeNeedsNoStore && cost.amount < 1) continue;
     const HomeStoreInfo* store = GetHomeStoreInfo(cost.resType);
     if (store == nullptr || store->cur < cost.amount) return false;
   }

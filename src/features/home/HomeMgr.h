@@ -169,6 +169,10 @@ class HomeMgr {
   bool OnCUpgradeMainRoomKillCD(int level);
   // The gold that finishes the running upgrade now (at least 1).
   std::int64_t KillCDGold() const;
+  // The main room's upgrade deadline, kept in whole seconds of real time: `secondsLeft` from now,
+  // held within its 32-bit field; and the seconds from now to such a deadline, in 64 bits.
+  static std::int32_t UpgradeEnd(std::int32_t secondsLeft);
+  static std::int64_t UpgradeSecondsLeft(std::int32_t upgradeEnd);
   void OnCMainRoomUpgradeComplete();
   bool UpgradeRoom(int roomCfgId);
   bool OnCEnterMainRoom();
@@ -275,7 +279,7 @@ class HomeMgr {
   // and its decorations'; 0 while the home is closed.
   int GetHomePoint() const;
   // Whether adding that much of a resource would overflow the home store (true without one).
-  bool AddSomeResIsExceedMax(int resType, int wantAddResNumber) const;
+  bool AddSomeResIsExceedMax(int resType, std::int64_t wantAddResNumber) const;
 
   void OnSHome(msg::SHome& msg);
   void OnSRoomDesignInfos(msg::SRoomDesignInfos& msg);
@@ -349,8 +353,9 @@ class HomeMgr {
   msg::DecoInfo* placedAt(int roomCfgId, int pos, const char* where);
   // The position's sound spot rebuilt for what stands there (0: nothing).
   void resetSpot(int roomCfgId, int pos, int decoCfgId);
-  // Whether the home store holds every cost.
-  bool hasRes(const std::vector<cfg::HomeResAmount>& costs);
+  // Whether the home store holds every cost; with `freeNeedsNoStore` a cost of nothing passes
+  // also without a store of its kind.
+  bool hasRes(const std::vector<cfg::HomeResAmount>& costs, bool freeNeedsNoStore = false);
   // The room's design, when it has one (instance and cfg ids both at least 1).
   static bool hasDesign(const msg::RoomInfo& room);
   void removeHandlers();

@@ -9,7 +9,6 @@
 #include "config/HomeTables.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
-#include "engine/Clock.h"
 #include "engine/NotAvailable.h"
 #include "engine/Text.h"
 #include "features/home/HomeMgr.h"
@@ -46,11 +45,6 @@ std::string N(std::int64_t n) {
 
 std::string Duration(std::int64_t seconds) {
   return Utils::SecondToTime(seconds < 0 ? 0 : seconds, true, false);
-}
-
-// The main room's upgrade seconds left (its deadline is whole seconds of real time).
-int UpgradeSecondsLeft(const msg::MainRoomInfo& room) {
-  return room.upgradeLeftTime - static_cast<int>(engine::Clock::RealTime());
 }
 
 // The highest main-room level: that of the table's last row in file order.
@@ -147,11 +141,11 @@ std::string ResList(const std::map<int, std::int64_t>& amounts) {
 }
 
 // The share of a room's store that one robbery takes, by the room's kind and level.
-int RobGain(const msg::RobTargetRoomInfo& room) {
+std::int64_t RobGain(const msg::RobTargetRoomInfo& room) {
   const cfg::RoomCfg* c = cfg::RoomCfg::Get(room.roomCfgId);
   const cfg::RoomUpgradeCfg* row =
       c ? cfg::RoomUpgradeCfg::Find(c->roomType, room.roomLevel) : nullptr;
-  return row ? row->storeAmount * row->robbedCurRatioEachTime / 10000 : 0;
+  return row ? row->StoreShare(row->robbedCurRatioEachTime) : 0;
 }
 
 // The rooms of the chosen rob target.
@@ -1203,6 +1197,9 @@ int HomePanel::EnterRefusal(int result) {
 }
 
 void HomePanel::OnEnterMainRoom(const msg::SEnterMainRoom& m) {
+  // The entry's answer that comes while every panel is being closed opens nothing: the closed
+  // menu stays closed and silent.
+  if (ProjectUtils::IsClosingAllPanel()) return;
   if (m.result == msg::SEnterMainRoom::Success) {
     EnterGrid(M::Menu);
   } else if (const int refusal = EnterRefusal(m.result)) {
@@ -1525,7 +1522,7 @@ std::string HomePanel::MainRoomUpLevelTip(MainRoomUplevelType entry) const {
   const int level = main->level;
   const cfg::MainRoomUpgradeCfg* next = cfg::MainRoomUpgradeCfg::Get(level + 1);
   if (main->isUpgrading) {
-    const int left = UpgradeSecondsLeft(*main);
+    const std::int64_t left = HomeMgr::UpgradeSecondsLeft(main->upgradeLeftTime);
     if (entry == MainRoomUplevelType::ResLevel && left < 1)
       return T(TTS_UPGRADE_SUCCESS, {N(level + 1)}) + Rewards(next);
     std::string text = T(TTS_MAIN_ROOM_UP_LEVEL_ING, {N(level), Duration(left)});
@@ -1539,10 +1536,16 @@ std::string HomePanel::MainRoomUpLevelTip(MainRoomUplevelType entry) const {
     return text;
   }
   if (next == nullptr) return T(TTS_MAINROOM_MAX_LEVEL);
-  std::string text = T(TTS_MAIN_ROOM_UP_LEVEL, {N(level)}) + Costs(next->listCostResAmount);
-  if (entry == MainRoomUplevelType::ResLevel)
+  std::string text = T(TTS_MAIN_ROOM_UP_LEVEL, {N(level)});
+  if (entry == MainRoomUplevelType::ResLevel) {
+    // The resources are those the double tap checks: the current level's row names what an
+    // upgrade from it costs; the next level's row its time.
+    const cfg::MainRoomUpgradeCfg* row = cfg::MainRoomUpgradeCfg::Get(level);
+    if (row != nullptr) text += Costs(row->listCostResAmount);
     return text + T(TTS_MAIN_ROOM_UP_LEVEL_2, {Duration(next->costTime)});
-  return text + T(TTS_MAIN_ROOM_UP_LEVEL_COST_GOLD, {N(next->costGold)});
+  }
+  return text + Costs(next->listCostResAmount) +
+         T(TTS_MAIN_ROOM_UP_LEVEL_COST_GOLD, {N(next->costGold)});
 }
 
 std::string HomePanel::RoomListTip() const {
@@ -2038,7 +2041,7 @@ std::string HomePanel::RobTip() {
       const cfg::RoomCfg* c = cfg::RoomCfg::Get(t.roomCfgId);
       const cfg::RoomUpgradeCfg* row =
           c ? cfg::RoomUpgradeCfg::Find(c->roomType, t.roomLevel) : nullptr;
-      const int kept = row ? row->storeAmount * row->storeProtectAmount / 10000 : 0;
+      const std::int64_t kept = row ? row->StoreShare(row->storeProtectAmount) : 0;
       if (c) text += Utils::GetTTSText(c->name, c->pinyin);
       return text +
              T(TTS_ROB_ROOM_LIST, {GetRoomDesignBuddyDefendName(t.defendType, true), N(t.roomLevel),

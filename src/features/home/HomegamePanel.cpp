@@ -94,6 +94,8 @@ void HomegamePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   if (!HomeMgr::Instance().hasPlayedGame()) text = Utils::GetTTSText(TTS_GUIDE) + ",";
   text += Utils::GetTTSText(TTS_CLICK_SCREEN);
   time = engine::Clock::RealTime();
+  // A refusal in a team may come while the introduction speaks: it is heard from the start.
+  Join(HomegameEvent::OnEnterHomegame, [this](int result) { OnEnterHomegame(result); });
   // The game starts when the introduction ends, also when the voice refused it.
   ThenWhileShown(SpeakTip(text), [this] { StartGame(); });
 }
@@ -139,7 +141,6 @@ void HomegamePanel::StartGame() {
   JoinGesture(engine::GestureKind::SimpleTap,
               [this](const engine::Gesture& g) { OnTap(false, g); });
   JoinGesture(engine::GestureKind::DoubleTap, [this](const engine::Gesture& g) { OnTap(true, g); });
-  Join(HomegameEvent::OnEnterHomegame, [this](int result) { OnEnterHomegame(result); });
   Join(HomegameEvent::OnStartGame, [this](bool starting) { OnStartGame(starting); });
 }
 
@@ -231,12 +232,13 @@ void HomegamePanel::OnSwipeEnd(const engine::Gesture& gesture) {
 
 void HomegamePanel::OnEnterHomegame(int result) {
   if (result != homegame::msg::SEnterHomegame::InTeam) return;
-  // Refused in a team: the panel closes and no outcome is sent.
+  // Refused in a team: the panel closes and no outcome is sent. It closes before the refusal
+  // is said, so that the introduction this cuts short starts no game.
   mRunning = false;
   simpleTap = swipEnd = false;
   StopAllRoutines();
-  Say(Utils::GetTTSText(TTS_IN_TEAM));
   Hide();
+  Say(Utils::GetTTSText(TTS_IN_TEAM));
 }
 
 void HomegamePanel::OnStartGame(bool isstarting) {

@@ -9,8 +9,8 @@
 // sent once, spoken, and closes the panel. A game that lasts kGameTimeoutSeconds is lost.
 //
 // The introduction (with the guide text for a first game) starts the game when it ends, also
-// when the voice refused it. The server's refusal of a player in a team closes the panel with no
-// outcome sent. The track objects stay in the scene after the panel hides; the next game clears
+// when the voice refused it. The server's refusal of a player in a team, heard from the
+// introduction on, closes the panel with no outcome sent. The track objects stay in the scene after the panel hides; the next game clears
 // them. Scene axes: x runs along the track, z is the height, y is 1.
 //
 // Main thread only.

@@ -551,7 +551,9 @@ void RoomPanel::tips() {
       break;
     case RoomMenu::BuddyInteractionMenu:
       text = heading(TTS_BUDDY_INTERACTIVE) + page() + entry(mListIndex) + ",,";
-      if (mCurrentPage == 0 && mListIndex == 0 && !mDecoEventList.empty())
+      // The newest event runs while it has a second left; one run out is over.
+      if (mCurrentPage == 0 && mListIndex == 0 && !mDecoEventList.empty() &&
+          mDecoEventList.back().lefttime >= 1)
         text += Utils::GetTTSText(
             TTS_EVENT_ONGOING, {Utils::SecondToTime(mDecoEventList.back().lefttime, true, false)});
       else
@@ -640,7 +642,9 @@ bool RoomPanel::OnSwipeRight2Fingers(bool) {
 }
 
 void RoomPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (!mCanDouble) return;
+  // The way out is never locked: a swipe down closes also while a request waits or its result
+  // is spoken (the answer, come later, finds the panel gone); the other swipes wait.
+  if (!mCanDouble && gesture.swipe != engine::SwipeDirection::Down) return;
   StandardSwipe(gesture);
 }
 

@@ -5,9 +5,9 @@
 // answers; in another player's home it offers only leaving the room.
 //
 // The positions are numbered 1..n in the order of their keys. The decoration and event lists
-// are paged, ten a page. A request locks the panel until its result has been spoken; a request
-// the manager refuses, a result code without a text and a wait of kAnswerWait seconds without
-// an answer each unlock it on a menu that speaks again.
+// are paged, ten a page. A request locks the panel (all but the swipe down that closes it) until
+// its result has been spoken; a request the manager refuses, a result code without a text and a
+// wait of kAnswerWait seconds without an answer each unlock it on a menu that speaks again.
 //
 // While shown the panel holds the role still. Main thread only.
 

@@ -356,7 +356,9 @@ void RoomProducePanel::OnSelect(int index) {
 }
 
 void RoomProducePanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (!mCanDouble) return;
+  // The way out is never locked: a swipe down closes also while a request waits or its result
+  // is spoken (the answer, come later, finds the panel gone); the other swipes wait.
+  if (!mCanDouble && gesture.swipe != engine::SwipeDirection::Down) return;
   if (!StandardSwipe(gesture)) return;
   switch (gesture.swipe) {
     case engine::SwipeDirection::Left:

@@ -6,9 +6,10 @@
 //
 // Before a request the panel checks what the client can (a placed design, the production items,
 // the trap items, the free space of the home store) and speaks why it sends nothing. A request
-// locks the panel until its result has been spoken; a request the manager refuses, a result the
-// panel has no text for and a wait of kAnswerWait seconds without an answer each unlock it on
-// the main menu, which speaks the room's state again.
+// locks the panel (all but the swipe down that closes it) until its result has been spoken; a
+// request the manager refuses, a result the panel has no text for and a wait of kAnswerWait
+// seconds without an answer each unlock it on the main menu, which speaks the room's state
+// again.
 //
 // While shown the panel holds the role still. Main thread only.
 

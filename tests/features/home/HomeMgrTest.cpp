@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,40 @@ TEST_F(HomeFramesTest, AnUpgradingSnapshotSetsTheDeadlineAndAsksForTheCompletion
   EXPECT_EQ(SentTypes(), (std::vector<std::int32_t>{CIsMainRoomUpgradeComplete::TYPE}))
       << "asked once: the countdown ended with its request";
   EXPECT_EQ(TimeUtil::Count(), 2u);
+}
+
+TEST_F(HomeFramesTest, TheUpgradesDeadlineHoldsAtTheEndsOfItsRange) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* what;
+    double told;        // real time of the snapshot
+    std::int32_t left;  // its seconds left
+    std::int32_t kept;  // the deadline kept
+    bool asks;          // the completion is asked for at 4 s of real time
+  };
+  const std::vector<Case> cases = {
+      {"a deadline past the range holds at its end", 3, kMax, kMax, false},
+      {"the last deadline in range", 3, kMax - 3, kMax, false},
+      {"a deadline at the start of the range is long past", 0, kMin + 2, kMin + 2, true},
+      {"over", 3, 1, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clock().SetReal(c.told);
+    Mgr().OnSHome(*Snapshot(true, c.left));
+    EXPECT_EQ(Mgr().MainRoom()->upgradeLeftTime, c.kept);
+    Clock().SetReal(4);
+    Tick();
+    EXPECT_EQ(SentTypes(), c.asks ? std::vector<std::int32_t>{CIsMainRoomUpgradeComplete::TYPE}
+                                  : std::vector<std::int32_t>{});
+  }
+  // A reply's seconds left past the range hold at its end as well.
+  SUpgradeMainRoom reply;
+  reply.level = 2;
+  reply.upgradeLeftTime = kMax;
+  Mgr().OnSUpgradeMainRoom(reply);
+  EXPECT_EQ(Mgr().MainRoom()->upgradeLeftTime, kMax);
 }
 
 TEST_F(HomeFramesTest, CountdownsRunProductionToZeroAndReportAnEventAtTickNPlusOne) {

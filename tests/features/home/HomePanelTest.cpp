@@ -511,6 +511,21 @@ TEST_F(HomePanelTest, TheMainRoomUpgradesByResourcesOrGold) {
   }
 }
 
+TEST_F(HomePanelTest, EachUpgradeEntryNamesTheCostsItsDoubleTapChecks) {
+  // At level 1 the resources come from level 1's row (10 wood), as the resource entry checks
+  // them; the gold entry checks the next row's (20 wood), whose time and gold both tell.
+  Show();
+  Open(1);
+  Open(1);
+  ASSERT_EQ(Panel()->mMenu, S::MainRoomUpLevel);
+  Spoken();
+  Select(1);
+  Select(0);
+  EXPECT_EQ(Spoken(), (Lines{"by gold level " + N(1) + " needs " + N(20) + ",or " + N(60) + " gold",
+                             "by resources level " + N(1) + " needs " + N(10) + ",takes " + N(3) +
+                                 "m" + N(20) + "s"}));
+}
+
 TEST_F(HomePanelTest, TheGoldConfirmationSendsAndTheAnswerReturnsToTheMainRoom) {
   roleFake->gold = 60;
   Show();
@@ -580,11 +595,8 @@ TEST_F(HomePanelTest, ARoomUpgradesAfterItsChecksAndTheAnswerReturnsToTheRoom) {
   const std::vector<Case> cases = {
       {"top level", [&] { Mgr().GetRoomInfo(kDesigned)->level = 2; }, {"room at the top"}, false},
       {"short of wood", [&] { Snapshot(1, false, 0, 49); }, {"room needs more"}, false},
-      // The manager also asks for a store of a cost of nothing; its refusal is said too.
-      {"refused by the manager",
-       [&] { Snapshot(1, false, 0, 100, false); },
-       {"room needs more"},
-       false},
+      // A cost of nothing needs no store of its kind, for the panel and the manager alike.
+      {"a cost of nothing without its store", [&] { Snapshot(1, false, 0, 100, false); }, {}, true},
       {"sent", [] {}, {}, true},
   };
   for (const Case& c : cases) {
@@ -1259,6 +1271,33 @@ TEST_F(HomeRobPanelTest, AChosenRivalsRoomsAreAskedForAndListedWithWhatTheyKeep)
   EXPECT_EQ(Panel()->mMenu, S::RobBuddyList);
   EXPECT_EQ(Spoken().back(),
             "buddies:b31 level " + N(2) + ", power " + Utils::GetNumberTTSText("7.4", false));
+}
+
+TEST_F(HomeRobPanelTest, ABigStoresSharesAreReckonedWhole) {
+  buddyFake->owned = {31};
+  // 500,000 x 5,000 passes 32 bits: what is kept is 250,000, and what one robbery takes fills
+  // the home store of 1000 over.
+  std::vector<cfg::RoomUpgradeCfg> ups;
+  for (const auto& u : *cfg::RoomUpgradeCfg::GetAllList()) {
+    ups.push_back(*u);
+    if (u->id != 50) continue;
+    ups.back().storeAmount = 500000;
+    ups.back().storeProtectAmount = 5000;
+    ups.back().robbedCurRatioEachTime = 5000;
+  }
+  cfg::RoomUpgradeCfg::Load(tools::TableWriter::Write(ups));
+  Snapshot(1, false, 0, 0);
+  Target(2);
+  Rob(0);
+  Spoken();
+  Open(0);
+  ASSERT_EQ(Panel()->mMenu, S::RivalRoomList);
+  EXPECT_EQ(Spoken(),
+            Lines{"rooms:r201 level " + N(2) + ", " + N(900) + " held, " + N(250000) + " kept"});
+  Close();
+  SendBuddy();
+  EXPECT_EQ(Spoken(), Lines{"store full, tap twice"});
+  EXPECT_EQ(Panel()->mMenu, S::BaoCang);
 }
 
 TEST_F(HomeRobPanelTest, AFullStoreIsWarnedOfBeforeTheRobsLeftAreCounted) {

@@ -379,18 +379,29 @@ TEST_F(HomegamePanelTest, TheDogCatchesWithinOneAndWhenItCrossesTheRunner) {
 }
 
 TEST_F(HomegamePanelTest, ARefusalInATeamClosesWithoutAnOutcome) {
-  Play({{1, 3}});
-  homegame::msg::SStartHomegame start;
-  start.isStarting = true;
-  homegame::msg::SStartHomegame::handler.Raise(start);
-  EXPECT_EQ(Spoken(), Lines{"go"});
-  homegame::msg::SEnterHomegame enter;
-  enter.result = homegame::msg::SEnterHomegame::InTeam;
-  homegame::msg::SEnterHomegame::handler.Raise(enter);
-  Pump(2);
-  EXPECT_FALSE(Shown());
-  EXPECT_EQ(Spoken(), Lines{"in a team"});
-  EXPECT_EQ(Outcome(), std::nullopt);
+  for (const bool running : {true, false}) {
+    SCOPED_TRACE(running ? "while the game runs" : "while the introduction speaks");
+    if (running) {
+      Play({{1, 3}});
+      homegame::msg::SStartHomegame start;
+      start.isStarting = true;
+      homegame::msg::SStartHomegame::handler.Raise(start);
+      EXPECT_EQ(Spoken(), Lines{"go"});
+    } else {
+      Track({{1, 3}});
+      Show();
+      Said();
+    }
+    homegame::msg::SEnterHomegame enter;
+    enter.result = homegame::msg::SEnterHomegame::InTeam;
+    homegame::msg::SEnterHomegame::handler.Raise(enter);
+    Pump(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Spoken(), Lines{"in a team"});
+    EXPECT_EQ(Outcome(), std::nullopt);
+    // The introduction cut short starts no game behind the closed panel.
+    if (!running) EXPECT_FALSE(Panel()->simpleTap);
+  }
 }
 
 TEST_F(HomegamePanelTest, AGameNobodyEndsIsLostAtItsTimeOut) {

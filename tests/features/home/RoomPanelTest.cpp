@@ -542,6 +542,29 @@ TEST_F(RoomPanelTest, EventsAreHeardNewestFirstAndTheCurrentOneAnswered) {
   EXPECT_TRUE(Panel()->CanDouble());
 }
 
+TEST_F(RoomPanelTest, TheNewestEventIsOngoingOnlyWhileItHasASecondLeft) {
+  struct Case {
+    int left;
+    std::string tail;
+  };
+  for (const Case& c : {Case{90, Utils::SecondToTime(90, true, false) + " left"},
+                        Case{1, Utils::SecondToTime(1, true, false) + " left"}, Case{0, "over"},
+                        Case{-3, "over"}}) {
+    SCOPED_TRACE(c.left);
+    const DecoEventInfo event{5, 3, 3000, 600, c.left, false};
+    Home(3, 1000, {event});
+    Show();
+    Swipe(D::Right);
+    Said();
+    DoubleTap();
+    ASSERT_EQ(Panel()->Stage(), Stage::BuddyInteractionMenu);
+    ASSERT_EQ(Panel()->Entries().size(), 1u);
+    EXPECT_EQ(Said(), (Lines{S("Events," + ProjectUtils::GetPageTips(0) + "," +
+                               Panel()->Entries()[0] + ",," + c.tail)}));
+    Close();
+  }
+}
+
 TEST_F(RoomPanelTest, ARoomWithoutEventsOrDesignSaysSo) {
   Show();
   Swipe(D::Right);

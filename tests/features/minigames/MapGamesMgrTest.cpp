@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -459,6 +461,22 @@ TEST_F(MapGamesMgrTest, ThePoemsStateFollowsTheServerAndALatePickRaisesNothing) 
   EXPECT_EQ(P().Progress(), 0);
   EXPECT_TRUE(P().ListWord().empty());
   EXPECT_FALSE(P().IsPlaying());
+}
+
+TEST_F(MapGamesMgrTest, AStartCountsTheProgressUpToTheTopOfItsRange) {
+  constexpr int kTop = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int from, to;
+  };
+  for (const Case& c : {Case{kTop - 1, kTop}, Case{kTop, kTop}}) {
+    SCOPED_TRACE(c.from);
+    Melody(true, c.from);
+    melody::SStartMelody{}.handle();
+    EXPECT_EQ(M().Progress(), c.to);
+    Poem(true, c.from);
+    poem::SStartPoem{}.handle();
+    EXPECT_EQ(P().Progress(), c.to);
+  }
 }
 
 // --- The play's taps as the server receives them --------------------------------------------

@@ -37,9 +37,10 @@
 //                         thefts are left; NoStolenTimes after. The kitchen holds one trap: the
 //                         first theft steps into it (TriggerTrap) and starts the escape game
 //                         (GameCore::StartEscape); the goal reached completes that theft
-//                         (GameSuccess, the amount put into the home store), a caught thief
+//                         (GameSuccess, the amount put into the home store, as one of the
+//                         thefts allowed: NoStolenTimes when none is left), a caught thief
 //                         steals nothing. The escape game's and the jail's maps keep the role
-//                         a thief
+//                         a thief, but it steals only standing in the kitchen (NotHarvestState)
 // It keeps the home stores for the others (KeepsHomeStores: a robbery's loot).
 // A world without the home's rooms (tables/RoomCfg.json) is told nothing of a home.
 // Its section of the stored role: "home" (the main room, the rooms, the upgrade's end and the
@@ -666,7 +667,10 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     HomeState& s = state_.Of(*role);
     SRoomSteal reply;
     reply.resType = 2;
-    if (m.homeRoleId != kThief || m.roomCfgId != kKitchen || stealing_.count(c.id) == 0) {
+    // A thief steals only standing in the kitchen: not while its escape game runs, nor from
+    // the jail.
+    if (m.homeRoleId != kThief || m.roomCfgId != kKitchen || stealing_.count(c.id) == 0 ||
+        core_->Places().PlaceOf(*role).mapCfgId != MapOf(kKitchen)) {
       reply.result = SRoomSteal::NotHarvestState;
     } else if (s.stealsLeft < 1) {
       reply.result = SRoomSteal::NoStolenTimes;
@@ -700,9 +704,18 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
             return;
           }
           SRoomSteal done;
-          done.result = SRoomSteal::GameSuccess;
           done.resType = 2;
-          if (s.stealsLeft > 0) --s.stealsLeft;
+          // The theft counts among those allowed: none left (used up meanwhile elsewhere), it
+          // takes nothing.
+          if (s.stealsLeft < 1) {
+            done.result = SRoomSteal::NoStolenTimes;
+            core_->Changed(GameCore::Write::Now);
+            core_->Send(c, done);
+            core_->Log(Head(c, "Steal") + "escaped, no thefts left");
+            return;
+          }
+          done.result = SRoomSteal::GameSuccess;
+          --s.stealsLeft;
           done.resNumber = static_cast<std::int32_t>(Stock(c, s, done.resType, kStealAmount));
           core_->Changed(GameCore::Write::Now);
           core_->Send(c, done);

@@ -4,6 +4,7 @@
 
 #include "config/MapEnums.h"
 #include "config/TaskEnums.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "features/minigames/map_games/MapGameEntry.h"
@@ -168,7 +169,8 @@ void MelodyMgr::OnSMelodyClosed(SMelodyClosed&) {
 
 void MelodyMgr::OnSStartMelody(SStartMelody&) {
   mIsPlaying = true;
-  mProgress += 1;
+  // The server's progress may stand at the top of its range already.
+  mProgress = engine::StepUp(mProgress);
   mStartAsked = false;
   std::vector<MelodyTap> early;
   early.swap(mEarlyTaps);

@@ -6,6 +6,7 @@
 #include "config/MapEnums.h"
 #include "config/MinigameTables.h"
 #include "config/TaskEnums.h"
+#include "engine/Figures.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "features/minigames/map_games/MapGameEntry.h"
@@ -146,7 +147,8 @@ void PoemMgr::OnSPoemClosed(SPoemClosed&) {
 
 void PoemMgr::OnSStartPoem(SStartPoem&) {
   mIsPlaying = true;
-  mProgress += 1;
+  // The server's progress may stand at the top of its range already.
+  mProgress = engine::StepUp(mProgress);
   PoemEvent::OnStartPoem.Raise();
 }
 
