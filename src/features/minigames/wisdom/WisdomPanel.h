@@ -137,8 +137,9 @@ class WisdomPanel : public shell::SpokenPanel {
 
   // Enters the top, category or operations menu at `index` (tip spoken unless told not to).
   void EnterMenu(Menu state, int index, bool speak = true);
-  // Builds the book lines and the book list of `category`; false (9211 spoken) without books.
-  bool BuildBookLines(int category);
+  // Builds the book lines and the book list of `category`; false without books (9211 spoken
+  // unless told not to).
+  bool BuildBookLines(int category, bool tellEmpty = true);
   void FillBookPage();
   // Back to the book list at the selected bar, or to the category menu when it emptied.
   void BackToBooks();
@@ -171,6 +172,8 @@ class WisdomPanel : public shell::SpokenPanel {
   std::string mKillTimeItemText, mKillTimeItemTts;
   int mSelcetNum = 1;
   bool mCanDouble = true;
+  // The navigation to the recycling NPC was cancelled: its end closes nothing.
+  bool mNavCanceled = false;
 };
 
 }  // namespace minigames
