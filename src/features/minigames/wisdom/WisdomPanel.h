@@ -10,6 +10,11 @@
 // items held). The server decides; the panel reads its answers out and goes back to the books
 // once a purchase, a study start or a shortening was made.
 //
+// The way to the recycling NPC leaves the panel shown and silent under the navigation panel: a
+// cancel brings its top menu back, the arrival closes every panel. The shortening's confirmation
+// is sent once until its answer, and opens again with every show (an answer that came while the
+// panel was hidden was never heard here).
+//
 // The book lines and the book list are built together: a book in a state the panel does not know
 // is in neither. While shown the panel holds the role still. Main thread only.
 
