@@ -6,6 +6,7 @@
 
 #include "app/Utils.h"
 #include "config/Consts.h"
+#include "engine/Log.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
@@ -153,6 +154,8 @@ void TeamVenuePanel::tips() {
         text = MemberLine(mListMemberOther[mMemberIndex]);
       break;
     case Menu::CheckFight:
+      engine::Log::Error("mcounterindex=" + std::to_string(mCounterindex));
+      engine::Log::Error("size=====" + std::to_string(mCounterListTTS.size()));
       if (mCounterindex >= 0 && mCounterindex < static_cast<int>(mCounterListTTS.size()))
         text = mCounterListTTS[mCounterindex];
       break;
@@ -393,9 +396,14 @@ void TeamVenuePanel::BracketReply(const std::vector<BracketLine>* lines) {
   tips();
 }
 
+void TeamVenuePanel::TraceStage(int pairings) const {
+  if (pairings == 8) engine::Log::Error("查看16强");
+}
+
 void TeamVenuePanel::fillCounterTeamsList(const std::vector<BracketLine>& lines, int index) {
   const int n = static_cast<int>(lines.size());
   if (n == 0) return;
+  TraceStage(n);
   mCounterListTTS.clear();
   for (const BracketLine& line : lines) mCounterListTTS.push_back(line.spoken);
   if (mTouchList == nullptr) return;

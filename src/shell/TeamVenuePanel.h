@@ -89,6 +89,9 @@ class TeamVenuePanel : public SpokenPanel {
   virtual void RequestBracket() = 0;
   // The bracket's answer: the stage's lines, or null for no bracket to read.
   void BracketReply(const std::vector<BracketLine>* lines);
+  // The error-log trace written as the bars of a stage of `pairings` pairings are built: the
+  // 16-team stage's "查看16强".
+  virtual void TraceStage(int pairings) const;
 
   void OnCreated() override;
   void onInit() override;

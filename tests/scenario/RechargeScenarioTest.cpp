@@ -4,10 +4,15 @@
 // purchase) and hears it credited; from the recharge activities the month card is bought and
 // its days are heard, and the one-yuan offer is bought once, then said to be taken. On a host
 // with the desktop's stand-in for the store, a store purchase reaches the server and is heard
-// credited. A minor of the sample world is refused a purchase above a minor's limit.
+// credited. A minor of the sample world is refused a purchase above a minor's limit. A purchase
+// whose credit never reached the client (the client gone before it came) is told at the next
+// login.
 
+#include <csignal>
+#include <cstdint>
 #include <string>
 
+#include "FrameProxy.h"
 #include "Scenario.h"
 
 namespace recharge_scenario_test {
@@ -70,7 +75,7 @@ TEST_F(RechargeScenarioTest, GoldTheMonthCardAndTheOneYuanOfferAreBoughtAndHeard
   EXPECT_NE(Heard().find("额外赠送百分之一百，双击充值"), std::string::npos) << Heard();
   Keys(key::Enter);
   // The store first: this host has none.
-  ASSERT_TRUE(Hear("[speech] 选择支付方式,谷歌商店支付")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 选择支付方式，谷歌商店支付")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 当前设备不支持谷歌商店支付")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 网页商城支付", 1)) << Transcripts();
@@ -139,10 +144,45 @@ TEST_F(StoreRechargeScenarioTest, AStorePurchaseIsCreditedByTheServerAndHeard) {
   ASSERT_TRUE(OpenGold()) << Transcripts();
   EXPECT_NE(Heard().find("两倍活动从"), std::string::npos) << Heard();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 选择支付方式,谷歌商店支付")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 选择支付方式，谷歌商店支付")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[RechargeModule.Store] connection 1: product 30841 paid: 120 of currency 2"))
       << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 充值成功，获得一百二十元宝")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The client's servers are a proxy that can hold the credit back.
+class LostCreditScenarioTest : public RechargeScenarioTest {
+ protected:
+  static constexpr std::int32_t kSRecharge = 0x1100000;
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.serverList = proxy.ServerList();
+    return setup;
+  }
+  LostCreditScenarioTest() {
+    proxy.SetUpstream([this] { return GamePort(); });
+  }
+  FrameProxy proxy;
+};
+
+TEST_F(LostCreditScenarioTest, ACreditTheClientNeverHadIsToldAtTheNextLogin) {
+  proxy.Hold(kSRecharge);
+  ASSERT_TRUE(OpenGold()) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(PayInTheWebShop()) << Transcripts();
+  ASSERT_TRUE(
+      GameLog("[RechargeModule.WebShop] connection 1: product 30841 paid: 120 of currency 2"))
+      << Transcripts();
+  // The client is gone before the credit reached it.
+  Client().Signal(SIGKILL);
+  ASSERT_TRUE(GameLog("[GameServer.Read] connection 1 ended")) << Transcripts();
+  EXPECT_EQ(proxy.HeldBack(), 1);
+  proxy.Hold(0);
+  // The next login tells it (the server's line comes before the map's, which the road waits
+  // for).
+  ASSERT_TRUE(EnterWorld()) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 充值成功，获得一百二十元宝")) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -52,11 +52,11 @@ TEST_F(WelfareScenarioTest, AnOnlineRewardTheSignInAndAReferral) {
   ASSERT_TRUE(Hear("[speech] 运营活动:活动公告")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 累计消费", 8)) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 累计消费，左右滑动选择档位，双击领取，第一档，累计消费一百金币，奖励"))
+  ASSERT_TRUE(Hear("[speech] 累计消费，左右滑动选择档位，双击领取，第1档，累计消费一百金币，奖励"))
       << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 领取成功，获得")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 累计消费，左右滑动选择档位，双击领取，第二档，累计消费三百金币"))
+  ASSERT_TRUE(Hear("[speech] 累计消费，左右滑动选择档位，双击领取，第2档，累计消费三百金币"))
       << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] ，还差一百五十金币")) << Transcripts();

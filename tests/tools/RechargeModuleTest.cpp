@@ -220,4 +220,78 @@ TEST_F(RechargeModuleTest, AStorePurchaseIsCreditedByItsProductOncePerOrder) {
   EXPECT_EQ(purse.held[4], 60);
 }
 
+// The orders credited are kept with the role: after a restart the same order is refused. An
+// order id no store would give is refused and never kept.
+TEST_F(RechargeModuleTest, AStoreOrderCreditedBeforeARestartIsRefusedAfterIt) {
+  tools::GameRole* other = core->MakeRole("a", 10002, "甲");
+  ASSERT_NE(other, nullptr);
+  tools::GameConnection a{2, "a", 10002};
+  auto storeAs = [&](const std::string& data) {
+    CGooglePay m;
+    m.signedData = data;
+    core->sent.clear();
+    core->Receive(a, m);
+    return Names(core->sent);
+  };
+  const std::string paid = R"({"orderId":"GPA.3312-4521-0098-71234","productId":"30843"})";
+  EXPECT_EQ(storeAs(paid), (V{"SRecharge 30843 60", "SMonthRecharge 6"}));
+  core->Stored();
+  modules.clear();
+  InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRechargeModule},
+                 [this](moduletest::StoredCore& k) { k.KeepsPurses(purse); });
+  ASSERT_NE(core->StoredRole("a"), nullptr);
+  core->lines.clear();
+  EXPECT_EQ(storeAs(paid), V{});
+  EXPECT_TRUE(core->Logged("order GPA.3312-4521-0098-71234 is credited already"));
+
+  const std::string huge =
+      R"({"orderId":")" + std::string(900000, '7') + R"(","productId":"30843"})";
+  core->lines.clear();
+  EXPECT_EQ(storeAs(huge), V{});
+  EXPECT_TRUE(core->Logged("an order id of 900000 characters, longer than a store's"));
+  EXPECT_LT(core->Stored().size(), 100000u);
+}
+
+// A credit counts as heard once its connection has stayed open ten seconds after it; one whose
+// connection ended sooner is told at the next login on another connection, once, also after a
+// restart.
+TEST_F(RechargeModuleTest, ACreditItsConnectionLostIsToldAtTheNextLogin) {
+  tools::GameRole* role = core->MakeRole("a", 10002, "甲");
+  ASSERT_NE(role, nullptr);
+  auto orderOn = [&](tools::GameConnection& on, int product) {
+    CXsollaPay m;
+    m.rechargeCfgId = product;
+    core->sent.clear();
+    core->Receive(on, m);
+  };
+  auto credits = [&](tools::GameConnection& on, tools::GameRole& who) {
+    core->sent.clear();
+    core->RoleLoggedIn(on, who);
+    V out;
+    for (const std::string& name : Names(core->sent))
+      if (name.rfind("SRecharge ", 0) == 0) out.push_back(name);
+    return out;
+  };
+  // Heard: the paying connection lives on past the ten seconds.
+  tools::GameConnection first{2, "a", 10002}, second{3, "a", 10002};
+  orderOn(first, 30843);
+  now += 10;
+  core->Ticked(first, *role);
+  EXPECT_EQ(credits(second, *role), V{});
+  // Lost: the connection ended at once (no later round found it open); the server restarted.
+  orderOn(second, 30841);
+  core->Ticked(second, *role);  // the paying round itself: too soon to count
+  core->Stored();
+  modules.clear();
+  InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRechargeModule},
+                 [this](moduletest::StoredCore& k) { k.KeepsPurses(purse); });
+  tools::GameRole* stored = core->StoredRole("a");
+  ASSERT_NE(stored, nullptr);
+  tools::GameConnection again{4, "a", 10002};
+  EXPECT_EQ(credits(again, *stored), (V{"SRecharge 30841 120"}));
+  EXPECT_TRUE(core->Logged(
+      "[RechargeModule.Login] connection 4: product 30841 credited while away is told"));
+  EXPECT_EQ(credits(again, *stored), V{});
+}
+
 }  // namespace recharge_module_test

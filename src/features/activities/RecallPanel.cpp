@@ -1,6 +1,7 @@
 #include "features/activities/RecallPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/Utils.h"
@@ -118,6 +119,14 @@ void RecallPanel::fillList() {
 }
 
 void RecallPanel::fillInfo() {
+  // The block stands opposite the selected bar: left of the centre line from the sixth bar on,
+  // right of it before, at the same distance.
+  if (m_recall_info) {
+    engine::Vector3 pos = m_recall_info->LocalPosition();
+    const bool left = mPage * kBarsPerPage + mRecallMenuIndex >= kBarsPerPage / 2;
+    pos.x = left ? -std::fabs(pos.x) : std::fabs(pos.x);
+    m_recall_info->SetLocalPosition(pos);
+  }
   if (txt_name) SetLabelText(txt_name, StageName(selectedStage(), false));
   if (txt_state)
     SetLabelText(txt_state,

@@ -24,11 +24,26 @@ void AllServerFightFOPPanel::RequestBracket() {
 
 void AllServerFightFOPPanel::OnCheckFight(const SCheckBattleRecord& msg) {
   const int stage = AllServerFightMgr::Instance().GetFight();
-  // No bracket, or a stage that names no pairings: nothing to read.
-  if (!tournament::HasBracket(msg) || shell::PairingsOf(stage) == 0) {
+  if (!tournament::HasBracket(msg)) {
     BracketReply(nullptr);
     return;
   }
+  // A stage that names no pairings builds no line: the lines held from an earlier stage are
+  // read again from the first; with none held the player hears there is no bracket rather
+  // than nothing.
   const std::vector<shell::BracketLine> lines = tournament::StageLines(msg, stage, nullptr);
+  if (lines.empty() && CounterLines().empty()) {
+    BracketReply(nullptr);
+    return;
+  }
+  mPairing3Wins.reset();
+  if (msg.counterlist3.size() == 1) mPairing3Wins = msg.counterlist3.front().wintimes;
   BracketReply(&lines);
+}
+
+void AllServerFightFOPPanel::TraceStage(int pairings) const {
+  if (pairings != 4 && pairings != 8) return;
+  engine::Log::Error("查看16强");
+  if (pairings == 8 && mPairing3Wins)
+    engine::Log::Error("mCounterList3[0].wintimes=" + std::to_string(*mPairing3Wins));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "config/ActivityTables.h"
 #include "config/Consts.h"
 #include "engine/Gestures.h"
+#include "engine/SceneObject.h"
 #include "features/activities/ActivitiesModule.h"
 #include "features/activities/RecallMgr.h"
 #include "features/activities/RecallMsg.h"
@@ -33,6 +35,7 @@
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
+#include "ui/TouchList.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -164,6 +167,27 @@ TEST_F(RecallPanelTest, ItOpensAtTheLastOpenedStage) {
     EXPECT_EQ(Panel()->Stages().size(), static_cast<std::size_t>(c.opened + 1));
     ViewManager::GetInstance().HideView<P>();
     Pump(1);
+  }
+}
+
+// The information block stands on the half away from the selected bar: right of the centre
+// for the first five bars, left from the sixth on, at the layout's distance.
+TEST_F(RecallPanelTest, TheInformationBlockStandsOppositeTheSelectedBar) {
+  Show(8, {}, 1);
+  engine::SceneObject* info = Panel()->Owner().Find("m_recall_info");
+  ASSERT_NE(info, nullptr);
+  const float distance = std::fabs(info->LocalPosition().x);
+  ASSERT_GT(distance, 0.f);
+  EXPECT_EQ(info->LocalPosition().x, -distance) << "opened at bar 7";
+  struct Case {
+    int bar;
+    float x;
+  };
+  for (const Case& c : {Case{0, distance}, Case{4, distance}, Case{5, -distance},
+                        Case{8, -distance}, Case{2, distance}}) {
+    ui::TouchList::OnTouchSelect.Raise(c.bar);
+    Pump(1);
+    EXPECT_EQ(info->LocalPosition().x, c.x) << "bar " << c.bar;
   }
 }
 

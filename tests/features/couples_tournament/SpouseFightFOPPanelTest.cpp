@@ -16,6 +16,7 @@
 #include "config/Consts.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Log.h"
 #include "features/couples_tournament/CouplesModule.h"
 #include "features/couples_tournament/SpouseBracket.h"
 #include "features/couples_tournament/SpouseFightFOPPanel.h"
@@ -301,6 +302,36 @@ TEST_F(SpouseFightFOPPanelTest, TheBracketOfTheCurrentStage) {
   Swipe(D::Up);
   Pump(2);
   EXPECT_FALSE(Shown());
+}
+
+// The couples' bracket traces its 16-team stage as the bars are built, and each line spoken.
+TEST_F(SpouseFightFOPPanelTest, TheSixteenTeamStageLeavesItsTrace) {
+  struct Case {
+    int stage;
+    bool traced;
+  };
+  const Case cases[] = {{16, true}, {8, false}, {2, false}};
+  Couple(kMe);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    SGoToSpouse go;
+    go.result = SGoToSpouse::Success;
+    go.spousefight = c.stage;
+    go.handle();
+    Show();
+    DoubleTap();
+    engine::LogRecorder log;
+    SCheckSpouseBattleRecord r;
+    r.checkcounterresult = SCheckSpouseBattleRecord::Success;
+    r.counterlist1 = {SpouseLeaderInfo{}};
+    r.handle();
+    Pump(1);
+    EXPECT_EQ(log.Contains(engine::LogKind::Error, "查看16强"), c.traced);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "mcounterindex=0"));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "size=====" + std::to_string(c.stage / 2)));
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
 }
 
 }  // namespace

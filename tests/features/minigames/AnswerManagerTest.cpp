@@ -161,25 +161,28 @@ TEST_F(AnswerManagerTest, AnAnswerIsRefusedOnlyWhileClosed) {
   }
 }
 
+// The counters move only for a judged answer; the day's points are the reply's, judged or not.
 TEST_F(AnswerManagerTest, AnAnswerMovesTheCountersOnlyWhenJudged) {
   struct Case {
     const char* what;
     std::int32_t result;
     bool right;
+    int sentPoint;
     int cur, rightNum, dayPoint;
   };
   const std::vector<Case> cases = {
-      {"right", SAnswer::Success, true, 3, 2, 50},
-      {"wrong", SAnswer::Success, false, 3, 1, 50},
-      {"refused in a team: nothing moves", SAnswer::InTeam, false, 2, 1, 30},
+      {"right", SAnswer::Success, true, 50, 3, 2, 50},
+      {"wrong", SAnswer::Success, false, 50, 3, 1, 50},
+      {"refused in a team: the counters stay, the points are the reply's", SAnswer::InTeam, false,
+       40, 2, 1, 40},
   };
   Listen();
   for (const Case& c : cases) {
     Mgr().CurQuestionNum(2);
     Mgr().RightNum(1);
-    Mgr().DayPoint(30);
+    Mgr().DayPoint(20);
     events.clear();
-    Reply(c.result, c.right, 1, c.result == SAnswer::Success ? 50 : 0);
+    Reply(c.result, c.right, 1, c.sentPoint);
     EXPECT_EQ(Mgr().CurQuestionNum(), c.cur) << c.what;
     EXPECT_EQ(Mgr().RightNum(), c.rightNum) << c.what;
     EXPECT_EQ(Mgr().DayPoint(), c.dayPoint) << c.what;

@@ -26,7 +26,9 @@
 #include "features/minigames/wisdom/WisdomPanel.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
+#include "hub/INavigation.h"
 #include "hub/IRole.h"
+#include "hub/MapEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
 #include "support/FakeProvider.h"
@@ -49,11 +51,17 @@ const std::filesystem::path kSampleLayouts =
 
 constexpr int kItem = 50;
 
-struct FakeWorld : hub::IRole, hub::IGuide, hub::IBag {
+struct FakeWorld : hub::IRole, hub::IGuide, hub::IBag, hub::INavigation {
   std::map<int, std::int64_t> held;
+  hub::NavData nav;
+  int navigatedNpc = 0;
   void EnableRoleController(bool) override {}
   bool IsGuiding() override { return false; }
   std::int64_t GetItemNum(int id) override { return held[id]; }
+  hub::NavData NavigateActivityNpc(int npcCfgId) override {
+    navigatedNpc = npcCfgId;
+    return nav;
+  }
 };
 
 std::string S(const std::string& s) {
@@ -123,6 +131,7 @@ class WisdomPanelTest : public PanelTest {
     role.emplace(testsupport::kUse, world);
     guide.emplace(testsupport::kUse, world);
     bag.emplace(testsupport::kUse, world);
+    navigation.emplace(testsupport::kUse, world);
     // Books 1 .. 12 cost 3 of the item; each has a level 1 of 150 seconds.
     std::vector<cfg::BookCfg> books;
     std::vector<cfg::BookLevelCfg> levels;
@@ -159,6 +168,7 @@ class WisdomPanelTest : public PanelTest {
     if (Shown()) Panel()->Hide();
     WisdomEvent::Reset();
     WisdomMgr::Reset();
+    navigation.reset();
     bag.reset();
     guide.reset();
     role.reset();
@@ -239,6 +249,7 @@ class WisdomPanelTest : public PanelTest {
   std::optional<testsupport::FakeProvider<hub::IRole, FakeWorld>> role;
   std::optional<testsupport::FakeProvider<hub::IGuide, FakeWorld>> guide;
   std::optional<testsupport::FakeProvider<hub::IBag, FakeWorld>> bag;
+  std::optional<testsupport::FakeProvider<hub::INavigation, FakeWorld>> navigation;
 };
 
 }  // namespace
@@ -435,6 +446,102 @@ TEST_F(WisdomPanelTest, EachShorteningAnswerLeadsOnAndOpensTheGuard) {
     Panel()->Hide();
     Pump();
   }
+}
+
+// Closed before the answer came (the wait gave up, or the player left): the answer went to no
+// panel, and the next show confirms a shortening again.
+TEST_F(WisdomPanelTest, AShorteningLeftUnansweredByAHiddenPanelIsSentAgainAfterTheNextShow) {
+  Books({{1, 3}});
+  world->held[kItem] = 5;
+  AtNumber();
+  DoubleTap();
+  ASSERT_NE(testsupport::TakeSent<CKillTime>(), nullptr);
+  Panel()->Hide();
+  Pump();
+  KillTimeAnswer(SKillTime::NoUpLevel);
+  Pump(1);
+  AtNumber();
+  DoubleTap();
+  EXPECT_NE(testsupport::TakeSent<CKillTime>(), nullptr);
+}
+
+// A book changes while no book is shown: nothing is said, and the lines follow the change.
+TEST_F(WisdomPanelTest, ABookChangeAwayFromTheBooksIsSilent) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;  // d: double tap, r: right, u: up
+  };
+  const Case cases[] = {
+      {"the top menu, no category entered yet", {}},
+      {"the top menu after an empty category", {"d", "r", "d", "u"}},
+      {"the category menu after an empty category", {"d", "r", "d"}},
+      {"the number choice", {"d", "d", "d", "r", "d", "d"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Books({{1, 3}});
+    world->held[kItem] = 5;
+    Show();
+    for (const std::string& k : c.keys) {
+      if (k == "d") DoubleTap();
+      if (k == "r") Swipe(D::Right);
+      if (k == "u") Swipe(D::Up);
+    }
+    Said();
+    const M before = Panel()->State();
+    Change(1, 2);
+    Pump(1);
+    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(Panel()->State(), before);
+    Panel()->Hide();
+    Pump();
+  }
+  // The change is in the lines once the books are shown again.
+  Show();
+  DoubleTap();
+  DoubleTap();
+  EXPECT_EQ(Panel()->BookLines(), (Lines{"b1 d"}));
+}
+
+// The way to the recycling NPC: the panel waits under the navigation in silence; a cancel
+// brings its top menu back, an arrival closes every panel.
+TEST_F(WisdomPanelTest, TheRecyclingNpcsNavigationReturnsOnCancelAndClosesOnArrival) {
+  cfg::RecycleConstantCfg row;
+  row.id = 1;
+  row.npcid = 77;
+  cfg::RecycleConstantCfg::Load(
+      tools::TableWriter::Write(std::vector<cfg::RecycleConstantCfg>{row}));
+  hub::NavData nav;
+  nav.canNav = true;
+  world->nav = nav;
+  for (bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "cancel" : "arrival");
+    Show();
+    Swipe(D::Right);
+    Swipe(D::Right);
+    Said();
+    DoubleTap();
+    EXPECT_EQ(world->navigatedNpc, 77);
+    EXPECT_EQ(Panel()->State(), M::RecycleNavigation);
+    EXPECT_TRUE(Shown());
+    Said();  // the navigation panel's own lines
+    if (cancel) {
+      MapEvent::OnNavigationCancelStart.Raise();
+      MapEvent::OnNavigationFinishedEnd.Raise();  // the stop of a cancel ends the walk too
+      MapEvent::OnNavigationCancelEnd.Raise();
+      Pump(1);
+      EXPECT_TRUE(Shown());
+      EXPECT_EQ(Panel()->State(), M::Menu);
+      EXPECT_EQ(Said(), (Lines{S("t9202")}));
+      Panel()->Hide();
+      Pump();
+    } else {
+      MapEvent::OnNavigationFinishedEnd.Raise();
+      Pump(2);
+      EXPECT_FALSE(Shown());
+    }
+  }
+  cfg::RecycleConstantCfg::Reset();
 }
 
 TEST_F(WisdomPanelTest, ACategoryWithoutBooksIsToldAndNoItemMeansNoShortening) {

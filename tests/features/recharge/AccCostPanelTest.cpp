@@ -15,6 +15,7 @@
 #include "common/LayoutSource.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
+#include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "features/recharge/RechargeModule.h"
 #include "features/recharge/welfare/AccCostManager.h"
@@ -115,11 +116,10 @@ TEST_F(AccCostPanelTest, UnclaimedGradesComeFirstAndEachSaysItsShortfallOrClaim)
   };
   // The claim last: it rebuilds the list.
   const std::vector<Case> cases = {
-      {1, "grade " + N(3) + ",spend " + N(900) + " for , spent " + N(620) + "," + N(280) +
-              " gold short",
+      {1, "grade 3,spend " + N(900) + " for , spent " + N(620) + "," + N(280) + " gold short",
        "," + N(280) + " gold short"},
-      {3, "grade " + N(2) + ",claimed", ",claimed"},
-      {0, "grade " + N(1) + ",spend " + N(100) + " for , spent " + N(620) + ",tap to claim", ""},
+      {3, "grade 2,claimed", ",claimed"},
+      {0, "grade 1,spend " + N(100) + " for , spent " + N(620) + ",tap to claim", ""},
   };
 
   Said();
@@ -142,8 +142,8 @@ TEST_F(AccCostPanelTest, UnclaimedGradesComeFirstAndEachSaysItsShortfallOrClaim)
       Pump(1);
       EXPECT_EQ(Said(), (Lines{S("got")}));
       FinishSpeech();
-      EXPECT_EQ(Said(), (Lines{S("spending,grade " + N(3) + ",spend " + N(900) + " for , spent " +
-                                 N(620) + "," + N(280) + " gold short")}));
+      EXPECT_EQ(Said(), (Lines{S("spending,grade 3,spend " + N(900) + " for , spent " + N(620) +
+                                 "," + N(280) + " gold short")}));
       EXPECT_EQ(Panel()->Grades(), (std::vector<std::int32_t>{2, 4, 0, 1, 3}));
     } else {
       EXPECT_EQ(Said(), (Lines{S(c.tapped)})) << "bar " << c.bar;
@@ -157,8 +157,8 @@ TEST_F(AccCostPanelTest, ARefusedOrLostClaimComesBackToTheList) {
     std::int32_t result;  // -1: no reply
     Lines heard;
   };
-  const std::string first = "spending,grade " + N(1) + ",spend " + N(100) + " for , spent " +
-                            N(500) + ",tap to claim";
+  const std::string first =
+      "spending,grade 1,spend " + N(100) + " for , spent " + N(500) + ",tap to claim";
   const std::vector<Case> cases = {
       {2, {S("claimed before"), S(first)}},
       {3, {S("closed"), S(first)}},
@@ -194,6 +194,38 @@ TEST_F(AccCostPanelTest, ARefusedOrLostClaimComesBackToTheList) {
   Said();
   DoubleTap();
   EXPECT_EQ(Said(), (Lines{S("not open")}));
+}
+
+// An item activity: the counted names, then each item's amount spent as a figure, then the total.
+TEST_F(AccCostPanelTest, AnItemGradeNamesItsItemsAndTheAmountsSpent) {
+  SetStrings({{P::TTS_GEARS, "grade {0}"},
+              {P::TTS_MENU, "spending,"},
+              {P::TTS_COST_2, ",counts "},
+              {P::TTS_COST_3, "for {0}{1}"},
+              {P::TTS_COST_4, ",spent "},
+              {P::TTS_COST_5, "{0} {1};"},
+              {P::TTS_COST_6, "total {0}"},
+              {P::TTS_DIFFER_NUM, ",{0} short"}});
+  cfg::ItemCfg ink;
+  ink.id = 60;
+  ink.name = "ink";
+  cfg::ItemCfg::Load(tools::TableWriter::Write(std::vector<cfg::ItemCfg>{ink}));
+  cfg::AccCostCfg row;
+  row.id = 8;
+  row.type = 1;
+  row.itemCfgId = {60};
+  row.accCostList = {{10, 0}};
+  cfg::AccCostCfg::Load(tools::TableWriter::Write(std::vector<cfg::AccCostCfg>{row}));
+  acccost::msg::SAccCost m;
+  m.costCfgId = 8;
+  m.costNum = 7;
+  m.isOpen = true;
+  m.itemOrGemCostNum = {{60, 7}};
+  m.handle();
+  Show();
+  EXPECT_EQ(Said(), (Lines{S("spending,grade 1,counts ink,for " + N(10) + ",spent ink 7;total " +
+                             N(7) + "," + N(3) + " short")}));
+  cfg::ItemCfg::Reset();
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ class ActivityNoticePanelTest : public PanelTest {
                 {P::TTS_RANK_INFO, "{0} {1} {2} {3}"},
                 {P::TTS_REWARD_ONE, "place {0}"},
                 {P::TTS_REWARD_TWO, "places {0} to {1}"},
-                {P::TTS_REWARD, ",reward{0}"}});
+                {P::TTS_REWARD, ",reward{0}"},
+                {ProjectUtils::TTS_PAGE, "page {0},"}});
     std::vector<cfg::ActivityRankCfg> ranks;
     for (auto [id, name, reward] : {std::tuple{7, "seven", "NULL"}, std::tuple{9, "nine", "nine's"},
                                     std::tuple{11, "eleven", "eleven's"}}) {
@@ -174,7 +175,8 @@ TEST_F(ActivityNoticePanelTest, RepliesFillTheListsOrSayThatNothingCame) {
   none.handle();
   Pump(1);
   EXPECT_EQ(Said(), (Lines{S("none today")}));
-  // Twelve activities: two pages, the second ends with number twelve.
+  // Twelve activities: two pages, the second ends with number twelve. The entries are
+  // numbered, so the new page is not named before its first.
   activitynotice::msg::SCheckActivity twelve;
   for (int id = 1; id <= 12; ++id) twelve.activityList.push_back(id);
   twelve.handle();
@@ -183,6 +185,9 @@ TEST_F(ActivityNoticePanelTest, RepliesFillTheListsOrSayThatNothingCame) {
   EXPECT_EQ(Said(), (Lines{S(N(1) + ":a1:d")}));
   ui::TouchList::OnSwipeLeft2Fingers.Raise();
   Pump(1);
+  const Lines turned = Said();
+  ASSERT_FALSE(turned.empty());
+  EXPECT_EQ(turned.back(), S(N(11) + ":a11:d"));
   SelectBar(1);
   const Lines second = Said();
   ASSERT_FALSE(second.empty());

@@ -14,6 +14,7 @@
 #include "common/LayoutSource.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
+#include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "engine/Gestures.h"
 #include "features/recharge/RechargeModule.h"
@@ -71,7 +72,7 @@ class MonthCardPanelTest : public PanelTest {
                 {P::TTS_BUY_MONTH_CARD_FOUR, "{0} held, {1} above {2}"},
                 {P::TTS_NOT_REPETITION_BUY, "{0} already held"},
                 {PaymentPanel::TTS_XSOLLA, "web shop"},
-                {PaymentPanel::TTS_PAY_MENU, "pay by"}});
+                {PaymentPanel::TTS_PAY_MENU, "pay by:"}});
     std::vector<cfg::RechargeCfg> products;
     std::vector<cfg::MonthCardCfg> cards;
     for (auto [id, name, rmb] :
@@ -156,6 +157,47 @@ TEST_F(MonthCardPanelTest, TheHeldCardDecidesWhatEachCardSays) {
   }
 }
 
+// A reward closes its own sentence with "。"; inside the card's sentence the offer's text
+// punctuates after it, so no stop stands before its "，".
+TEST_F(MonthCardPanelTest, TheRewardsSitInTheOfferWithoutTheirOwnStop) {
+  SetStrings({{P::TTE_MENU, "cards,"},
+              {P::TTS_BUY_MONTH_CARD_ONE, "buy for {0} {1} now {2}，daily {3}"},
+              {P::TTS_BUY_MONTH_CARD_FIVE, "，first"},
+              {P::TTS_BUY_MONTH_CARD_THREE, "{0} days left，daily {1}"},
+              {Utils::TTS_DROP_SILVER, "silver"}});
+  cfg::DropMainCfg now, daily;
+  now.id = 900;
+  now.silver = 300;
+  daily.id = 901;
+  daily.silver = 50;
+  cfg::DropMainCfg::Load(tools::TableWriter::Write(std::vector<cfg::DropMainCfg>{now, daily}));
+  cfg::MonthCardCfg card;
+  card.id = 1;
+  card.rechargeCfgId = 11;
+  card.atOnceDropMainCfgId = 900;
+  card.dailyDropMainCfgId = 901;
+  cfg::MonthCardCfg::Load(tools::TableWriter::Write(std::vector<cfg::MonthCardCfg>{card}));
+  const std::string price = N("29.99");
+  const std::string silver300 = Utils::GetNumberTTSText(300) + "silver";
+  const std::string silver50 = Utils::GetNumberTTSText(50) + "silver";
+  struct Case {
+    int held;
+    std::string heard;
+  };
+  const Case cases[] = {
+      {0, "cards,small,buy for " + price + " small now " + silver300 + "，daily " + silver50 +
+              "，first"},
+      {1, "cards,small," + N("12") + " days left，daily " + silver50},
+  };
+  for (const Case& c : cases) {
+    Hold(c.held, 12);
+    Show();
+    EXPECT_EQ(Said(), (Lines{S(c.heard)})) << c.held;
+    Swipe(D::Up);
+  }
+  cfg::DropMainCfg::Reset();
+}
+
 TEST_F(MonthCardPanelTest, ADoubleTapBuysALowerOrNoCardAndRefusesTheOthers) {
   Hold(2, 12);
   Show();
@@ -173,7 +215,7 @@ TEST_F(MonthCardPanelTest, ADoubleTapBuysALowerOrNoCardAndRefusesTheOthers) {
   ASSERT_NE(Payment(), nullptr);
   EXPECT_TRUE(Payment()->IsShow());
   EXPECT_EQ(Payment()->ProductId(), 13);
-  EXPECT_EQ(Said(), (Lines{S("pay by,web shop")}));
+  EXPECT_EQ(Said(), (Lines{S("pay by:web shop")}));
 }
 
 TEST_F(MonthCardPanelTest, ALogoutForgetsTheCard) {

@@ -36,6 +36,9 @@
 #include "login/IAPBridge.h"
 #include "login/PanelTestEnv.h"
 #include "login/PlatformMgr.h"
+#include "shell/NoticeViewContext.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -81,11 +84,11 @@ class PaymentPanelTest : public PanelTest {
     cfg::Consts::PRIVILEGE_CARD_CFG_ID = 1;
     SetStrings({{P::TTS_GOOGLE, "store"},
                 {P::TTS_XSOLLA, "web shop"},
-                {P::TTS_PAY_MENU, "pay by"},
+                {P::TTS_PAY_MENU, "pay by:"},
                 {P::TTS_GET_HOW_YUANBAO, "got {0} gold"},
                 {P::TTS_RECHARGE_OK, "got {0} leaves"},
-                {P::TTS_PRIVILEGE, "rebate {0}"},
-                {P::TTS_PRIVILEGE_LEAF, "leaf rebate {0}"},
+                {P::TTS_PRIVILEGE, "+rebate {0}"},
+                {P::TTS_PRIVILEGE_LEAF, "+leaf rebate {0}"},
                 {P::TTS_BUY_SUCCEED, "bought"},
                 {P::TTS_ONE_RMB_BUY_SUCCEED, "one yuan bought"},
                 {P::TTS_NO_SUPPORT_GOOGLE, "no store"},
@@ -170,7 +173,7 @@ class PaymentPanelTest : public PanelTest {
 TEST_F(PaymentPanelTest, TheChannelsFollowTheirSwitches) {
   Show(kGold);
   ASSERT_TRUE(Shown());
-  EXPECT_EQ(Said(), (Lines{S("pay by,store")}));
+  EXPECT_EQ(Said(), (Lines{S("pay by:store")}));
   Swipe(D::Left);
   EXPECT_EQ(Said(), (Lines{S("web shop")}));
   Swipe(D::Up);
@@ -181,7 +184,7 @@ TEST_F(PaymentPanelTest, TheChannelsFollowTheirSwitches) {
   Show(kGold);
   ASSERT_TRUE(Shown());
   EXPECT_EQ(Panel()->Channels(), (std::vector<P::PayType>{P::PayType::XsollaPay}));
-  EXPECT_EQ(Said(), (Lines{S("pay by,web shop")}));
+  EXPECT_EQ(Said(), (Lines{S("pay by:web shop")}));
 }
 
 TEST_F(PaymentPanelTest, TheWebShopOrderWaitsAndASwipeEndsTheWait) {
@@ -256,9 +259,9 @@ TEST_F(PaymentPanelTest, EachOutcomeIsHeardAndThePanelHides) {
       {"gold", false, [] { RechargeEvents::OnChargeSuccess.Raise(kGold, 600); },
        "got " + N(600) + " gold"},
       {"gold with the card", true, [] { RechargeEvents::OnChargeSuccess.Raise(kGold, 600); },
-       "got " + N(600) + " gold,rebate " + N(300)},
+       "got " + N(600) + " gold+rebate " + N(300)},
       {"leaves with the card", true, [] { RechargeEvents::OnChargeSuccess.Raise(kLeaf, 60); },
-       "got " + N(60) + " leaves,leaf rebate " + N(60)},
+       "got " + N(60) + " leaves+leaf rebate " + N(60)},
       {"month card", true, [] { RechargeEvents::OnChargeSuccess.Raise(kMonth, 0); }, "bought"},
       {"one-yuan credit", false, [] { RechargeEvents::OnChargeSuccess.Raise(kOneRmb, 0); }, ""},
       {"card credit", false, [] { RechargeEvents::OnChargeSuccess.Raise(kCard, 0); }, ""},
@@ -290,6 +293,46 @@ TEST_F(PaymentPanelTest, EachOutcomeIsHeardAndThePanelHides) {
   }
 }
 
+// A credit that no payment panel hears (the player left it, or the credit comes with the login
+// after a lost connection) is told through the pop-up queue, whatever its kind.
+TEST_F(PaymentPanelTest, ACreditNoPanelHearsIsAQueuedNotice) {
+  ProjectUtils::Init();
+  ViewQueue* queue = ProjectUtils::GetViewQueue();
+  ASSERT_NE(queue, nullptr);
+  struct Case {
+    int product, amount;
+    std::string told;
+  };
+  const Case cases[] = {{kGold, 600, "got " + N(600) + " gold"},
+                        {kLeaf, 60, "got " + N(60) + " leaves"},
+                        {kMonth, 0, "bought"},
+                        {kOneRmb, 10, "one yuan bought"},
+                        {kCard, 0, "bought"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    queue->Clear();
+    recharge::msg::SRecharge credit;
+    credit.rechargeCfgId = c.product;
+    credit.goldOrDiamondNumber = c.amount;
+    RechargeManager::Instance().onSRecharge(credit);
+    ASSERT_EQ(queue->Contexts().size(), 1u);
+    auto* notice = dynamic_cast<NoticeViewContext*>(queue->Contexts().front().get());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text, c.told);
+  }
+  // With the panel shown the panel says it, and nothing is queued.
+  queue->Clear();
+  Show(kGold);
+  Said();
+  recharge::msg::SRecharge credit;
+  credit.rechargeCfgId = kGold;
+  credit.goldOrDiamondNumber = 600;
+  RechargeManager::Instance().onSRecharge(credit);
+  Pump(1);
+  EXPECT_TRUE(queue->Contexts().empty());
+  EXPECT_EQ(Said(), (Lines{S("got " + N(600) + " gold")}));
+}
+
 TEST_F(PaymentPanelTest, WeChatAndAlipayFailuresGoBackToTheChannels) {
   Show(kGold);
   Swipe(D::Left);
@@ -306,7 +349,7 @@ TEST_F(PaymentPanelTest, WeChatAndAlipayFailuresGoBackToTheChannels) {
   FinishSpeech();
   Pump(2);
   EXPECT_EQ(Panel()->State(), P::Menu::Menu);
-  EXPECT_EQ(Said(), (Lines{S("pay by,store")}));
+  EXPECT_EQ(Said(), (Lines{S("pay by:store")}));
   RechargeEvents::OnAlipayCode.Raise(4000);
   Pump(1);
   EXPECT_EQ(Said(), (Lines{S("alipay failed")}));
@@ -322,7 +365,7 @@ TEST_F(PaymentPanelTest, OtherOpenersAreCheckedAgainstTheMinorsLimits) {
   EXPECT_FALSE(Shown());
   (*safety)->month = 169;
   Show(kGold);
-  EXPECT_EQ(Said(), (Lines{S("pay by,store")}));
+  EXPECT_EQ(Said(), (Lines{S("pay by:store")}));
   Swipe(D::Up);
   (*safety)->age = 0;
   Show(kOneRmb);

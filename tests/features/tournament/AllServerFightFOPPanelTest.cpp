@@ -17,6 +17,7 @@
 #include "config/Consts.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
+#include "engine/Log.h"
 #include "features/tournament/AllServerFightFOPPanel.h"
 #include "features/tournament/AllServerFightMgr.h"
 #include "features/tournament/TournamentBracket.h"
@@ -341,6 +342,77 @@ TEST_F(AllServerFightFOPPanelTest, TheBracketOfTheCurrentStageCarriesNoBetMark) 
   Swipe(D::Up);
   Pump(2);
   EXPECT_FALSE(Shown());
+}
+
+// The stage's trace as its bars are built: the stages of 8 and 16 say so, and the stage of 16
+// names the wins of pairing 3's lone team.
+TEST_F(AllServerFightFOPPanelTest, TheBarsOfTheBigStagesLeaveTheirTrace) {
+  struct Case {
+    int stage;
+    bool traced;
+    std::string wins;  // the wins trace, "" for none
+  };
+  const Case cases[] = {
+      {16, true, "mCounterList3[0].wintimes=2"}, {8, true, ""}, {4, false, ""}, {2, false, ""}};
+  Three(kMe);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    SGoToFOP go;
+    go.fight = c.stage;
+    go.handle();
+    Show();
+    DoubleTap();
+    engine::LogRecorder log;
+    SCheckBattleRecord r;
+    r.checkcounterresult = SCheckBattleRecord::Success;
+    r.counterlist1 = {Team("a", 1)};
+    r.counterlist3 = {Team("c", 3, 2)};
+    r.handle();
+    Pump(1);
+    EXPECT_EQ(log.Contains(engine::LogKind::Error, "查看16强"), c.traced);
+    EXPECT_EQ(log.Contains("wintimes="), !c.wins.empty());
+    if (!c.wins.empty()) EXPECT_TRUE(log.Contains(engine::LogKind::Error, c.wins));
+    // Each bracket line spoken is traced with its place among the lines.
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error, "mcounterindex=0"));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Error,
+                             "size=====" + std::to_string(std::max(1, c.stage / 2))));
+    ViewManager::GetInstance().HideView<P>();
+    Pump(1);
+  }
+}
+
+// Before the server names a stage (0), an accepted reply builds no line: the lines held are read
+// from the first, and without any the player hears there is no bracket.
+TEST_F(AllServerFightFOPPanelTest, AnAcceptedReplyForNoStageReadsTheLinesHeldOrSaysNone) {
+  Three(kMe);
+  SCheckBattleRecord r;
+  r.checkcounterresult = SCheckBattleRecord::Success;
+  r.counterlist1 = {Team("a", 1), Team("b", 2)};
+  Show();
+  Said();
+  DoubleTap();
+  r.handle();
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S("no bracket")}));
+  EXPECT_EQ(Panel()->State(), State::Menu);
+  // A stage of 2 read once; the stage then falls back to none.
+  SGoToFOP go;
+  go.fight = 2;
+  go.handle();
+  DoubleTap();
+  r.handle();
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S("[一]a1&a2&a3 vs b1&b2&b3")}));
+  Swipe(D::Up);
+  Said();
+  go.fight = 0;
+  go.handle();
+  DoubleTap();
+  r.handle();
+  Pump(1);
+  EXPECT_EQ(Panel()->State(), State::CheckFight);
+  EXPECT_EQ(Panel()->CounterLines(), (Lines{"[一]a1&a2&a3 vs b1&b2&b3"}));
+  EXPECT_EQ(Said(), (Lines{S("[一]a1&a2&a3 vs b1&b2&b3")}));
 }
 
 }  // namespace

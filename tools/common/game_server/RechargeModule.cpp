@@ -7,6 +7,7 @@
 //                      end is ahead), SMyRealName (registered, with the role's age: the
 //                      world's adult age, or a minor's of recharge.json) and SMonthRecharge
 //                      (the whole yuan paid this month); nothing in a world without products
+//   the role's login   also SRecharge for each credit the client may not have had (below)
 //   CXsollaPay         the web-shop order: the product must be in RechargeCfg.json and pass the
 //                      minors' limits on the role's age and month; then SXsollaPay with the
 //                      order's token (never logged) and, standing in for the web shop that
@@ -27,12 +28,18 @@
 //                      month card not above the held one) is logged and answered with nothing.
 //   CGooglePay         a store purchase: its signed data (JSON with "productId" and "orderId")
 //                      names the product, which is checked and credited as above without a
-//                      token; an order already credited, or data without a product, is logged
-//                      and answered with nothing. The local server holds no store key: it
-//                      checks no signature.
+//                      token; an order this role was credited already (kept with the role, so
+//                      a restart forgets none), an order id longer than a store's
+//                      (kMaxOrderId), or data without a product, is logged and answered with
+//                      nothing. The local server holds no store key: it checks no signature.
+// A credit is told by its SRecharge on the connection that paid; it counts as heard once that
+// connection has stayed open kToldSeconds after it (a round of the server finds it so). A
+// credit whose connection ended sooner (cut, or the client gone while the web shop paid) is
+// told again at the role's next login on another connection, once.
 // It keeps the paid cards for the other modules (the month card held). Its section of the
 // stored role: "recharge", the offer taken, the two-for-ones used, the held
-// month card and its end, the privilege card's end, and the month's spending with its month.
+// month card and its end, the privilege card's end, the month's spending with its month, the
+// store orders credited, and the credits not yet known to be heard.
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -66,6 +73,11 @@ constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kServerZone = 28800;
 constexpr std::int32_t kGold = 2;
 constexpr std::int32_t kGoldLeaves = 4;
+// The longest order id taken: a store's ids are a few dozen characters ("GPA." and four groups
+// of digits, a renewal's suffix after them); a longer one is no store's and is never kept.
+constexpr std::size_t kMaxOrderId = 64;
+// How long the paying connection stays open after a credit for the credit to count as heard.
+constexpr std::int64_t kToldSeconds = 10;
 
 // A running two-for-one: its TwoForOneCfg row, the product it raises and how many days from
 // the server's start it runs.
@@ -97,6 +109,17 @@ struct RechargeRules {
                         &RechargeRules::twoForOnes>{};
 };
 
+// A credit whose SRecharge the client may not have had: what it told, on which connection, when.
+struct UntoldCredit {
+  std::int32_t rechargeCfgId = 0;
+  std::int32_t amount = 0;
+  std::int64_t connection = 0;
+  std::int64_t at = 0;
+  static constexpr auto fields =
+      engine::FieldList<&UntoldCredit::rechargeCfgId, &UntoldCredit::amount,
+                        &UntoldCredit::connection, &UntoldCredit::at>{};
+};
+
 struct RechargeState {
   bool oneRMB = false;
   std::set<std::int32_t> usedTwoForOnes;
@@ -105,11 +128,12 @@ struct RechargeState {
   std::int64_t privilegeEnd = 0;
   std::int32_t month = 0;  // the month of monthYuan: year * 12 + month (UTC)
   std::int32_t monthYuan = 0;
-  static constexpr auto fields =
-      engine::FieldList<&RechargeState::oneRMB, &RechargeState::usedTwoForOnes,
-                        &RechargeState::monthCardCfgId, &RechargeState::monthCardEnd,
-                        &RechargeState::privilegeEnd, &RechargeState::month,
-                        &RechargeState::monthYuan>{};
+  std::set<std::string> storeOrders;  // the store's order ids credited to this role
+  std::vector<UntoldCredit> untold;
+  static constexpr auto fields = engine::FieldList<
+      &RechargeState::oneRMB, &RechargeState::usedTwoForOnes, &RechargeState::monthCardCfgId,
+      &RechargeState::monthCardEnd, &RechargeState::privilegeEnd, &RechargeState::month,
+      &RechargeState::monthYuan, &RechargeState::storeOrders, &RechargeState::untold>{};
 };
 
 // A running two-for-one as the module keeps it: the rule and its row's percent.
@@ -131,6 +155,7 @@ class RechargeModule final : public GameModule, public GamePurchases {
     started_ = core.UnixSeconds();
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.OnTick([this](GameConnection& c, GameRole& role) { Heard(c, role); });
     core.Speaks(recharge::msg::Register);
     core.On<CXsollaPay>([this](GameConnection& c, const CXsollaPay& m) { WebShop(c, m); });
     core.On<CGooglePay>([this](GameConnection& c, const CGooglePay& m) { Store(c, m); });
@@ -244,6 +269,36 @@ class RechargeModule final : public GameModule, public GamePurchases {
     realName.isoverseas = true;
     core_->Send(c, realName);
     SendMonthRecharge(c, role);
+    TellUntold(c);
+  }
+
+  // The credits another connection may have lost, told now and forgotten.
+  void TellUntold(GameConnection& c) {
+    GameRole* role = core_->RoleOf(c);
+    if (role == nullptr) return;
+    RechargeState& s = state_.Of(*role);
+    const auto lost = std::erase_if(s.untold, [&](const UntoldCredit& u) {
+      if (u.connection == c.id) return false;
+      SRecharge credit;
+      credit.rechargeCfgId = u.rechargeCfgId;
+      credit.goldOrDiamondNumber = u.amount;
+      core_->Send(c, credit);
+      core_->Log("[RechargeModule.Login] connection " + std::to_string(c.id) + ": product " +
+                 std::to_string(u.rechargeCfgId) + " credited while away is told");
+      return true;
+    });
+    if (lost > 0) core_->Changed(GameCore::Write::Now);
+  }
+
+  // A round finds the paying connection open: its credits old enough count as heard.
+  void Heard(GameConnection& c, GameRole& role) {
+    RechargeState& s = state_.Of(role);
+    if (s.untold.empty()) return;
+    const std::int64_t now = core_->UnixSeconds();
+    const auto heard = std::erase_if(s.untold, [&](const UntoldCredit& u) {
+      return u.connection == c.id && now - u.at >= kToldSeconds;
+    });
+    if (heard > 0) core_->Changed(GameCore::Write::Soon);
   }
 
   void SendMonthCard(GameConnection& c, const GameRole& role) {
@@ -285,16 +340,24 @@ class RechargeModule final : public GameModule, public GamePurchases {
       core_->Log(head + " in a purchase without a product or order; ignored");
       return;
     }
+    if (order.size() > kMaxOrderId) {
+      core_->Log(head + " with an order id of " + std::to_string(order.size()) +
+                 " characters, longer than a store's; ignored");
+      return;
+    }
     id = std::stoi(product);
-    if (!storeOrders_.insert(order).second) {
+    if (GameRole* role = core_->RoleOf(c);
+        role != nullptr && state_.Of(*role).storeOrders.count(order) != 0) {
       core_->Log(head + ": order " + order + " is credited already; ignored");
       return;
     }
-    Order(c, id, head, false);
+    Order(c, id, head, false, order);
   }
 
-  // A paid order of either channel: checked, then credited (the web shop's with its token).
-  void Order(GameConnection& c, std::int32_t productId, const std::string& head, bool webShop) {
+  // A paid order of either channel: checked, then credited (the web shop's with its token, the
+  // store's kept by its order id).
+  void Order(GameConnection& c, std::int32_t productId, const std::string& head, bool webShop,
+             const std::string& storeOrder = {}) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + " ordered with no role logged in; ignored");
@@ -339,13 +402,15 @@ class RechargeModule final : public GameModule, public GamePurchases {
       token.token = "local-" + std::to_string(role->roleId) + "-" + std::to_string(++orders_);
       core_->Send(c, token);
     }
-    Credit(c, *role, product, card, head);
+    Credit(c, *role, product, card, head, storeOrder);
   }
 
-  // What a paid order makes of its product.
+  // What a paid order makes of its product; a store's order id is kept with the credit.
   void Credit(GameConnection& c, GameRole& role, const cfg::RechargeCfg& product,
-              const cfg::MonthCardCfg* card, const std::string& head) {
+              const cfg::MonthCardCfg* card, const std::string& head,
+              const std::string& storeOrder) {
     RechargeState& s = state_.Of(role);
+    if (!storeOrder.empty()) s.storeOrders.insert(storeOrder);
     const std::int64_t now = core_->UnixSeconds();
     SRecharge credit;
     credit.rechargeCfgId = product.id;
@@ -392,6 +457,7 @@ class RechargeModule final : public GameModule, public GamePurchases {
     }
     s.monthYuan = MonthYuan(role) + product.rmb / 100;
     s.month = MonthOf(now);
+    s.untold.push_back(UntoldCredit{product.id, credit.goldOrDiamondNumber, c.id, now});
     core_->Changed(GameCore::Write::Now);
     if (product.type == cfg::RechargeType::MonthCard) SendMonthCard(c, role);
     core_->Send(c, credit);
@@ -420,7 +486,6 @@ class RechargeModule final : public GameModule, public GamePurchases {
   std::map<std::int32_t, TwoForOne> twoForOnes_;  // by product
   std::int64_t started_ = 0;
   std::int64_t orders_ = 0;
-  std::set<std::string> storeOrders_;  // the store's orders credited since the start
 };
 
 }  // namespace

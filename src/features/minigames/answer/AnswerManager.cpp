@@ -131,9 +131,10 @@ void AnswerManager::onSNextQuestion(const SNextQuestion& msg) {
 }
 
 void AnswerManager::onSAnswer(const SAnswer& msg) {
-  // A refused answer was not judged: the question is still the one being asked.
+  // The day's points are the server's count, refused answer or not; a refused answer was not
+  // judged, so the question is still the one being asked.
+  mDayPoint = msg.dayPoint;
   if (msg.result == SAnswer::Success) {
-    mDayPoint = msg.dayPoint;
     ++mCurQuestionNum;
     if (msg.isRight) ++mRightNum;
   }

@@ -153,11 +153,20 @@ void WisdomPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
     ThenWhileShown(SpeakTip(Utils::GetTTSText(TTS_KILLTIME_SUCCESS)), [this] { BackToBooks(); });
   });
   Join(WisdomEvent::OnChangeBookInfo, [this] { OnChangeBookInfo(); });
+  Join(MapEvent::OnNavigationCancelStart, [this] { mNavCanceled = true; });
+  Join(MapEvent::OnNavigationFinishedEnd, [this] {
+    // Arrived at the recycling NPC: every panel gives way to it.
+    if (mMenu != Menu::RecycleNavigation || mNavCanceled) return;
+    ProjectUtils::CloseAllPanel(nullptr, false, false);
+  });
   Join(MapEvent::OnNavigationCancelEnd, [this] {
     if (mMenu != Menu::RecycleNavigation) return;
     HoldRoleControl();
     EnterMenu(Menu::Menu, 0);
   });
+  // A shortening whose answer came while the panel was hidden was never answered here: a new
+  // show starts with the confirmation open again.
+  mCanDouble = true;
   ShowText(false);
   EnterMenu(Menu::Menu, 0);
 }
@@ -206,7 +215,7 @@ void WisdomPanel::ShowText(bool shown) {
 
 // --- Books -------------------------------------------------------------------------------
 
-bool WisdomPanel::BuildBookLines(int category) {
+bool WisdomPanel::BuildBookLines(int category, bool tellEmpty) {
   mBookText.clear();
   mBookTts.clear();
   mBookList.clear();
@@ -230,7 +239,7 @@ bool WisdomPanel::BuildBookLines(int category) {
     mBookList.push_back(book);
   }
   if (!mBookList.empty()) return true;
-  SpeakTip(Utils::GetTTSText(TTS_NO_OPEN));
+  if (tellEmpty) SpeakTip(Utils::GetTTSText(TTS_NO_OPEN));
   return false;
 }
 
@@ -282,17 +291,21 @@ bool WisdomPanel::TurnPage(int step, bool speak) {
 }
 
 void WisdomPanel::OnChangeBookInfo() {
-  const bool any = BuildBookLines(mCategory);
+  // Only a shown book list or a book's operations follow the change aloud; elsewhere the lines
+  // are brought up to date in silence (the top or category menu has no book to tell of).
+  const bool showing = mMenu == Menu::CaoZuoBook || mMenu == Menu::InBook;
+  const bool any = BuildBookLines(mCategory, showing);
+  if (!showing) return;
+  if (!any) {
+    EnterMenu(Menu::Category, mCategoryTypeIndex, false);
+    return;
+  }
   if (mMenu == Menu::CaoZuoBook) {
     EnterMenu(Menu::CaoZuoBook, 0);
-  } else if (mMenu == Menu::InBook) {
-    if (!any) {
-      EnterMenu(Menu::Category, mCategoryTypeIndex, false);
-      return;
-    }
-    FillBookPage();
-    tips();
+    return;
   }
+  FillBookPage();
+  tips();
 }
 
 // --- Gestures ----------------------------------------------------------------------------
@@ -489,9 +502,11 @@ void WisdomPanel::SeekRecycleNpc() {
   if (row == nullptr) return;
   const hub::NavData nav = hub::Navigation().NavigateActivityNpc(row->npcid);
   if (!nav.canNav) return;
+  // The panel stays shown under the navigation, silent, to hear its cancel (back to the top
+  // menu) and its arrival (every panel closes).
+  mNavCanceled = false;
   mMenu = Menu::RecycleNavigation;
   HideBoth();
-  ProjectUtils::CloseAllPanel(this, true, false);
   ViewManager::GetInstance().ShowView(std::string("NavigationPanel"), -1, nav, false, true);
 }
 

@@ -10,6 +10,11 @@
 // items held). The server decides; the panel reads its answers out and goes back to the books
 // once a purchase, a study start or a shortening was made.
 //
+// The way to the recycling NPC leaves the panel shown and silent under the navigation panel: a
+// cancel brings its top menu back, the arrival closes every panel. The shortening's confirmation
+// is sent once until its answer, and opens again with every show (an answer that came while the
+// panel was hidden was never heard here).
+//
 // The book lines and the book list are built together: a book in a state the panel does not know
 // is in neither. While shown the panel holds the role still. Main thread only.
 
@@ -137,8 +142,9 @@ class WisdomPanel : public shell::SpokenPanel {
 
   // Enters the top, category or operations menu at `index` (tip spoken unless told not to).
   void EnterMenu(Menu state, int index, bool speak = true);
-  // Builds the book lines and the book list of `category`; false (9211 spoken) without books.
-  bool BuildBookLines(int category);
+  // Builds the book lines and the book list of `category`; false without books (9211 spoken
+  // unless told not to).
+  bool BuildBookLines(int category, bool tellEmpty = true);
   void FillBookPage();
   // Back to the book list at the selected bar, or to the category menu when it emptied.
   void BackToBooks();
@@ -171,6 +177,8 @@ class WisdomPanel : public shell::SpokenPanel {
   std::string mKillTimeItemText, mKillTimeItemTts;
   int mSelcetNum = 1;
   bool mCanDouble = true;
+  // The navigation to the recycling NPC was cancelled: its end closes nothing.
+  bool mNavCanceled = false;
 };
 
 }  // namespace minigames

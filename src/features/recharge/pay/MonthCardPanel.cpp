@@ -1,6 +1,7 @@
 #include "features/recharge/pay/MonthCardPanel.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Utils.h"
@@ -31,8 +32,13 @@ std::string CardName(int monthCardCfgId) {
   return product != nullptr ? Utils::GetTTSText(product->name, product->namePinYin) : std::string();
 }
 
+// A reward's spoken text inside the card's sentence: the offer's own text punctuates after it,
+// so the reward's closing "。" goes.
 std::string Reward(int dropMainCfgId) {
-  return Utils::GetDropInfo(dropMainCfgId, hub::Role().Level(), true, false, true);
+  static constexpr std::string_view kStop = "。";
+  std::string text = Utils::GetDropInfo(dropMainCfgId, hub::Role().Level(), true, false, true);
+  if (text.ends_with(kStop)) text.resize(text.size() - kStop.size());
+  return text;
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ void PaymentPanel::RepeatTip() {
 
 void PaymentPanel::tips() {
   if (mMenu != Menu::Menu || mPayTypes.empty()) return;
-  std::string text = mFirstTime ? Utils::GetTTSText(TTS_PAY_MENU) + "," : std::string();
+  std::string text = mFirstTime ? Utils::GetTTSText(TTS_PAY_MENU) : std::string();
   text += Utils::GetTTSText(ChannelText(mPayTypes[static_cast<std::size_t>(mPayTypeIndex)]));
   SpeakTip(text);
 }
@@ -211,27 +211,34 @@ void PaymentPanel::Outcome(const std::string& text) {
   HideWhenSpoken("PaymentPanel.Outcome", Say(text));
 }
 
-void PaymentPanel::OnChargeSuccess(int rechargeCfgId, int amount) {
+std::string PaymentPanel::CreditText(int rechargeCfgId, int amount, bool alone) {
   const cfg::RechargeCfg* product = cfg::RechargeCfg::Get(rechargeCfgId);
-  if (product == nullptr) return;
+  if (product == nullptr) return {};
   const int rebate = Rebate(rechargeCfgId);
   switch (product->type) {
     case cfg::RechargeType::Recharge: {
       std::string text = Utils::GetTTSText(TTS_GET_HOW_YUANBAO, {Num(amount)});
-      if (rebate != 0) text += "," + Utils::GetTTSText(TTS_PRIVILEGE, {Num(rebate)});
-      Outcome(text);
-      return;
+      if (rebate != 0) text += Utils::GetTTSText(TTS_PRIVILEGE, {Num(rebate)});
+      return text;
     }
     case cfg::RechargeType::RechargeDiamond: {
       std::string text = Utils::GetTTSText(TTS_RECHARGE_OK, {Num(amount)});
-      if (rebate != 0) text += "," + Utils::GetTTSText(TTS_PRIVILEGE_LEAF, {Num(rebate)});
-      Outcome(text);
-      return;
+      if (rebate != 0) text += Utils::GetTTSText(TTS_PRIVILEGE_LEAF, {Num(rebate)});
+      return text;
     }
     case cfg::RechargeType::MonthCard:
-      Outcome(Utils::GetTTSText(TTS_BUY_SUCCEED));
-      return;
+      return Utils::GetTTSText(TTS_BUY_SUCCEED);
+    case cfg::RechargeType::OneRMB:
+      return alone ? Utils::GetTTSText(TTS_ONE_RMB_BUY_SUCCEED) : std::string();
+    case cfg::RechargeType::Privilege:
+      return alone ? Utils::GetTTSText(TTS_BUY_SUCCEED) : std::string();
     default:
-      return;  // the card and the one-yuan offer are heard by their own events
+      return {};
   }
+}
+
+void PaymentPanel::OnChargeSuccess(int rechargeCfgId, int amount) {
+  // The card and the one-yuan offer are heard by their own events.
+  const std::string text = CreditText(rechargeCfgId, amount, false);
+  if (!text.empty()) Outcome(text);
 }

@@ -3,8 +3,9 @@
 // panel with the cfg.RechargeCfg id of the product, it offers the channels the settings switch
 // on (the store, IS_SHOW_GOOGLEPAY; the web shop, IS_SHOW_XSOLLAPAY), starts the purchase on a
 // double tap and waits, speaking the outcome and then hiding (back to its opener):
-//   - a credit of gold 1606 (with the privilege card's rebate 1610 while the card is open), of
-//     gold leaves 1634 (rebate 1670), of a month card 5184; the other kinds stay silent;
+//   - a credit of gold 1606 (followed by the privilege card's rebate 1610 while the card is
+//     open), of gold leaves 1634 (rebate 1670), of a month card 5184; the other kinds stay
+//     silent;
 //   - the one-yuan purchase 189; a newly opened privilege card 5184 with the combat change;
 //   - the store's failures 1861, 1869, 1870; the App Store's; WeChat Pay and Alipay failures
 //     go back to the channel menu.
@@ -56,6 +57,11 @@ class PaymentPanel : public shell::SpokenPanel {
   static int WXErrorText(int code);
   // The privilege card's rebate on a product while the card is open (0: none).
   static int Rebate(int rechargeCfgId);
+  // The spoken credit of a product: gold and gold leaves with their amount (and the card's
+  // rebate), a month card; `alone` (no payment panel hears the credit) also the one-yuan offer
+  // and the privilege card, which the panel hears by their own events. Empty for another kind
+  // or an unknown product.
+  static std::string CreditText(int rechargeCfgId, int amount, bool alone);
 
   // --- Read-outs (tests) -------------------------------------------------------------------
   Menu State() const { return mMenu; }

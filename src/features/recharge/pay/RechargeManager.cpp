@@ -1,5 +1,6 @@
 #include "features/recharge/pay/RechargeManager.h"
 
+#include <memory>
 #include <string>
 
 #include "app/AndroidSDKInterface.h"
@@ -9,11 +10,14 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
+#include "features/recharge/pay/PaymentPanel.h"
 #include "login/AuthMgr.h"
 #include "login/LoginEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PlatformMgr.h"
 #include "net/HandlerJoin.h"
+#include "shell/NoticeViewContext.h"
+#include "shell/ViewQueue.h"
 
 using namespace recharge::msg;
 
@@ -147,8 +151,21 @@ bool RechargeManager::IsWXAppInstalled() {
 void RechargeManager::onSRecharge(const SRecharge& msg) {
   if (const TwoForOneInfo* offer = GetTwoForOne(msg.rechargeCfgId))
     mUsedTwoForOnes.insert(offer->twoForOneCfgId);
-  if (!RechargeEvents::OnChargeSuccess.Empty())
+  if (!RechargeEvents::OnChargeSuccess.Empty()) {
     RechargeEvents::OnChargeSuccess.Raise(msg.rechargeCfgId, msg.goldOrDiamondNumber);
+    return;
+  }
+  // No payment panel waits for it (the player left it, or the credit comes with a login after
+  // the connection was lost): the credit is told through the pop-up queue.
+  const std::string text = PaymentPanel::CreditText(msg.rechargeCfgId, msg.goldOrDiamondNumber,
+                                                    /*alone=*/true);
+  if (text.empty()) return;
+  ViewQueue* queue = ViewQueue::Instance();
+  if (queue == nullptr) {
+    engine::Log::Error("[RechargeManager.onSRecharge] no pop-up queue");
+    return;
+  }
+  queue->Add(std::make_shared<NoticeViewContext>(text));
 }
 
 void RechargeManager::onSEnableRecharge(const SEnableRecharge& msg) {

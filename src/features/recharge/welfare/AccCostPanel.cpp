@@ -122,7 +122,8 @@ void AccCostPanel::tips() {
     mFirstInPage = false;
   }
   const std::int32_t grade = mAccCosts[static_cast<std::size_t>(at)];
-  text += Utils::GetTTSText(TTS_GEARS, {N(grade + 1)});
+  // The grade's label reads as its bar shows it, with the figure.
+  text += Utils::GetString(TTS_GEARS, {std::to_string(grade + 1)});
   const cfg::AccCost& g = row->accCostList[static_cast<std::size_t>(grade)];
   const std::string reward =
       Utils::GetDropInfo(g.dropMainCfgId, hub::Role().Level(), true, false, true);
@@ -140,7 +141,7 @@ void AccCostPanel::tips() {
     if (!mgr.mDicItemCfgOrGemCfgId2Num.empty()) {
       text += Utils::GetTTSText(TTS_COST_4);
       for (const auto& [id, num] : mgr.mDicItemCfgOrGemCfgId2Num)
-        text += Utils::GetTTSText(TTS_COST_5, {NameOf(row->type, id), N(num)});
+        text += Utils::GetTTSText(TTS_COST_5, {NameOf(row->type, id), std::to_string(num)});
     }
     text += Utils::GetTTSText(TTS_COST_6, {N(mgr.mCostNum)}) + last;
   }

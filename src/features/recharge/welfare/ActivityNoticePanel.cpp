@@ -135,7 +135,8 @@ void ActivityNoticePanel::tips() {
   const int at = (mMenu == Menu::Menu ? 0 : mPage * kPerPage) + CurrentIndex();
   if (at < 0 || at >= static_cast<int>(lines.size())) return;
   std::string text;
-  if (mMenu != Menu::Menu && mFirstInPage) {
+  // The rankings and the reward bands name a new page; the activity list numbers its entries.
+  if ((mMenu == Menu::RankMenu || mMenu == Menu::RewardMenu) && mFirstInPage) {
     text = ProjectUtils::GetPageTips(mPage);
     mFirstInPage = false;
   }
