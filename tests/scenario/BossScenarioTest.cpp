@@ -78,7 +78,7 @@ TEST_F(BossPanelScenarioTest, TheBossListTellsTheBossAndItsTimesAndRanking) {
       << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 首领列表,", 1)) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 首领列表，独眼狼王,正在青石镇")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 首领列表，独眼狼王正在青石镇")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 首领信息，时间：零点至二十四点")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 等级：一级到六十级", 1)) << Transcripts();
