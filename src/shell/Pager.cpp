@@ -28,7 +28,7 @@ int Pager::PageOf(int entry) const {
   return std::max(entry, 0) / perPage_;
 }
 
-std::optional<int> TurnPage(int page, int step, int pages) {
+std::optional<int> TurnPage(int page, int step, int pages, bool cue) {
   const int to = page + step;
   if (step > 0 && to >= pages) {
     ProjectUtils::AlreadyLastPage();
@@ -38,6 +38,8 @@ std::optional<int> TurnPage(int page, int step, int pages) {
     ProjectUtils::AlreadyFirstPage();
     return std::nullopt;
   }
+  if (cue && step > 0) ProjectUtils::PlayAudioTurnPageRight();
+  if (cue && step < 0) ProjectUtils::PlayAudioTurnPageLeft();
   return to;
 }
 

@@ -34,7 +34,7 @@ class Pager {
 
 // The page `step` (+1 or -1) from `page` when one stands there among `pages`; at the end the
 // step goes towards the end line is said and nothing is returned. Only the end in the step's
-// direction stops it.
-std::optional<int> TurnPage(int page, int step, int pages);
+// direction stops it. With `cue` a turn plays the page-turn sound of its direction.
+std::optional<int> TurnPage(int page, int step, int pages, bool cue = false);
 
 }  // namespace shell

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "ShellTestEnv.h"
+#include "common/TableWriter.h"
+#include "config/TextTables.h"
 #include "shell/Pager.h"
 
 namespace pager_test {
@@ -68,34 +70,43 @@ class PageTurnTest : public ShellTest {
 };
 
 TEST_F(PageTurnTest, StepsWithinThePagesAndStopsAtTheEndItGoesTowards) {
+  cfg::Consts::AUDIO_CFG_ID_TURN_PAGE_LEFT = 12;
+  cfg::Consts::AUDIO_CFG_ID_TURN_PAGE_RIGHT = 13;
+  cfg::AudioCfg::Load(tools::TableWriter::Write(
+      std::vector<cfg::AudioCfg>{shelltest::CueRow(12), shelltest::CueRow(13)}));
   struct Turn {
     int page, step, pages;
+    bool cue;
     std::optional<int> to;
-    const char* said;  // null when nothing is said
+    const char* heard;  // the first line heard, null when none
   };
   const Turn turns[] = {
-      {0, +1, 3, 1, nullptr},
-      {1, +1, 3, 2, nullptr},
-      {2, +1, 3, std::nullopt, "[speech] last page"},
-      {0, +1, 1, std::nullopt, "[speech] last page"},
-      {0, +1, 0, std::nullopt, "[speech] last page"},
-      {2, -1, 3, 1, nullptr},
-      {0, -1, 3, std::nullopt, "[speech] first page"},
-      {0, -1, 0, std::nullopt, "[speech] first page"},
+      {0, +1, 3, false, 1, nullptr},
+      {1, +1, 3, false, 2, nullptr},
+      {2, +1, 3, false, std::nullopt, "[speech] last page"},
+      {0, +1, 1, false, std::nullopt, "[speech] last page"},
+      {0, +1, 0, false, std::nullopt, "[speech] last page"},
+      {2, -1, 3, false, 1, nullptr},
+      {0, -1, 3, false, std::nullopt, "[speech] first page"},
+      {0, -1, 0, false, std::nullopt, "[speech] first page"},
       // A page past the end still steps back: only the end in the step's direction stops.
-      {5, -1, 3, 4, nullptr},
+      {5, -1, 3, false, 4, nullptr},
+      // The sound of the direction plays only with a turn.
+      {0, +1, 3, true, 1, "cue(13)"},
+      {2, -1, 3, true, 1, "cue(12)"},
+      {2, +1, 3, true, std::nullopt, "[speech] last page"},
   };
   for (const Turn& t : turns) {
     SCOPED_TRACE("page " + std::to_string(t.page) + " step " + std::to_string(t.step) +
-                 " of " + std::to_string(t.pages));
+                 " of " + std::to_string(t.pages) + (t.cue ? " with its sound" : ""));
     calls.clear();
-    EXPECT_EQ(shell::TurnPage(t.page, t.step, t.pages), t.to);
+    EXPECT_EQ(shell::TurnPage(t.page, t.step, t.pages, t.cue), t.to);
     Frame();
-    if (t.said == nullptr) {
+    if (t.heard == nullptr) {
       EXPECT_TRUE(calls.empty()) << calls.front();
     } else {
-      ASSERT_FALSE(calls.empty());
-      EXPECT_EQ(calls.front().rfind(t.said, 0), 0u) << calls.front();
+      ASSERT_EQ(calls.size(), 1u);
+      EXPECT_EQ(calls.front().rfind(t.heard, 0), 0u) << calls.front();
     }
   }
 }

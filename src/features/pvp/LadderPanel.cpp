@@ -446,12 +446,8 @@ bool LadderPanel::OnSwipeRight2Fingers(bool twoFingers) {
 
 bool LadderPanel::turnRewardPage(int step, bool speak) {
   if (menuStage != Depth::SecondMenu || firstEntry() != First::Reward) return false;
-  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, mRewardListPageMax);
+  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, mRewardListPageMax, true);
   if (!page) return false;
-  if (step > 0)
-    ProjectUtils::PlayAudioTurnPageRight();
-  else
-    ProjectUtils::PlayAudioTurnPageLeft();
   mFirstTime2 = true;
   mSecondMenuIndex = 0;
   mCurrentPage = *page;

@@ -541,9 +541,8 @@ bool SingleRankPanel::OnSwipeLeft2Fingers() {
     return true;
   }
   if (menuStage == Menu::ThirdMenu && explaining()) {
-    const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, mRewardListPageMax);
+    const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, mRewardListPageMax, true);
     if (!next) return false;
-    ProjectUtils::PlayAudioTurnPageRight();
     mFirstTime2 = true;
     mThirdMenuIndex = 0;
     fillRewardList(mCurrentPage = *next);
@@ -565,9 +564,8 @@ bool SingleRankPanel::OnSwipeRight2Fingers(bool twoFingers) {
     return true;
   }
   if (menuStage == Menu::ThirdMenu && explaining()) {
-    const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, mRewardListPageMax);
+    const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, mRewardListPageMax, true);
     if (!prev) return false;
-    ProjectUtils::PlayAudioTurnPageLeft();
     mFirstTime2 = true;
     mThirdMenuIndex = 0;
     fillRewardList(mCurrentPage = *prev);

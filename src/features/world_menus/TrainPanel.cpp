@@ -206,12 +206,8 @@ bool TrainPanel::turnPage(int step, bool speak) {
     tips();
     return false;
   }
-  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, mMapListPageMax);
+  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, mMapListPageMax, true);
   if (!page) return false;
-  if (step > 0)
-    ProjectUtils::PlayAudioTurnPageRight();
-  else
-    ProjectUtils::PlayAudioTurnPageLeft();
   mFirstTime2 = true;
   mSecondMenuIndex = 0;
   mCurrentPage = *page;
