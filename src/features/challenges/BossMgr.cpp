@@ -1,17 +1,15 @@
 #include "features/challenges/BossMgr.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Utils.h"
-#include "audio/TTSController.h"
 #include "config/ChallengeTables.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resets.h"
-#include "hub/BossCDParam.h"
 #include "hub/BossEvent.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
@@ -20,7 +18,6 @@
 #include "net/HandlerJoin.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ViewQueue.h"
-#include "ui/ViewManager.h"
 
 using namespace boss::msg;
 
@@ -28,16 +25,6 @@ namespace {
 
 void Error(const std::string& line, int id) {
   engine::Log::Error(line + std::to_string(id));
-}
-
-void Speak(const std::string& text, const char* method) {
-  TTSController* tts = TTSController::Instance();
-  if (tts == nullptr) {
-    engine::Log::Error(std::string("[BossMgr.") + method +
-                       "] there is no speech, not spoken: " + text);
-    return;
-  }
-  tts->Synthesis(text, TTSController::Normal);
 }
 
 const engine::Resets::Entry kMgrEntry{"BossMgr", engine::Resets::kFeatures, &BossMgr::Reset};
@@ -50,7 +37,7 @@ BossMgr& BossMgr::Instance() {
 }
 
 double BossMgr::Now() {
-  return engine::Clock::RealTime();
+  return shell::BossFight::Now();
 }
 
 void BossMgr::Init() {
@@ -80,8 +67,8 @@ void BossMgr::Reset() {
 
 void BossMgr::ClearRoleState() {
   mDicBoss.clear();
-  mDicSpotCfgId2BossCfgId.clear();
-  mDicBossCfgId2LeftCDTime.clear();
+  fight_.Spots().clear();
+  fight_.ClearCds();
 }
 
 // --- Queries -----------------------------------------------------------------------------------
@@ -100,58 +87,37 @@ const BossInfo* BossMgr::GetBossInfo(int bossCfgId) const {
 }
 
 double BossMgr::GetBossCdTime(int bossCfgId) const {
-  auto it = mDicBossCfgId2LeftCDTime.find(bossCfgId);
-  return it == mDicBossCfgId2LeftCDTime.end() ? 0 : it->second;
+  return fight_.CdEnd(bossCfgId);
 }
 
 int BossMgr::BossAtSpot(int spotCfgId) const {
-  auto it = mDicSpotCfgId2BossCfgId.find(spotCfgId);
-  return it == mDicSpotCfgId2BossCfgId.end() ? 0 : it->second;
+  return fight_.BossAtSpot(spotCfgId);
 }
 
 // --- Requests ----------------------------------------------------------------------------------
 
 bool BossMgr::FightBoss(int spotCfgId) {
-  const cfg::SpotCfg* spot = cfg::SpotCfg::Get(spotCfgId);
-  if (spot == nullptr) {
-    Error("[BossMgr.FightBoss]spot is not exist, spotCfgId=", spotCfgId);
-    return false;
-  }
-  if (spot->type != cfg::SpotType::Boss) {
-    Error("[BossMgr.FightBoss]spot type is not Boss, spotCfgId=", spotCfgId);
-    return false;
-  }
+  if (!fight_.IsFightSpot(spotCfgId)) return false;
   const int bossCfgId = BossAtSpot(spotCfgId);
-  if (bossCfgId == 0) {
-    Speak(Utils::GetTTSText(TTS_NOT_IN_SPOT), "FightBoss");
-    return false;
-  }
+  if (bossCfgId == 0) return fight_.NoBossHere();
   const cfg::BossCfg* row = cfg::BossCfg::Get(bossCfgId);
   if (row == nullptr) {
     Error("[BossMgr.FightBoss]boss cfg is not exist, bossCfgId=", bossCfgId);
     return false;
   }
   if (!cfg::BossCfg::InLevelWindow(*row, hub::Role().Level())) {
-    Speak(Utils::GetTTSText(TTS_NOT_LEVEL), "FightBoss");
+    fight_.Speak(Utils::GetTTSText(TTS_NOT_LEVEL), "FightBoss");
     return false;
   }
   if (GetBossInfo(bossCfgId) == nullptr) {
     Error("[BossMgr.FightBoss]boss is not exist, bossCfgId=", bossCfgId);
     return false;
   }
-  const int left = BossCDParam::SecondsLeft(GetBossCdTime(bossCfgId), Now());
-  if (left < 1) {
+  return fight_.SendOrWait(bossCfgId, [spotCfgId] {
     CFightBoss req;
     req.spotCfgId = spotCfgId;
     OnlineMgr::Ins().Send<SFightBoss>(req);
-    return true;
-  }
-  BossCDParam param;
-  param.bossType = BossCDParam::Boss;
-  param.bossCfgID = bossCfgId;
-  param.leftTime = left;
-  ViewManager::GetInstance().ShowView("BossCDPanel", -1, param, false, true);
-  return false;
+  });
 }
 
 bool BossMgr::BossMyRank(int bossCfgId) {
@@ -179,14 +145,8 @@ bool BossMgr::BossKillCDTime(int bossCfgId) {
     Error("[BossMgr.BossKillCDTime]boss is not exist, bossCfgId=", bossCfgId);
     return false;
   }
-  if (GetBossCdTime(bossCfgId) - Now() <= 0) {
-    Error("[BossMgr.BossKillCDTime]cd time is up, bossCfgId=", bossCfgId);
+  if (!fight_.MayBuyOff(bossCfgId, cfg::BossCfg::CanClearCooldown(*row, hub::Role().Gold())))
     return false;
-  }
-  if (!cfg::BossCfg::CanClearCooldown(*row, hub::Role().Gold())) {
-    Error("[BossMgr.BossKillCDTime]do not have enough gold, bossCfgId=", bossCfgId);
-    return false;
-  }
   CBossKillCDTime req;
   req.bossCfgId = bossCfgId;
   OnlineMgr::Ins().Send<SBossKillCDTime>(req);
@@ -196,34 +156,31 @@ bool BossMgr::BossKillCDTime(int bossCfgId) {
 // --- Server messages ---------------------------------------------------------------------------
 
 void BossMgr::leaveSpot(BossInfo& info) {
-  if (info.spotCfgId > 0) {
-    hub::World().RemoveSpot(info.spotCfgId);
-    mDicSpotCfgId2BossCfgId.erase(info.spotCfgId);
-  }
+  if (info.spotCfgId > 0) fight_.LeaveSpot(info.spotCfgId);
   info.spotCfgId = 0;
 }
 
 void BossMgr::OnSBoss(SBoss& msg) {
-  const std::map<int, int> oldSpots = std::move(mDicSpotCfgId2BossCfgId);
+  std::map<int, int>& spots = fight_.Spots();
+  const std::map<int, int> oldSpots = std::move(spots);
   mDicBoss.clear();
-  mDicSpotCfgId2BossCfgId.clear();
-  mDicBossCfgId2LeftCDTime.clear();
+  spots.clear();
+  fight_.ClearCds();
   for (const BossInfo& info : msg.setBossInfo) {
     const int id = info.bossCfgId;
     auto [it, added] = mDicBoss.insert_or_assign(id, info);
     if (!added) {
       // The later record is kept; the earlier one's spot is no longer this boss's.
       Error("[BossMgr.OnSBoss]boss is reported twice, the later is kept, bossCfgId=", id);
-      std::erase_if(mDicSpotCfgId2BossCfgId, [id](const auto& e) { return e.second == id; });
+      std::erase_if(spots, [id](const auto& e) { return e.second == id; });
     }
-    mDicBossCfgId2LeftCDTime[id] = Now() + info.leftCDTime;
-    if (info.state == BossInfo::NotDead && info.spotCfgId > 0)
-      mDicSpotCfgId2BossCfgId[info.spotCfgId] = id;
+    fight_.SetCdLeft(id, info.leftCDTime);
+    if (info.state == BossInfo::NotDead && info.spotCfgId > 0) spots[info.spotCfgId] = id;
   }
   // A spot of the previous state that the new one does not hold leaves the world.
   for (const auto& [spot, boss] : oldSpots)
-    if (!mDicSpotCfgId2BossCfgId.contains(spot)) hub::World().RemoveSpot(spot);
-  for (const auto& [spot, boss] : mDicSpotCfgId2BossCfgId) hub::World().AddSpot(spot, -1);
+    if (!spots.contains(spot)) hub::World().RemoveSpot(spot);
+  for (const auto& [spot, boss] : spots) hub::World().AddSpot(spot, -1);
 }
 
 void BossMgr::OnSBossOpen(SBossOpen& msg) {
@@ -236,7 +193,7 @@ void BossMgr::OnSBossOpen(SBossOpen& msg) {
   if (info.spotCfgId > 0 && info.spotCfgId != msg.spotCfgId) leaveSpot(info);
   info.state = BossInfo::NotDead;
   info.spotCfgId = msg.spotCfgId;
-  mDicSpotCfgId2BossCfgId[msg.spotCfgId] = msg.bossCfgId;
+  fight_.Spots()[msg.spotCfgId] = msg.bossCfgId;
   hub::World().AddSpot(msg.spotCfgId, -1);
 
   const cfg::BossCfg* row = cfg::BossCfg::Get(msg.bossCfgId);
@@ -281,28 +238,25 @@ void BossMgr::OnSBossDayChanged(SBossDayChanged&) {
 }
 
 void BossMgr::OnEnterMapFinished(int mapCfgId) {
-  for (const auto& [spot, boss] : mDicSpotCfgId2BossCfgId) {
-    const cfg::SpotCfg* row = cfg::SpotCfg::Get(spot);
-    if (row != nullptr && row->mapCfgId == mapCfgId) hub::World().AddSpot(spot, -1);
-  }
+  fight_.OnEnterMap(mapCfgId);
 }
 
 void BossMgr::OnSFightBoss(SFightBoss& msg) {
   switch (msg.result) {
     case SFightBoss::AlreadyDead:
-      Speak(Utils::GetTTSText(TTS_ALREADY_DEAD), "OnSFightBoss");
+      fight_.Speak(Utils::GetTTSText(TTS_ALREADY_DEAD), "OnSFightBoss");
       break;
     case SFightBoss::AlreadyFinished:
-      Speak(Utils::GetTTSText(TTS_NOT_IN_SPOT), "OnSFightBoss");
+      fight_.Speak(Utils::GetTTSText(TTS_NOT_IN_SPOT), "OnSFightBoss");
       break;
     case SFightBoss::InTeam:
-      Speak(Utils::GetTTSText(TTS_IN_TEAM), "OnSFightBoss");
+      fight_.Speak(Utils::GetTTSText(TTS_IN_TEAM), "OnSFightBoss");
       break;
-    case SFightBoss::HaveCD:
-      engine::Log::Error("left cd " + std::to_string(msg.leftCDTime));
-      if (const int id = BossAtSpot(msg.spotCfgId); id != 0)
-        mDicBossCfgId2LeftCDTime[id] = Now() + msg.leftCDTime;
+    case SFightBoss::HaveCD: {
+      const int id = BossAtSpot(msg.spotCfgId);
+      fight_.OnHaveCD(id != 0 ? std::optional<int>(id) : std::nullopt, msg.leftCDTime);
       break;
+    }
     default:
       break;
   }
@@ -314,10 +268,10 @@ void BossMgr::OnSBossMyRank(SBossMyRank& msg) {
 }
 
 void BossMgr::OnSBossKillCDTime(SBossKillCDTime& msg) {
-  mDicBossCfgId2LeftCDTime[msg.bossCfgId] = 0;
+  fight_.SetBoughtOff(msg.bossCfgId);
   BossEvent::OnKillTime.Raise(msg.bossCfgId, msg.result);
 }
 
 void BossMgr::OnSBossLeftCDTime(SBossLeftCDTime& msg) {
-  mDicBossCfgId2LeftCDTime[msg.bossCfgId] = Now() + msg.leftCDTime;
+  fight_.SetCdLeft(msg.bossCfgId, msg.leftCDTime);
 }

@@ -17,12 +17,14 @@
 #include <map>
 #include <vector>
 
+#include "config/MapEnums.h"
 #include "features/challenges/BossMsg.h"
+#include "shell/BossFight.h"
 
 class BossMgr {
  public:
   // The texts the model speaks (strings table ids).
-  static constexpr int TTS_NOT_IN_SPOT = 5426;
+  static constexpr int TTS_NOT_IN_SPOT = shell::BossFight::TTS_NOT_IN_SPOT;
   static constexpr int TTS_NOT_LEVEL = 5427;
   static constexpr int TTS_ALREADY_DEAD = 5428;
   static constexpr int TTS_IN_TEAM = 5429;
@@ -74,7 +76,7 @@ class BossMgr {
   void removeHandlers();
 
   std::map<int, boss::msg::BossInfo> mDicBoss;
-  std::map<int, int> mDicSpotCfgId2BossCfgId;
-  std::map<int, double> mDicBossCfgId2LeftCDTime;
+  // The standing bosses' spots and the kill cool-downs.
+  shell::BossFight fight_{{"BossMgr", "FightBoss", cfg::SpotType::Boss, "Boss", BossCDParam::Boss}};
   std::vector<std::function<void()>> leaveHandlers_;
 };

@@ -1,6 +1,7 @@
 #include "features/challenges/NewTowerPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ChallengeTables.h"
@@ -9,6 +10,7 @@
 #include "features/challenges/TowerMgr.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -143,11 +145,9 @@ void NewTowerPanel::OnStepBack() {
 
 bool NewTowerPanel::OnNextPage() {
   if (mMenu != Menu::RankList) return false;
-  if (mPageNum == mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mranknameindex = 0;
   mPageNum = FillListPage(mListRanknameTxt, mPage, mranknameindex);
@@ -157,11 +157,9 @@ bool NewTowerPanel::OnNextPage() {
 
 bool NewTowerPanel::OnPrevPage(bool) {
   if (mMenu != Menu::RankList) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mranknameindex = 0;
   mPageNum = FillListPage(mListRanknameTxt, mPage, mranknameindex);

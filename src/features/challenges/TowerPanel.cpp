@@ -1,6 +1,7 @@
 #include "features/challenges/TowerPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ChallengeTables.h"
@@ -12,6 +13,7 @@
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -189,9 +191,10 @@ void TowerPanel::buildBands() {
 void TowerPanel::fillList(int selected) {
   const int total = mMenu == Menu::WeekRank ? static_cast<int>(mRanking.size())
                                             : static_cast<int>(mBandTXT.size());
-  mPageNum = total / kBarsPerPage + (total % kBarsPerPage != 0 ? 1 : 0);
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(total, first + kBarsPerPage) - first);
+  const shell::Pager pager(total, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mLabels.clear();
   for (int i = first; i < first + count; ++i) {
     if (mMenu == Menu::WeekRank) {
@@ -444,11 +447,9 @@ void TowerPanel::OnStepBack() {
 
 bool TowerPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::WeekRank && mMenu != Menu::WeekRankRewardDetail) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   (mMenu == Menu::WeekRank ? mRankIndex : mBandIndex) = 0;
   fillList(0);
@@ -459,11 +460,9 @@ bool TowerPanel::OnSwipeLeft2Fingers() {
 
 bool TowerPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::WeekRank && mMenu != Menu::WeekRankRewardDetail) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   (mMenu == Menu::WeekRank ? mRankIndex : mBandIndex) = 0;
   fillList(0);

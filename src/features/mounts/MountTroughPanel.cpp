@@ -1,6 +1,7 @@
 #include "features/mounts/MountTroughPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
@@ -13,6 +14,7 @@
 #include "features/mounts/MountAudio.h"
 #include "features/mounts/MountMgr.h"
 #include "hub/IWelfare.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -673,53 +675,27 @@ void MountTroughPanel::OnStepBack() {
 }
 
 bool MountTroughPanel::OnSwipeLeft2Fingers() {
-  switch (mMenu) {
-    case Menu::InteractionMenu:
-      mFirstInPage = true;
-      if (mPage + 1 > Mgr().InteractionTotalPage() - 1) {
-        ProjectUtils::AlreadyLastPage();
-        return false;
-      }
-      ++mPage;
-      Mgr().InteractionRecording(mPage);
-      tips();
-      return true;
-    case Menu::FeedMenu:
-    case Menu::BumMenu:
-      if (mPageNum <= mPage + 1) {
-        ProjectUtils::AlreadyLastPage();
-        return false;
-      }
-      ++mPage;
-      mFirstInPage = true;
-      (mMenu == Menu::FeedMenu ? mFeedTroughIndex : mBumRoleIndex) = 0;
-      fillBars(mListTxt, 0, true);
-      tips();
-      return true;
-    case Menu::DineRole:
-    case Menu::CanFeed:
-    case Menu::CanBum:
-    case Menu::RecallMenu:
-    case Menu::CanFeedType:
-      ProjectUtils::AlreadyLastPage();
-      return false;
-    default:
-      return false;
-  }
+  return turnPage(+1);
 }
 
 bool MountTroughPanel::OnSwipeRight2Fingers() {
+  return turnPage(-1);
+}
+
+bool MountTroughPanel::turnPage(int step) {
   switch (mMenu) {
     case Menu::InteractionMenu:
     case Menu::FeedMenu:
-    case Menu::BumMenu:
-      if (mPage == 0) {
-        ProjectUtils::AlreadyFirstPage();
-        return false;
-      }
-      --mPage;
+    case Menu::BumMenu: {
+      const bool records = mMenu == Menu::InteractionMenu;
+      // A forward turn of the records names the page again even when it stops at the last one.
+      if (records && step > 0) mFirstInPage = true;
+      const int pages = records ? Mgr().InteractionTotalPage() : mPageNum;
+      const std::optional<int> page = shell::TurnPage(mPage, step, pages);
+      if (!page) return false;
+      mPage = *page;
       mFirstInPage = true;
-      if (mMenu == Menu::InteractionMenu) {
+      if (records) {
         Mgr().InteractionRecording(mPage);
       } else {
         (mMenu == Menu::FeedMenu ? mFeedTroughIndex : mBumRoleIndex) = 0;
@@ -727,12 +703,16 @@ bool MountTroughPanel::OnSwipeRight2Fingers() {
       }
       tips();
       return true;
+    }
     case Menu::DineRole:
     case Menu::CanFeed:
     case Menu::CanBum:
     case Menu::RecallMenu:
     case Menu::CanFeedType:
-      ProjectUtils::AlreadyFirstPage();
+      if (step > 0)
+        ProjectUtils::AlreadyLastPage();
+      else
+        ProjectUtils::AlreadyFirstPage();
       return false;
     default:
       return false;

@@ -152,6 +152,8 @@ class MountTroughPanel : public shell::SpokenPanel {
   void menuDoubleTap();
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers();
+  // Turns the records, trough or free-loader list one page forward or back.
+  bool turnPage(int step);
   void OnMountDrive(bool hit);
   void OnSystemTime();
   void OnReward(const mount::msg::SMountInteractionReceiveReward& msg);

@@ -1,6 +1,7 @@
 #include "features/pvp/LadderPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -13,6 +14,7 @@
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
 #include "hub/ShopParams.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -401,19 +403,18 @@ void LadderPanel::OnGetRewardList() {
                                "," + spokenReward);
     }
   }
-  const int perPage = std::max(cfg::Consts::LADDER_PER_PAGE, 0);
-  const int count = static_cast<int>(n);
-  mRewardListPageMax = perPage == 0 ? (count > 0 ? 1 : 0) : (count + perPage - 1) / perPage;
+  mRewardListPageMax = rewardPager().Pages();
+}
+
+shell::Pager LadderPanel::rewardPager() const {
+  return shell::Pager(static_cast<int>(mRewardListTxt.size()), cfg::Consts::LADDER_PER_PAGE);
 }
 
 void LadderPanel::fillRewardList(int page) {
   mListMenuTxt.clear();
   mListMenuTTS.clear();
-  const int count = static_cast<int>(mRewardListTxt.size());
-  const int perPage = cfg::Consts::LADDER_PER_PAGE > 0 ? cfg::Consts::LADDER_PER_PAGE : count;
-  const int first = std::min(page * perPage, count);
-  const int last = std::min(first + perPage, count);
-  for (int i = first; i < last; ++i) {
+  const shell::Pager pager = rewardPager();
+  for (int i = pager.First(page); i < pager.End(page); ++i) {
     mListMenuTxt.push_back(mRewardListTxt[i]);
     mListMenuTTS.push_back(mRewardListTTS[i]);
   }
@@ -445,22 +446,11 @@ bool LadderPanel::OnSwipeRight2Fingers(bool twoFingers) {
 
 bool LadderPanel::turnRewardPage(int step, bool speak) {
   if (menuStage != Depth::SecondMenu || firstEntry() != First::Reward) return false;
-  const int page = mCurrentPage + step;
-  if (page >= mRewardListPageMax) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (page < 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  if (step > 0)
-    ProjectUtils::PlayAudioTurnPageRight();
-  else
-    ProjectUtils::PlayAudioTurnPageLeft();
+  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, mRewardListPageMax, true);
+  if (!page) return false;
   mFirstTime2 = true;
   mSecondMenuIndex = 0;
-  mCurrentPage = page;
+  mCurrentPage = *page;
   fillRewardList(mCurrentPage);
   showInfo();
   fill();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/Pager.h"
 #include "shell/SpokenPanel.h"
 
 namespace pvp {
@@ -100,6 +101,8 @@ class LadderPanel : public shell::SpokenPanel {
   void addChallengeList();
   void addRecords();
   void fillRewardList(int page);
+  // The reward list's pages (LADDER_PER_PAGE bands each; all on one page below 1).
+  shell::Pager rewardPager() const;
   std::string getMyRank(bool isTTS) const;
   std::string rewardOfOwnBand() const;
   // Speaks a tip (the tip label shows it) and gives the menu back once it has been spoken.

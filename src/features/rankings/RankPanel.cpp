@@ -1,6 +1,7 @@
 #include "features/rankings/RankPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -15,6 +16,7 @@
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -72,9 +74,9 @@ int PerPage() {
   return cfg::Consts::RANK_COUNT_PER_PAGE > 0 ? cfg::Consts::RANK_COUNT_PER_PAGE : 10;
 }
 
-// The server page (from 1) that holds a rank.
+// The server page (from 1) that holds a rank (from 1).
 int PageOf(int rank) {
-  return (std::max(rank, 1) - 1) / PerPage() + 1;
+  return shell::Pager(0, PerPage()).PageOf(rank - 1) + 1;
 }
 
 }  // namespace
@@ -890,31 +892,9 @@ bool RankPanel::OnSwipeLeft2Fingers() {
     case RankMenu::KejuRankReward:
       return turnRewardPage(1);
     case RankMenu::XuezhanRankNext:
-      if (mPageNum <= mPage + 1) {
-        ProjectUtils::AlreadyLastPage();
-        return false;
-      }
-      ++mPage;
-      ++readpage;
-      mFirstTime2 = true;
-      xuezhanranknextindex = 0;
-      fillXuezhanrank(0);
-      tips();
-      return true;
-    case RankMenu::XiangShiRank: {
-      const int size = hub::Minigames().AnswerRankSize();
-      const int pages = (size + PerPage() - 1) / PerPage();
-      if (mCurrentPage + 1 >= pages) {
-        ProjectUtils::AlreadyLastPage();
-        return false;
-      }
-      if (!Mgr().getRank(cfg::RankType::kejuXiangRank, mCurrentPage + 1)) return false;
-      ++mCurrentPage;
-      ++readpage;
-      mXiangshiRankindex = 0;
-      mFirstTime2 = true;
-      return true;
-    }
+      return turnBloodyPlayers(1);
+    case RankMenu::XiangShiRank:
+      return turnExamPage(1);
     default:
       return false;
   }
@@ -942,28 +922,9 @@ bool RankPanel::OnSwipeRight2Fingers() {
     case RankMenu::KejuRankReward:
       return turnRewardPage(-1);
     case RankMenu::XuezhanRankNext:
-      if (mPage == 0) {
-        ProjectUtils::AlreadyFirstPage();
-        return false;
-      }
-      --mPage;
-      --readpage;
-      mFirstTime2 = true;
-      xuezhanranknextindex = 0;
-      fillXuezhanrank(0);
-      tips();
-      return true;
+      return turnBloodyPlayers(-1);
     case RankMenu::XiangShiRank:
-      if (mCurrentPage == 0) {
-        ProjectUtils::AlreadyFirstPage();
-        return false;
-      }
-      if (!Mgr().getRank(cfg::RankType::kejuXiangRank, mCurrentPage - 1)) return false;
-      --mCurrentPage;
-      --readpage;
-      mXiangshiRankindex = 0;
-      mFirstTime2 = true;
-      return true;
+      return turnExamPage(-1);
     default:
       return false;
   }
@@ -972,33 +933,19 @@ bool RankPanel::OnSwipeRight2Fingers() {
 // A server-paged list (levels 1 and 2): the next or previous page asked; the counter moves
 // only when the request goes out.
 bool RankPanel::turnServerPage(int step, int rankType) {
-  const int per = PerPage();
-  const int last = cfg::Consts::MAX_PRECISE_RANK_NUM / per - 1;
-  if (step > 0 && mCurrentPage >= last) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mCurrentPage <= 0) {
-    mCurrentPage = 0;
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  if (!Mgr().getRank(rankType, mCurrentPage + step)) return false;
+  // Only the precise ranks are paged: whole pages of them.
+  const int pages = cfg::Consts::MAX_PRECISE_RANK_NUM / PerPage();
+  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, pages);
+  if (!page || !Mgr().getRank(rankType, *page)) return false;
   mLeftOrRight = step > 0 ? 2 : 1;
-  mCurrentPage += step;
+  mCurrentPage = *page;
   return true;
 }
 
 bool RankPanel::turnBandPage(int step) {
-  if (step > 0 && mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += step;
+  const std::optional<int> page = shell::TurnPage(mPage, step, mPageNum);
+  if (!page) return false;
+  mPage = *page;
   mranknameindex = 0;
   fill();
   tips();
@@ -1021,16 +968,34 @@ bool RankPanel::turnBandPlayers(int step, int rankType) {
   return true;
 }
 
+bool RankPanel::turnBloodyPlayers(int step) {
+  const std::optional<int> page = shell::TurnPage(mPage, step, mPageNum);
+  if (!page) return false;
+  mPage = *page;
+  readpage += step;
+  mFirstTime2 = true;
+  xuezhanranknextindex = 0;
+  fillXuezhanrank(0);
+  tips();
+  return true;
+}
+
+// The exam ranking is paged by the server: the counter moves only when the request goes out.
+bool RankPanel::turnExamPage(int step) {
+  const int pages = shell::Pager(hub::Minigames().AnswerRankSize(), PerPage()).Pages();
+  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, pages);
+  if (!page || !Mgr().getRank(cfg::RankType::kejuXiangRank, *page)) return false;
+  mCurrentPage = *page;
+  readpage += step;
+  mXiangshiRankindex = 0;
+  mFirstTime2 = true;
+  return true;
+}
+
 bool RankPanel::turnRewardPage(int step) {
-  if (step > 0 && mrewardPageNum <= mrewardPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mrewardPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mrewardPage += step;
+  const std::optional<int> page = shell::TurnPage(mrewardPage, step, mrewardPageNum);
+  if (!page) return false;
+  mrewardPage = *page;
   mrewardindex = mxuezhanrewardindex = mkejurewardindex = 0;
   fill();
   tips();

@@ -224,6 +224,9 @@ class RankPanel : public shell::SpokenPanel {
   bool turnBandPage(int step);
   bool turnBandPlayers(int step, int rankType);
   bool turnRewardPage(int step);
+  // The blood-battle band's players, paged here; the exam ranking, paged by the server.
+  bool turnBloodyPlayers(int step);
+  bool turnExamPage(int step);
   void OnDataChange(int rankType);
   void OnMyRankChange(int rank);
   void OnInviteResult(int result);

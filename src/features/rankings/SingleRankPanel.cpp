@@ -1,6 +1,7 @@
 #include "features/rankings/SingleRankPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -14,6 +15,7 @@
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -319,14 +321,13 @@ void SingleRankPanel::getRewardList(int singleRankType) {
                              Utils::GetDropInfo(band.dropMainCfgId, level, true, false, true));
   }
   // The pages of the bands listed: one left out makes no page.
-  const int bands = static_cast<int>(mRewardListTxt.size());
-  mRewardListPageMax = (bands + kRewardsPerPage - 1) / kRewardsPerPage;
+  mRewardListPageMax = shell::Pager(static_cast<int>(mRewardListTxt.size()), kRewardsPerPage).Pages();
 }
 
 void SingleRankPanel::fillRewardList(int page) {
-  const int n = static_cast<int>(mRewardListTxt.size());
-  const int first = std::min(page * kRewardsPerPage, n);
-  const int last = std::min(first + kRewardsPerPage, n);
+  const shell::Pager pager(static_cast<int>(mRewardListTxt.size()), kRewardsPerPage);
+  const int first = pager.First(page);
+  const int last = pager.End(page);
   mListMenuTxt.assign(mRewardListTxt.begin() + first, mRewardListTxt.begin() + last);
   mListMenuTTS.assign(mRewardListTTS.begin() + first, mRewardListTTS.begin() + last);
 }
@@ -532,24 +533,19 @@ void SingleRankPanel::OnInviteResult(int result) {
 
 bool SingleRankPanel::OnSwipeLeft2Fingers() {
   if (menuStage == Menu::SecondMenu && !explaining()) {
-    if (mCurrentPage + 1 >= SingleRankManager::kPageLimit) {
-      ProjectUtils::AlreadyLastPage();
-      return false;
-    }
-    if (!Mgr().GetSingleRank(mFirstMenuIndex, mCurrentPage + 1)) return false;
+    const std::optional<int> next =
+        shell::TurnPage(mCurrentPage, +1, SingleRankManager::kPageLimit);
+    if (!next || !Mgr().GetSingleRank(mFirstMenuIndex, *next)) return false;
     mLeftOrRight = 2;
-    ++mCurrentPage;
+    mCurrentPage = *next;
     return true;
   }
   if (menuStage == Menu::ThirdMenu && explaining()) {
-    if (mCurrentPage + 1 >= mRewardListPageMax) {
-      ProjectUtils::AlreadyLastPage();
-      return false;
-    }
-    ProjectUtils::PlayAudioTurnPageRight();
+    const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, mRewardListPageMax, true);
+    if (!next) return false;
     mFirstTime2 = true;
     mThirdMenuIndex = 0;
-    fillRewardList(++mCurrentPage);
+    fillRewardList(mCurrentPage = *next);
     showInfo();
     fill();
     tips();
@@ -560,24 +556,19 @@ bool SingleRankPanel::OnSwipeLeft2Fingers() {
 
 bool SingleRankPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (menuStage == Menu::SecondMenu && !explaining()) {
-    if (mCurrentPage == 0) {
-      ProjectUtils::AlreadyFirstPage();
-      return false;
-    }
-    if (!Mgr().GetSingleRank(mFirstMenuIndex, mCurrentPage - 1)) return false;
+    const std::optional<int> prev =
+        shell::TurnPage(mCurrentPage, -1, SingleRankManager::kPageLimit);
+    if (!prev || !Mgr().GetSingleRank(mFirstMenuIndex, *prev)) return false;
     mLeftOrRight = 1;
-    --mCurrentPage;
+    mCurrentPage = *prev;
     return true;
   }
   if (menuStage == Menu::ThirdMenu && explaining()) {
-    if (mCurrentPage == 0) {
-      ProjectUtils::AlreadyFirstPage();
-      return false;
-    }
-    ProjectUtils::PlayAudioTurnPageLeft();
+    const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, mRewardListPageMax, true);
+    if (!prev) return false;
     mFirstTime2 = true;
     mThirdMenuIndex = 0;
-    fillRewardList(--mCurrentPage);
+    fillRewardList(mCurrentPage = *prev);
     showInfo();
     fill();
     if (twoFingers) tips();

@@ -1,24 +1,22 @@
 #include "features/tasks/TaskBossMgr.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Utils.h"
-#include "audio/TTSController.h"
 #include "config/MapEnums.h"
 #include "config/MapTables.h"
 #include "config/TaskTables.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
-#include "hub/BossCDParam.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
 #include "hub/TaskBossEvent.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
-#include "ui/ViewManager.h"
 
 using namespace taskboss::msg;
 
@@ -26,16 +24,6 @@ namespace {
 
 void Error(const std::string& line, int id) {
   engine::Log::Error(line + std::to_string(id));
-}
-
-void Speak(const std::string& text, const char* method) {
-  TTSController* tts = TTSController::Instance();
-  if (tts == nullptr) {
-    engine::Log::Error(std::string("[TaskBossMgr.") + method +
-                       "] there is no speech, not spoken: " + text);
-    return;
-  }
-  tts->Synthesis(text, TTSController::Normal);
 }
 
 }  // namespace
@@ -46,7 +34,7 @@ TaskBossMgr& TaskBossMgr::Instance() {
 }
 
 double TaskBossMgr::Now() {
-  return engine::Clock::RealTime();
+  return shell::BossFight::Now();
 }
 
 void TaskBossMgr::Init() {
@@ -82,8 +70,7 @@ void TaskBossMgr::Reset() {
 // --- Queries -----------------------------------------------------------------------------------
 
 double TaskBossMgr::GetBossCdTime(int bossCfgId) const {
-  auto it = mDicTaskBossCfgId2LeftCDTime.find(bossCfgId);
-  return it == mDicTaskBossCfgId2LeftCDTime.end() ? 0 : it->second;
+  return fight_.CdEnd(bossCfgId);
 }
 
 int TaskBossMgr::GetTaskFinishTimes(int taskCfgId) const {
@@ -97,8 +84,7 @@ const TaskBossInfo* TaskBossMgr::GetTaskBossInfo(int bossCfgId) const {
 }
 
 int TaskBossMgr::BossAtSpot(int spotCfgId) const {
-  auto it = mDicSpotCfgId2BossCfgId.find(spotCfgId);
-  return it == mDicSpotCfgId2BossCfgId.end() ? 0 : it->second;
+  return fight_.BossAtSpot(spotCfgId);
 }
 
 bool TaskBossMgr::TaskBossGroupCfgIdComparer(int a, int b) {
@@ -136,20 +122,9 @@ int TaskBossMgr::NeedFinishTimesToGetNext(int taskCfgId) const {
 // --- Requests ----------------------------------------------------------------------------------
 
 bool TaskBossMgr::FightTaskBoss(int spotCfgId) {
-  const cfg::SpotCfg* spot = cfg::SpotCfg::Get(spotCfgId);
-  if (spot == nullptr) {
-    Error("[TaskBossMgr.FightTaskBoss]spot is not exist, spotCfgId=", spotCfgId);
-    return false;
-  }
-  if (spot->type != cfg::SpotType::TaskBoss) {
-    Error("[TaskBossMgr.FightTaskBoss]spot type is not TaskBoss, spotCfgId=", spotCfgId);
-    return false;
-  }
-  const auto mapped = mDicSpotCfgId2BossCfgId.find(spotCfgId);
-  if (mapped == mDicSpotCfgId2BossCfgId.end()) {
-    Speak(Utils::GetTTSText(TTS_NOT_IN_SPOT), "FightTaskBoss");
-    return false;
-  }
+  if (!fight_.IsFightSpot(spotCfgId)) return false;
+  const auto mapped = fight_.Spots().find(spotCfgId);
+  if (mapped == fight_.Spots().end()) return fight_.NoBossHere();
   const int bossCfgId = mapped->second;
   if (cfg::TaskBossCfg::Get(bossCfgId) == nullptr) {
     Error("[TaskBossMgr.FightTaskBoss]task boss cfg is not exist, taskBossCfgId=", bossCfgId);
@@ -159,19 +134,11 @@ bool TaskBossMgr::FightTaskBoss(int spotCfgId) {
     Error("[TaskBossMgr.FightTaskBoss]task boss is not exist, bossCfgId=", bossCfgId);
     return false;
   }
-  const int left = BossCDParam::SecondsLeft(GetBossCdTime(bossCfgId), Now());
-  if (left < 1) {
+  return fight_.SendOrWait(bossCfgId, [spotCfgId] {
     CFightTaskBoss req;
     req.spotCfgId = spotCfgId;
     OnlineMgr::Ins().Send<SFightTaskBoss>(req);
-    return true;
-  }
-  BossCDParam param;
-  param.bossType = BossCDParam::TaskBoss;
-  param.bossCfgID = bossCfgId;
-  param.leftTime = left;
-  ViewManager::GetInstance().ShowView("BossCDPanel", -1, param, false, true);
-  return false;
+  });
 }
 
 bool TaskBossMgr::BossKillCDTime(int bossCfgId) {
@@ -184,14 +151,7 @@ bool TaskBossMgr::BossKillCDTime(int bossCfgId) {
     Error("[TaskBossMgr.BossKillCDTime]boss is not exist, bossCfgId=", bossCfgId);
     return false;
   }
-  if (GetBossCdTime(bossCfgId) - Now() <= 0) {
-    Error("[TaskBossMgr.BossKillCDTime]cd time is up, bossCfgId=", bossCfgId);
-    return false;
-  }
-  if (hub::Role().Gold() < row->killCDCost) {
-    Error("[TaskBossMgr.BossKillCDTime]do not have enough gold, bossCfgId=", bossCfgId);
-    return false;
-  }
+  if (!fight_.MayBuyOff(bossCfgId, hub::Role().Gold() >= row->killCDCost)) return false;
   CTaskBossKillCDTime req;
   req.taskBossCfgId = bossCfgId;
   OnlineMgr::Ins().Send<STaskBossKillCDTime>(req);
@@ -221,13 +181,13 @@ bool TaskBossMgr::TaskBossFinishTimes(int taskBossActivityCfgId) {
 void TaskBossMgr::store(const TaskBossInfo& info, bool addSpot) {
   const int id = info.taskBossCfgId;
   mDicTaskBossInfo[id] = info;
-  mDicTaskBossCfgId2LeftCDTime[id] = Now() + info.leftCDTime;
+  fight_.SetCdLeft(id, info.leftCDTime);
   const cfg::TaskBossCfg* row = cfg::TaskBossCfg::Get(id);
   if (row == nullptr) {
     Error("[TaskBossMgr.store] task boss cfg is not exist, taskBossCfgId=", id);
     return;
   }
-  mDicSpotCfgId2BossCfgId[row->spotCfgId] = id;
+  fight_.Spots()[row->spotCfgId] = id;
   if (addSpot) hub::World().AddSpot(row->spotCfgId, -1);
 }
 
@@ -246,36 +206,28 @@ void TaskBossMgr::OnSTaskBossDie(STaskBossDie& msg) {
     Error("[TaskBossMgr.OnSTaskBossDie]boss is not exist, bossCfgId=", id);
     return;
   }
-  for (auto it = mDicSpotCfgId2BossCfgId.begin(); it != mDicSpotCfgId2BossCfgId.end();) {
-    if (it->second == id) {
-      hub::World().RemoveSpot(it->first);
-      it = mDicSpotCfgId2BossCfgId.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<int> spots;
+  for (const auto& [spot, boss] : fight_.Spots())
+    if (boss == id) spots.push_back(spot);
+  for (int spot : spots) fight_.LeaveSpot(spot);
 }
 
 void TaskBossMgr::OnEnterMapFinished(int mapCfgId) {
-  for (const auto& [spot, boss] : mDicSpotCfgId2BossCfgId) {
-    const cfg::SpotCfg* row = cfg::SpotCfg::Get(spot);
-    if (row != nullptr && row->mapCfgId == mapCfgId) hub::World().AddSpot(spot, -1);
-  }
+  fight_.OnEnterMap(mapCfgId);
 }
 
 void TaskBossMgr::OnSFightTaskBoss(SFightTaskBoss& msg) {
-  auto mapped = mDicSpotCfgId2BossCfgId.find(msg.spotCfgId);
-  const bool known = mapped != mDicSpotCfgId2BossCfgId.end();
+  auto mapped = fight_.Spots().find(msg.spotCfgId);
+  const bool known = mapped != fight_.Spots().end();
   switch (msg.result) {
     case SFightTaskBoss::AlreadyDead:
-      Speak(Utils::GetTTSText(TTS_ALREADY_DEAD), "OnSFightTaskBoss");
+      fight_.Speak(Utils::GetTTSText(TTS_ALREADY_DEAD), "OnSFightTaskBoss");
       break;
     case SFightTaskBoss::InTeam:
-      Speak(Utils::GetTTSText(TTS_IN_TEAM), "OnSFightTaskBoss");
+      fight_.Speak(Utils::GetTTSText(TTS_IN_TEAM), "OnSFightTaskBoss");
       break;
     case SFightTaskBoss::HaveCD:
-      engine::Log::Error("left cd " + std::to_string(msg.leftCDTime));
-      if (known) mDicTaskBossCfgId2LeftCDTime[mapped->second] = Now() + msg.leftCDTime;
+      fight_.OnHaveCD(known ? std::optional<int>(mapped->second) : std::nullopt, msg.leftCDTime);
       break;
     case SFightTaskBoss::NotFinishTask: {
       if (!known) break;
@@ -288,7 +240,7 @@ void TaskBossMgr::OnSFightTaskBoss(SFightTaskBoss& msg) {
               mapped->second);
         break;
       }
-      Speak(Utils::GetTTSText(TTS_NOT_FINISH_TASK, {Utils::GetTTSText(task->name, task->pinyin),
+      fight_.Speak(Utils::GetTTSText(TTS_NOT_FINISH_TASK, {Utils::GetTTSText(task->name, task->pinyin),
                                                     Utils::GetTTSText(boss->name, boss->pinyin)}),
             "OnSFightTaskBoss");
       break;
@@ -300,12 +252,12 @@ void TaskBossMgr::OnSFightTaskBoss(SFightTaskBoss& msg) {
 }
 
 void TaskBossMgr::OnSTaskBossKillCDTime(STaskBossKillCDTime& msg) {
-  mDicTaskBossCfgId2LeftCDTime[msg.taskBossCfgId] = 0;
+  fight_.SetBoughtOff(msg.taskBossCfgId);
   TaskBossEvent::OnKillTime.Raise(msg.taskBossCfgId, msg.result);
 }
 
 void TaskBossMgr::OnSTaskBossLeftCDTime(STaskBossLeftCDTime& msg) {
-  mDicTaskBossCfgId2LeftCDTime[msg.taskBossCfgId] = Now() + msg.leftCDTime;
+  fight_.SetCdLeft(msg.taskBossCfgId, msg.leftCDTime);
 }
 
 void TaskBossMgr::OnSTaskBossActivity(STaskBossActivity& msg) {

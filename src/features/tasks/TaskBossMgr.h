@@ -21,12 +21,14 @@
 #include <map>
 #include <vector>
 
+#include "config/MapEnums.h"
 #include "features/tasks/TaskBossMsg.h"
+#include "shell/BossFight.h"
 
 class TaskBossMgr {
  public:
   // The texts the model speaks (strings table ids).
-  static constexpr int TTS_NOT_IN_SPOT = 5426;
+  static constexpr int TTS_NOT_IN_SPOT = shell::BossFight::TTS_NOT_IN_SPOT;
   static constexpr int TTS_ALREADY_DEAD = 5428;
   static constexpr int TTS_IN_TEAM = 5429;
   static constexpr int TTS_NOT_FINISH_TASK = 5441;
@@ -84,8 +86,9 @@ class TaskBossMgr {
   void removeHandlers();
 
   std::map<int, taskboss::msg::TaskBossInfo> mDicTaskBossInfo;
-  std::map<int, int> mDicSpotCfgId2BossCfgId;
-  std::map<int, double> mDicTaskBossCfgId2LeftCDTime;
+  // The bosses' spots and the kill cool-downs.
+  shell::BossFight fight_{
+      {"TaskBossMgr", "FightTaskBoss", cfg::SpotType::TaskBoss, "TaskBoss", BossCDParam::TaskBoss}};
   std::vector<int> mListActivity;
   std::map<int, int> mDicTaskFinishTimes;
   bool mIsUpdate = false;

@@ -1,6 +1,7 @@
 #include "features/world_menus/TrainPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
@@ -13,6 +14,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -82,7 +84,7 @@ void TrainPanel::initialize() {
     for (const auto& row : *rows)
       if (row->levelLimit <= level) mListTrainPlace.push_back(*row);
   const int n = static_cast<int>(mListTrainPlace.size());
-  mMapListPageMax = (n + PageSize() - 1) / PageSize();
+  mMapListPageMax = shell::Pager(n, PageSize()).Pages();
 
   ClearLabels();
   mSecondMenuIndex = 0;
@@ -99,16 +101,14 @@ void TrainPanel::initialize() {
 
 // --- The list ----------------------------------------------------------------------------
 
-// The places from index n - 1 - page * a downwards, at most a of them: the last place of the
-// table first.
+// The page's entries counted from the end of the places: the last place of the table first.
 void TrainPanel::fillMapList(int page) {
   mListMenuTxt.clear();
   mListMenuTTS.clear();
-  const int a = PageSize();
   const int n = static_cast<int>(mListTrainPlace.size());
-  if (page < 0 || page * a >= n) return;
-  for (int i = n - 1 - page * a; i >= 0 && i > n - 1 - (page + 1) * a; --i) {
-    const cfg::TrainCfg& place = mListTrainPlace[static_cast<std::size_t>(i)];
+  const shell::Pager pager(n, PageSize());
+  for (int entry = pager.First(page); entry < pager.End(page); ++entry) {
+    const cfg::TrainCfg& place = mListTrainPlace[static_cast<std::size_t>(n - 1 - entry)];
     mListMenuTxt.push_back(place.name + "|" +
                            Utils::GetString(TTS_TIP_TRAINPLACE_LEVEL, {place.levelLimit}) + "," +
                            Utils::GetString(TTS_RECOMMEND_COMBAT, {place.recommendCombat}));
@@ -177,7 +177,7 @@ void TrainPanel::RepeatTip() {
 
 const cfg::TrainCfg* TrainPanel::SelectedPlace() const {
   const int n = static_cast<int>(mListTrainPlace.size());
-  const int i = n - 1 - mCurrentPage * PageSize() - mSecondMenuIndex;
+  const int i = n - 1 - shell::Pager(n, PageSize()).EntryOf(mCurrentPage, mSecondMenuIndex);
   if (mSecondMenuIndex < 0 || mSecondMenuIndex >= static_cast<int>(mListMenuTxt.size()) || i < 0 ||
       i >= n)
     return nullptr;
@@ -193,43 +193,28 @@ void TrainPanel::OnSelect(int index) {
 }
 
 bool TrainPanel::OnSwipeLeft2Fingers() {
-  if (mMapListPageMax <= 1) {
-    tips();
-    return false;
-  }
-  if (mCurrentPage >= mMapListPageMax - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
-  mFirstTime2 = true;
-  mSecondMenuIndex = 0;
-  ++mCurrentPage;
-  fillMapList(mCurrentPage);
-  showInfo();
-  fill();
-  tips();
-  return true;
+  return turnPage(+1, true);
 }
 
 bool TrainPanel::OnSwipeRight2Fingers(bool twoFingers) {
+  // A one-finger swipe goes on to select the new page's last bar, which speaks it.
+  return turnPage(-1, twoFingers);
+}
+
+bool TrainPanel::turnPage(int step, bool speak) {
   if (mMapListPageMax <= 1) {
     tips();
     return false;
   }
-  if (mCurrentPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
+  const std::optional<int> page = shell::TurnPage(mCurrentPage, step, mMapListPageMax, true);
+  if (!page) return false;
   mFirstTime2 = true;
   mSecondMenuIndex = 0;
-  --mCurrentPage;
+  mCurrentPage = *page;
   fillMapList(mCurrentPage);
   showInfo();
   fill();
-  // A one-finger swipe goes on to select the new page's last bar, which speaks it.
-  if (twoFingers) tips();
+  if (speak) tips();
   return true;
 }
 

@@ -89,6 +89,8 @@ class TrainPanel : public shell::SpokenPanel {
   void OnSelect(int index);
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
+  // Turns the places one page forward or back; the tip only when `speak`.
+  bool turnPage(int step, bool speak);
   void OnSwipeEnd(const engine::Gesture& g);
   void OnDoubleTap();
   void OnEnterMap();
