@@ -227,9 +227,13 @@ void GameAccounts::Write() {
     parts_.resize(count);
     for (auto& [index, text] : parts)
       if (index < count) parts_[index] = std::move(text);
+    // Into the document buffer of the last write, which keeps its storage: a document past the
+    // allocator's largest reused block (some 32 MB) would otherwise be a fresh mapping, each of
+    // whose pages faults in and is zeroed before it is written, on every write.
     std::size_t size = 64;
     for (const std::string& part : parts_) size += part.size() + 2;
-    std::string text;
+    std::string& text = document_;
+    text.clear();
     text.reserve(size);
     if (parts_.empty()) {
       text += "{\n  \"accounts\": [],\n";

@@ -187,7 +187,8 @@ class GameAccounts {
 
   // The writer: the parts not taken yet (account index -> text), the number of accounts and the
   // next role id they go with, whether a write is asked and whether one is under way; `parts_`
-  // is the writer's own, every account's latest part.
+  // and `document_` are the writer's own, every account's latest part and the document built
+  // from them.
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::size_t, std::string> pendingParts_;
@@ -195,6 +196,7 @@ class GameAccounts {
   std::int64_t pendingNextRoleId_ = kFirstRoleId;
   bool pending_ = false;
   std::vector<std::string> parts_;
+  std::string document_;  // the writer's: the last document written, its storage reused
   bool writing_ = false;
   bool failed_ = false;
   bool quit_ = false;
