@@ -201,8 +201,6 @@ void StopWalking() {
   if (!w.walking) return;
   w.walking = false;
   engine::Gestures::Instance().TouchUp(w.x, w.y, Now() - w.startTime);
-  // A walk's end in the log, so that a road can be retraced step by step.
-  engine::Log::Info("[HostKeys.Walk] lifted");
 }
 
 // Once per frame: the walking finger rests, or lifts once its step has run out.
