@@ -290,9 +290,11 @@
 #define CFG_INSTANCE_TABLE(Row) template struct Table<Row, Row::KeyType>;
 
 // The machinery of the two walks above. A group is picked by pasting the two group names into
-// CFG_TABLE_SAME_<a>_<b>, defined (as "~, 1") only where they are the same group.
+// CFG_TABLE_SAME_<a>_<b>, defined (as "~, 1") only where they are the same group: a new group
+// of tables adds its line below.
 #define CFG_TABLE_EACH_(Action, Group, Row) Action(Row)
-#define CFG_TABLE_IN_GROUP_(C, Group, Row) CFG_TABLE_CALL_(CFG_TABLE_PICK_, (CFG_TABLE_OPEN_ C, Group, Row))
+#define CFG_TABLE_IN_GROUP_(C, Group, Row) \
+  CFG_TABLE_CALL_(CFG_TABLE_PICK_, (CFG_TABLE_OPEN_ C, Group, Row))
 #define CFG_TABLE_OPEN_(...) __VA_ARGS__
 #define CFG_TABLE_CALL_(m, args) m args
 #define CFG_TABLE_PICK_(Want, Action, Group, Row) \
