@@ -120,27 +120,11 @@ bool FestivalActivityCfg::HasMenu(const FestivalActivityCfg& festival) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<ActivityCfg>;
-template struct Table<ActivityBaseInfoCfg>;
-template struct Table<ActivityInviteCfg>;
-template struct Table<ActivityTreasureHuntingCfg>;
-template struct Table<TreasureHuntingRankCfg>;
-template struct Table<RecallCfg>;
-template struct Table<SpringCfg>;
-template struct Table<SpringConstantCfg>;
-template struct Table<FestivalActivityCfg>;
+CFG_GROUP_TABLES(Activity, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterActivityTables(LoaderMap& m) {
-  AddLoader<ActivityCfg>(m);
-  AddLoader<ActivityBaseInfoCfg>(m);
-  AddLoader<ActivityInviteCfg>(m);
-  AddLoader<ActivityTreasureHuntingCfg>(m);
-  AddLoader<TreasureHuntingRankCfg>(m);
-  AddLoader<RecallCfg>(m);
-  AddLoader<SpringCfg>(m);
-  AddLoader<SpringConstantCfg>(m);
-  AddLoader<FestivalActivityCfg>(m);
+void RegisterActivityTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Activity, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

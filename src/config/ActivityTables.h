@@ -17,6 +17,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -64,7 +65,6 @@ struct ActivityCfg : Table<ActivityCfg> {
                         &ActivityCfg::npcCfgId, &ActivityCfg::listMenPaiNpcCfgId,
                         &ActivityCfg::drop, &ActivityCfg::dropPinYin>{};
 };
-extern template struct Table<ActivityCfg>;
 
 // One row per lottery activity (the treasure hunt), found by the activity id that the server
 // reports.
@@ -92,7 +92,6 @@ struct ActivityBaseInfoCfg : Table<ActivityBaseInfoCfg> {
       &ActivityBaseInfoCfg::ordinaryAudio, &ActivityBaseInfoCfg::specialAudio,
       &ActivityBaseInfoCfg::nextDrawAudio>{};
 };
-extern template struct Table<ActivityBaseInfoCfg>;
 
 // One row per invitation campaign, found by the activity id that the server reports.
 struct ActivityInviteCfg : Table<ActivityInviteCfg> {
@@ -117,7 +116,6 @@ struct ActivityInviteCfg : Table<ActivityInviteCfg> {
                         &ActivityInviteCfg::endTime, &ActivityInviteCfg::activityName,
                         &ActivityInviteCfg::activityDesc, &ActivityInviteCfg::inviteReward>{};
 };
-extern template struct Table<ActivityInviteCfg>;
 
 // One row per prize pool of a lottery round on a server.
 struct ActivityTreasureHuntingCfg : Table<ActivityTreasureHuntingCfg> {
@@ -143,7 +141,6 @@ struct ActivityTreasureHuntingCfg : Table<ActivityTreasureHuntingCfg> {
                         &ActivityTreasureHuntingCfg::rounds, &ActivityTreasureHuntingCfg::rewardNum,
                         &ActivityTreasureHuntingCfg::itemReward>{};
 };
-extern template struct Table<ActivityTreasureHuntingCfg>;
 
 // One row per rank band of the treasure-hunt ranking, listed in file order.
 struct TreasureHuntingRankCfg : Table<TreasureHuntingRankCfg> {
@@ -153,7 +150,6 @@ struct TreasureHuntingRankCfg : Table<TreasureHuntingRankCfg> {
   static constexpr auto fields =
       engine::FieldList<&TreasureHuntingRankCfg::id, &TreasureHuntingRankCfg::rankReward>{};
 };
-extern template struct Table<TreasureHuntingRankCfg>;
 
 // One row per recall (a replayable story episode).
 struct RecallCfg : Table<RecallCfg> {
@@ -172,7 +168,6 @@ struct RecallCfg : Table<RecallCfg> {
                         &RecallCfg::nextRecallCfgId, &RecallCfg::dropMainCfgId,
                         &RecallCfg::recommendCombat>{};
 };
-extern template struct Table<RecallCfg>;
 
 // One row per hot spring, listed in file order.
 struct SpringCfg : Table<SpringCfg> {
@@ -188,7 +183,6 @@ struct SpringCfg : Table<SpringCfg> {
       engine::FieldList<&SpringCfg::id, &SpringCfg::name, &SpringCfg::pinyin, &SpringCfg::mapCfgId,
                         &SpringCfg::minLevel, &SpringCfg::maxLevel, &SpringCfg::maxPit>{};
 };
-extern template struct Table<SpringCfg>;
 
 // The hot-spring settings.
 struct SpringConstantCfg : Table<SpringConstantCfg> {
@@ -228,7 +222,6 @@ struct SpringConstantCfg : Table<SpringConstantCfg> {
                         &SpringConstantCfg::standbyOne, &SpringConstantCfg::standbyTwo,
                         &SpringConstantCfg::standbyThree, &SpringConstantCfg::standbyFour>{};
 };
-extern template struct Table<SpringConstantCfg>;
 
 // One row per festival.
 struct FestivalActivityCfg : Table<FestivalActivityCfg> {
@@ -244,6 +237,8 @@ struct FestivalActivityCfg : Table<FestivalActivityCfg> {
       engine::FieldList<&FestivalActivityCfg::id, &FestivalActivityCfg::name,
                         &FestivalActivityCfg::listMenu>{};
 };
-extern template struct Table<FestivalActivityCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Activity, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -99,29 +99,11 @@ int64_t ZhenYanUpgradeCfg::ShareBonus(int64_t property, int32_t share) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<BattleCfg>;
-template struct Table<BattleConstantCfg>;
-template struct Table<TrickCfg>;
-template struct Table<TrickPhaseCfg>;
-template struct Table<LoseBattleCfg>;
-template struct Table<MonsterCfg>;
-template struct Table<AIActionCfg>;
-template struct Table<ZhenFaCfg>;
-template struct Table<ZhenFaDescCfg>;
-template struct Table<ZhenYanUpgradeCfg>;
+CFG_GROUP_TABLES(Battle, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterBattleTables(LoaderMap& m) {
-  AddLoader<BattleCfg>(m);
-  AddLoader<BattleConstantCfg>(m);
-  AddLoader<TrickCfg>(m);
-  AddLoader<TrickPhaseCfg>(m);
-  AddLoader<LoseBattleCfg>(m);
-  AddLoader<MonsterCfg>(m);
-  AddLoader<AIActionCfg>(m);
-  AddLoader<ZhenFaCfg>(m);
-  AddLoader<ZhenFaDescCfg>(m);
-  AddLoader<ZhenYanUpgradeCfg>(m);
+void RegisterBattleTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Battle, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -74,7 +75,6 @@ struct BattleCfg : Table<BattleCfg> {
       &BattleCfg::allowTeam, &BattleCfg::loseBattleCfgId, &BattleCfg::canSurrender,
       &BattleCfg::recommendCombat>{};
 };
-extern template struct Table<BattleCfg>;
 
 // General battle sounds.
 struct BattleConstantCfg : Table<BattleConstantCfg> {
@@ -86,7 +86,6 @@ struct BattleConstantCfg : Table<BattleConstantCfg> {
       engine::FieldList<&BattleConstantCfg::id, &BattleConstantCfg::listHitAudioCfgId,
                         &BattleConstantCfg::dieAudioCfgId>{};
 };
-extern template struct Table<BattleConstantCfg>;
 
 // One row per trick (battle move).
 struct TrickCfg : Table<TrickCfg> {
@@ -111,7 +110,6 @@ struct TrickCfg : Table<TrickCfg> {
       &TrickCfg::canUseTimes, &TrickCfg::type, &TrickCfg::ifSelectTarget, &TrickCfg::listEffect,
       &TrickCfg::listPhaseCfgId, &TrickCfg::listSimplePhaseCfgId>{};
 };
-extern template struct Table<TrickCfg>;
 
 // One row per phase of a trick's playback.
 struct TrickPhaseCfg : Table<TrickPhaseCfg> {
@@ -149,7 +147,6 @@ struct TrickPhaseCfg : Table<TrickPhaseCfg> {
                         &TrickPhaseCfg::delay, &TrickPhaseCfg::audioPos, &TrickPhaseCfg::moveType,
                         &TrickPhaseCfg::moveTime>{};
 };
-extern template struct Table<TrickPhaseCfg>;
 
 // One set of advice after a defeat.
 struct LoseBattleCfg : Table<LoseBattleCfg> {
@@ -178,7 +175,6 @@ struct LoseBattleCfg : Table<LoseBattleCfg> {
                         &LoseBattleCfg::getSkill, &LoseBattleCfg::getSkillPinyin,
                         &LoseBattleCfg::getBuddy, &LoseBattleCfg::getBuddyPinyin>{};
 };
-extern template struct Table<LoseBattleCfg>;
 
 // One row per monster.
 struct MonsterCfg : Table<MonsterCfg> {
@@ -211,7 +207,6 @@ struct MonsterCfg : Table<MonsterCfg> {
                         &MonsterCfg::physicalAtkCoef, &MonsterCfg::magicAtkCoef,
                         &MonsterCfg::PhysicalDefCoef, &MonsterCfg::magicDefCoef>{};
 };
-extern template struct Table<MonsterCfg>;
 
 // One row per scripted battle moment that the server triggers by id.
 struct AIActionCfg : Table<AIActionCfg> {
@@ -228,7 +223,6 @@ struct AIActionCfg : Table<AIActionCfg> {
                         &AIActionCfg::voiceAudioCfgId, &AIActionCfg::logicTreeCfgId,
                         &AIActionCfg::musicAudioCfgId, &AIActionCfg::ambientAudioCfgId>{};
 };
-extern template struct Table<AIActionCfg>;
 
 // One row per formation and level.
 struct ZhenFaCfg : Table<ZhenFaCfg> {
@@ -251,7 +245,6 @@ struct ZhenFaCfg : Table<ZhenFaCfg> {
                         &ZhenFaCfg::counterids, &ZhenFaCfg::harmpercent, &ZhenFaCfg::bycounterids,
                         &ZhenFaCfg::byharmpercent>{};
 };
-extern template struct Table<ZhenFaCfg>;
 
 // One row per formation.
 struct ZhenFaDescCfg : Table<ZhenFaDescCfg> {
@@ -265,7 +258,6 @@ struct ZhenFaDescCfg : Table<ZhenFaDescCfg> {
       engine::FieldList<&ZhenFaDescCfg::id, &ZhenFaDescCfg::name, &ZhenFaDescCfg::namepinyin,
                         &ZhenFaDescCfg::desc, &ZhenFaDescCfg::descpinyin>{};
 };
-extern template struct Table<ZhenFaDescCfg>;
 
 // One row per formation eye and eye level.
 struct ZhenYanUpgradeCfg : Table<ZhenYanUpgradeCfg> {
@@ -312,6 +304,8 @@ struct ZhenYanUpgradeCfg : Table<ZhenYanUpgradeCfg> {
       &ZhenYanUpgradeCfg::addMatkPercent, &ZhenYanUpgradeCfg::addPdefPercent,
       &ZhenYanUpgradeCfg::addMdefPercent, &ZhenYanUpgradeCfg::addHpPercent>{};
 };
-extern template struct Table<ZhenYanUpgradeCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Battle, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

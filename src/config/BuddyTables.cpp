@@ -80,27 +80,11 @@ int32_t BuddyTowerBuffCfg::SpokenPercent(const BuddyTowerBuffCfg& buff) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<BuddyCfg>;
-template struct Table<BuddyQualityCfg>;
-template struct Table<BuddyStarCfg>;
-template struct Table<BuddyWishCfg>;
-template struct Table<BuddyTowerCfg>;
-template struct Table<BuddyTowerBuffCfg>;
-template struct Table<TavernCfg>;
-template struct Table<GuaXiangProbabilityCfg>;
-template struct Table<GuaXiangAdditionCfg>;
+CFG_GROUP_TABLES(Buddy, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterBuddyTables(LoaderMap& m) {
-  AddLoader<BuddyCfg>(m);
-  AddLoader<BuddyQualityCfg>(m);
-  AddLoader<BuddyStarCfg>(m);
-  AddLoader<BuddyWishCfg>(m);
-  AddLoader<BuddyTowerCfg>(m);
-  AddLoader<BuddyTowerBuffCfg>(m);
-  AddLoader<TavernCfg>(m);
-  AddLoader<GuaXiangProbabilityCfg>(m);
-  AddLoader<GuaXiangAdditionCfg>(m);
+void RegisterBuddyTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Buddy, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -86,7 +87,6 @@ struct BuddyCfg : Table<BuddyCfg> {
       &BuddyCfg::BuddyPartTypeAudioList, &BuddyCfg::correctAudioCfgId, &BuddyCfg::acupointMaxTimes,
       &BuddyCfg::acupointDuration, &BuddyCfg::homeDefendType, &BuddyCfg::canbuddywish>{};
 };
-extern template struct Table<BuddyCfg>;
 
 // One row per quality grade.
 struct BuddyQualityCfg : Table<BuddyQualityCfg> {
@@ -110,7 +110,6 @@ struct BuddyQualityCfg : Table<BuddyQualityCfg> {
                         &BuddyQualityCfg::buyCurrency, &BuddyQualityCfg::buyPrice,
                         &BuddyQualityCfg::freeGetWaitTime>{};
 };
-extern template struct Table<BuddyQualityCfg>;
 
 // One row per (buddy, star).
 struct BuddyStarCfg : Table<BuddyStarCfg> {
@@ -145,7 +144,6 @@ struct BuddyStarCfg : Table<BuddyStarCfg> {
                         &BuddyStarCfg::physicalAttackCoef, &BuddyStarCfg::magicAttackCoef,
                         &BuddyStarCfg::physicalDefenceCoef, &BuddyStarCfg::magicDefenceCoef>{};
 };
-extern template struct Table<BuddyStarCfg>;
 
 // One row per (buddy, wish step).
 struct BuddyWishCfg : Table<BuddyWishCfg> {
@@ -172,7 +170,6 @@ struct BuddyWishCfg : Table<BuddyWishCfg> {
                         &BuddyWishCfg::physicalAttackCoef, &BuddyWishCfg::magicAttackCoef,
                         &BuddyWishCfg::physicalDefenceCoef, &BuddyWishCfg::magicDefenceCoef>{};
 };
-extern template struct Table<BuddyWishCfg>;
 
 // One row per floor of the buddy tower.
 struct BuddyTowerCfg : Table<BuddyTowerCfg> {
@@ -185,7 +182,6 @@ struct BuddyTowerCfg : Table<BuddyTowerCfg> {
   static constexpr const char* Path = "cfg.BuddyTowerCfg.oc";
   static constexpr auto fields = engine::FieldList<&BuddyTowerCfg::id, &BuddyTowerCfg::rewardid>{};
 };
-extern template struct Table<BuddyTowerCfg>;
 
 // One row per tower blessing that the player can choose.
 struct BuddyTowerBuffCfg : Table<BuddyTowerBuffCfg> {
@@ -201,7 +197,6 @@ struct BuddyTowerBuffCfg : Table<BuddyTowerBuffCfg> {
       engine::FieldList<&BuddyTowerBuffCfg::id, &BuddyTowerBuffCfg::proptype,
                         &BuddyTowerBuffCfg::propadd>{};
 };
-extern template struct Table<BuddyTowerBuffCfg>;
 
 // One row per tavern party (the way of drawing buddies), offered in file order.
 struct TavernCfg : Table<TavernCfg> {
@@ -217,7 +212,6 @@ struct TavernCfg : Table<TavernCfg> {
       engine::FieldList<&TavernCfg::id, &TavernCfg::name, &TavernCfg::pinyin, &TavernCfg::priceType,
                         &TavernCfg::price, &TavernCfg::throghHoleNumber, &TavernCfg::freeTime>{};
 };
-extern template struct Table<TavernCfg>;
 
 // Weights of the fortunes of the three fortune positions.
 struct GuaXiangProbabilityCfg : Table<GuaXiangProbabilityCfg> {
@@ -235,7 +229,6 @@ struct GuaXiangProbabilityCfg : Table<GuaXiangProbabilityCfg> {
                         &GuaXiangProbabilityCfg::probability2, &GuaXiangProbabilityCfg::position3,
                         &GuaXiangProbabilityCfg::probability3>{};
 };
-extern template struct Table<GuaXiangProbabilityCfg>;
 
 // One row per combination of the three fortunes.
 struct GuaXiangAdditionCfg : Table<GuaXiangAdditionCfg> {
@@ -250,6 +243,8 @@ struct GuaXiangAdditionCfg : Table<GuaXiangAdditionCfg> {
                         &GuaXiangAdditionCfg::position2, &GuaXiangAdditionCfg::position3,
                         &GuaXiangAdditionCfg::addexpmultiple>{};
 };
-extern template struct Table<GuaXiangAdditionCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Buddy, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

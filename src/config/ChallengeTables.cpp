@@ -58,23 +58,11 @@ bool GrabCfg::InLevelWindow(const GrabCfg& ground, int32_t level) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<BossCfg>;
-template struct Table<TowerCfg>;
-template struct Table<NewTowerCfg>;
-template struct Table<TowerRankRawardCfg>;
-template struct Table<GrabCfg>;
-template struct Table<GrabPlaceCfg>;
-template struct Table<FactionFightConstCfg>;
+CFG_GROUP_TABLES(Challenge, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterChallengeTables(LoaderMap& m) {
-  AddLoader<BossCfg>(m);
-  AddLoader<TowerCfg>(m);
-  AddLoader<NewTowerCfg>(m);
-  AddLoader<TowerRankRawardCfg>(m);
-  AddLoader<GrabCfg>(m);
-  AddLoader<GrabPlaceCfg>(m);
-  AddLoader<FactionFightConstCfg>(m);
+void RegisterChallengeTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Challenge, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -44,7 +45,6 @@ struct BossCfg : Table<BossCfg> {
                         &BossCfg::descPinyin, &BossCfg::cd, &BossCfg::killCDCost, &BossCfg::group,
                         &BossCfg::minLevel, &BossCfg::maxLevel, &BossCfg::listRankReward>{};
 };
-extern template struct Table<BossCfg>;
 
 // One row per floor of the tower.
 struct TowerCfg : Table<TowerCfg> {
@@ -66,7 +66,6 @@ struct TowerCfg : Table<TowerCfg> {
                         &TowerCfg::rewardId, &TowerCfg::firstwinRewardId,
                         &TowerCfg::recommendCombat>{};
 };
-extern template struct Table<TowerCfg>;
 
 // One row per floor of the new tower.
 struct NewTowerCfg : Table<NewTowerCfg> {
@@ -83,7 +82,6 @@ struct NewTowerCfg : Table<NewTowerCfg> {
       engine::FieldList<&NewTowerCfg::floorId, &NewTowerCfg::floorName,
                         &NewTowerCfg::floorNamePinyin, &NewTowerCfg::rewardId>{};
 };
-extern template struct Table<NewTowerCfg>;
 
 // One row per band of the tower's weekly ranking.
 struct TowerRankRawardCfg : Table<TowerRankRawardCfg> {
@@ -101,7 +99,6 @@ struct TowerRankRawardCfg : Table<TowerRankRawardCfg> {
       engine::FieldList<&TowerRankRawardCfg::id, &TowerRankRawardCfg::minRank,
                         &TowerRankRawardCfg::maxRank, &TowerRankRawardCfg::rewardId>{};
 };
-extern template struct Table<TowerRankRawardCfg>;
 
 // One row per grab ground (a map on which teams fight over guarded spots).
 struct GrabCfg : Table<GrabCfg> {
@@ -120,7 +117,6 @@ struct GrabCfg : Table<GrabCfg> {
   static constexpr auto fields =
       engine::FieldList<&GrabCfg::id, &GrabCfg::mapCfgId, &GrabCfg::minLevel, &GrabCfg::maxLevel>{};
 };
-extern template struct Table<GrabCfg>;
 
 // One row per kind of grab spot.
 struct GrabPlaceCfg : Table<GrabPlaceCfg> {
@@ -133,7 +129,6 @@ struct GrabPlaceCfg : Table<GrabPlaceCfg> {
       engine::FieldList<&GrabPlaceCfg::id, &GrabPlaceCfg::name, &GrabPlaceCfg::namePinYin,
                         &GrabPlaceCfg::star>{};
 };
-extern template struct Table<GrabPlaceCfg>;
 
 // Holds the faction fight's constants.
 struct FactionFightConstCfg : Table<FactionFightConstCfg> {
@@ -151,6 +146,8 @@ struct FactionFightConstCfg : Table<FactionFightConstCfg> {
                         &FactionFightConstCfg::battleActionPoint,
                         &FactionFightConstCfg::betCopper>{};
 };
-extern template struct Table<FactionFightConstCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Challenge, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

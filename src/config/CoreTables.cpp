@@ -26,48 +26,10 @@ void AddConsts(LoaderMap& loaders) {
 }  // namespace
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<Strings>;
-template struct Table<AudioCfg>;
-template struct Table<AudioTypeCfg>;
-template struct Table<PlayListCfg>;
-template struct Table<ReverbPreset>;
-template struct Table<TerrainSurfaceCfg>;
-template struct Table<PlatformLoginCfg>;
-template struct Table<ChannelCfg, std::string>;
-template struct Table<ChannelDownCfg, std::string>;
-template struct Table<NotificationCfg>;
-template struct Table<TipsCfg>;
-template struct Table<NoticeCfg>;
-template struct Table<NoticeKongfuSoulCfg>;
-template struct Table<NoticeBaoyuCfg>;
-template struct Table<NoticeEquipmentCfg>;
-template struct Table<NoticeLingshiCfg>;
-template struct Table<NoticeLudingCfg>;
-template struct Table<NoticeRankCfg>;
-template struct Table<NoticeShenZhuangCfg>;
-template struct Table<NoticeWuxueCfg>;
+CFG_GROUP_TABLES(Text, CFG_INSTANCE_TABLE)
 
 void RegisterCoreTables(LoaderMap& loaders) {
-  AddLoader<NoticeRankCfg>(loaders);
-  AddLoader<NoticeCfg>(loaders);
-  AddLoader<ChannelCfg>(loaders);
-  AddLoader<Strings>(loaders);
-  AddLoader<ChannelDownCfg>(loaders);
-  AddLoader<TerrainSurfaceCfg>(loaders);
-  AddLoader<NoticeShenZhuangCfg>(loaders);
-  AddLoader<AudioTypeCfg>(loaders);
-  AddLoader<TipsCfg>(loaders);
-  AddLoader<PlayListCfg>(loaders);
-  AddLoader<NoticeLudingCfg>(loaders);
-  AddLoader<NoticeKongfuSoulCfg>(loaders);
-  AddLoader<NoticeWuxueCfg>(loaders);
-  AddLoader<NoticeLingshiCfg>(loaders);
-  AddLoader<ReverbPreset>(loaders);
-  AddLoader<PlatformLoginCfg>(loaders);
-  AddLoader<NotificationCfg>(loaders);
-  AddLoader<NoticeEquipmentCfg>(loaders);
-  AddLoader<NoticeBaoyuCfg>(loaders);
-  AddLoader<AudioCfg>(loaders);
+  CFG_GROUP_TABLES(Text, CFG_ADD_LOADER)
   AddConsts(loaders);
 }
 

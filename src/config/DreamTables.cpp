@@ -59,41 +59,11 @@ std::vector<const PlotBranch*> DreamPlotCfg::OfferedBranches(const DreamPlotCfg&
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<DreamPlayCfg>;
-template struct Table<DreamFloorCfg>;
-template struct Table<DreamEndCfg>;
-template struct Table<DreamConstCfg>;
-template struct Table<DreamLevelCfg>;
-template struct Table<DreamTrickCfg>;
-template struct Table<DreamItemCfg>;
-template struct Table<DreamPlotCfg>;
-template struct Table<DreamBattleCfg>;
-template struct Table<DreamRandomEventCfg>;
-template struct Table<DreamAchieveCfg>;
-template struct Table<DreamCardCfg>;
-template struct Table<DreamCardLevelCfg>;
-template struct Table<DreamCardSuitCfg>;
-template struct Table<ZhouGongCfg>;
-template struct Table<ZhouGongLevelCfg>;
+CFG_GROUP_TABLES(Dream, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterDreamTables(LoaderMap& m) {
-  AddLoader<DreamPlayCfg>(m);
-  AddLoader<DreamFloorCfg>(m);
-  AddLoader<DreamEndCfg>(m);
-  AddLoader<DreamConstCfg>(m);
-  AddLoader<DreamLevelCfg>(m);
-  AddLoader<DreamTrickCfg>(m);
-  AddLoader<DreamItemCfg>(m);
-  AddLoader<DreamPlotCfg>(m);
-  AddLoader<DreamBattleCfg>(m);
-  AddLoader<DreamRandomEventCfg>(m);
-  AddLoader<DreamAchieveCfg>(m);
-  AddLoader<DreamCardCfg>(m);
-  AddLoader<DreamCardLevelCfg>(m);
-  AddLoader<DreamCardSuitCfg>(m);
-  AddLoader<ZhouGongCfg>(m);
-  AddLoader<ZhouGongLevelCfg>(m);
+void RegisterDreamTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Dream, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -56,7 +57,6 @@ struct DreamPlayCfg : Table<DreamPlayCfg> {
                         &DreamPlayCfg::recoverHpPercent1, &DreamPlayCfg::itemId,
                         &DreamPlayCfg::freshRecoverHp, &DreamPlayCfg::raiding_cost>{};
 };
-extern template struct Table<DreamPlayCfg>;
 
 // One row per floor of a play.
 struct DreamFloorCfg : Table<DreamFloorCfg> {
@@ -74,7 +74,6 @@ struct DreamFloorCfg : Table<DreamFloorCfg> {
       engine::FieldList<&DreamFloorCfg::id, &DreamFloorCfg::dreamPlayId, &DreamFloorCfg::floor,
                         &DreamFloorCfg::bornDes, &DreamFloorCfg::bornDesPinyin>{};
 };
-extern template struct Table<DreamFloorCfg>;
 
 // One row per ending spot.
 struct DreamEndCfg : Table<DreamEndCfg> {
@@ -88,7 +87,6 @@ struct DreamEndCfg : Table<DreamEndCfg> {
       engine::FieldList<&DreamEndCfg::id, &DreamEndCfg::endAudio, &DreamEndCfg::desc,
                         &DreamEndCfg::descPinyin, &DreamEndCfg::endDropId>{};
 };
-extern template struct Table<DreamEndCfg>;
 
 // Holds dream mode's constants.
 struct DreamConstCfg : Table<DreamConstCfg> {
@@ -109,7 +107,6 @@ struct DreamConstCfg : Table<DreamConstCfg> {
                         &DreamConstCfg::skillRefreshGold, &DreamConstCfg::itemRefreshGold,
                         &DreamConstCfg::endAudio, &DreamConstCfg::seek>{};
 };
-extern template struct Table<DreamConstCfg>;
 
 // One row per level of a dream run.
 struct DreamLevelCfg : Table<DreamLevelCfg> {
@@ -122,7 +119,6 @@ struct DreamLevelCfg : Table<DreamLevelCfg> {
       engine::FieldList<&DreamLevelCfg::level, &DreamLevelCfg::needExp,
                         &DreamLevelCfg::isTriggerSkill, &DreamLevelCfg::isTriggerItem>{};
 };
-extern template struct Table<DreamLevelCfg>;
 
 // One row per dream skill.
 struct DreamTrickCfg : Table<DreamTrickCfg> {
@@ -140,7 +136,6 @@ struct DreamTrickCfg : Table<DreamTrickCfg> {
                         &DreamTrickCfg::desc, &DreamTrickCfg::descPinyin, &DreamTrickCfg::maxLevel,
                         &DreamTrickCfg::maxLevelId, &DreamTrickCfg::maxLevelItem>{};
 };
-extern template struct Table<DreamTrickCfg>;
 
 // One row per dream item (sold in the dream shop and offered in item choices).
 struct DreamItemCfg : Table<DreamItemCfg> {
@@ -162,7 +157,6 @@ struct DreamItemCfg : Table<DreamItemCfg> {
                         &DreamItemCfg::price, &DreamItemCfg::maxNum, &DreamItemCfg::propType,
                         &DreamItemCfg::addPercent, &DreamItemCfg::propList>{};
 };
-extern template struct Table<DreamItemCfg>;
 
 // One row per plot spot (a spot of a dream floor that asks the player to choose).
 struct DreamPlotCfg : Table<DreamPlotCfg> {
@@ -175,7 +169,6 @@ struct DreamPlotCfg : Table<DreamPlotCfg> {
   static constexpr const char* Path = "cfg.DreamPlotCfg.oc";
   static constexpr auto fields = engine::FieldList<&DreamPlotCfg::id, &DreamPlotCfg::branchList>{};
 };
-extern template struct Table<DreamPlotCfg>;
 
 // One row per battle of dream mode.
 struct DreamBattleCfg : Table<DreamBattleCfg> {
@@ -188,7 +181,6 @@ struct DreamBattleCfg : Table<DreamBattleCfg> {
       engine::FieldList<&DreamBattleCfg::id, &DreamBattleCfg::battleId, &DreamBattleCfg::dropId,
                         &DreamBattleCfg::newSpotCfgId>{};
 };
-extern template struct Table<DreamBattleCfg>;
 
 // One row per random event of dream mode.
 struct DreamRandomEventCfg : Table<DreamRandomEventCfg> {
@@ -202,7 +194,6 @@ struct DreamRandomEventCfg : Table<DreamRandomEventCfg> {
                         &DreamRandomEventCfg::branchRondomPropGroup,
                         &DreamRandomEventCfg::newSpotCfgId>{};
 };
-extern template struct Table<DreamRandomEventCfg>;
 
 // One row per dream achievement.
 struct DreamAchieveCfg : Table<DreamAchieveCfg> {
@@ -218,7 +209,6 @@ struct DreamAchieveCfg : Table<DreamAchieveCfg> {
                         &DreamAchieveCfg::desc, &DreamAchieveCfg::descPinyin,
                         &DreamAchieveCfg::dropId>{};
 };
-extern template struct Table<DreamAchieveCfg>;
 
 // One row per card.
 struct DreamCardCfg : Table<DreamCardCfg> {
@@ -229,7 +219,6 @@ struct DreamCardCfg : Table<DreamCardCfg> {
   static constexpr auto fields = engine::FieldList<&DreamCardCfg::id, &DreamCardCfg::cardName,
                                                    &DreamCardCfg::cardNamePinyin>{};
 };
-extern template struct Table<DreamCardCfg>;
 
 // One row per level of one branch of a card.
 struct DreamCardLevelCfg : Table<DreamCardLevelCfg> {
@@ -270,7 +259,6 @@ struct DreamCardLevelCfg : Table<DreamCardLevelCfg> {
       &DreamCardLevelCfg::addPhyDef, &DreamCardLevelCfg::addXuanAtk,
       &DreamCardLevelCfg::addXuanDef>{};
 };
-extern template struct Table<DreamCardLevelCfg>;
 
 // One row per set level of a card.
 struct DreamCardSuitCfg : Table<DreamCardSuitCfg> {
@@ -296,7 +284,6 @@ struct DreamCardSuitCfg : Table<DreamCardSuitCfg> {
                         &DreamCardSuitCfg::addMagDef, &DreamCardSuitCfg::addPhyDef,
                         &DreamCardSuitCfg::addXuanAtk, &DreamCardSuitCfg::addXuanDef>{};
 };
-extern template struct Table<DreamCardSuitCfg>;
 
 // One row per Zhougong entry, a bonus line that the player raises with dream points.
 struct ZhouGongCfg : Table<ZhouGongCfg> {
@@ -311,7 +298,6 @@ struct ZhouGongCfg : Table<ZhouGongCfg> {
                         &ZhouGongCfg::zhougongNamePinyin, &ZhouGongCfg::zhougongDes,
                         &ZhouGongCfg::zhougongDesPinyin>{};
 };
-extern template struct Table<ZhouGongCfg>;
 
 // One row per level of a Zhougong entry.
 struct ZhouGongLevelCfg : Table<ZhouGongLevelCfg> {
@@ -341,6 +327,8 @@ struct ZhouGongLevelCfg : Table<ZhouGongLevelCfg> {
       &ZhouGongLevelCfg::propList, &ZhouGongLevelCfg::additionType, &ZhouGongLevelCfg::additionName,
       &ZhouGongLevelCfg::additionPinyin, &ZhouGongLevelCfg::value, &ZhouGongLevelCfg::isPercent>{};
 };
-extern template struct Table<ZhouGongLevelCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Dream, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

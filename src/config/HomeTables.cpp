@@ -120,41 +120,11 @@ const HomegameConstCfg* HomegameConstCfg::First() {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<HomeConstCfg>;
-template struct Table<MainRoomUpgradeCfg>;
-template struct Table<RoomCfg>;
-template struct Table<RoomUpgradeCfg>;
-template struct Table<RoomDesignCfg>;
-template struct Table<DecoCfg>;
-template struct Table<DecoUpgradeCfg>;
-template struct Table<DecoGainUpgradeCfg>;
-template struct Table<DecoExtraDropCfg>;
-template struct Table<DecoEvent>;
-template struct Table<DecoEventResult>;
-template struct Table<DecoRandomEvent>;
-template struct Table<HomeRobCostResNumber>;
-template struct Table<HomeResItemNumber>;
-template struct Table<HomegameConstCfg>;
-template struct Table<RandomTaskCfg>;
+CFG_GROUP_TABLES(Home, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterHomeTables(LoaderMap& m) {
-  AddLoader<HomeConstCfg>(m);
-  AddLoader<MainRoomUpgradeCfg>(m);
-  AddLoader<RoomCfg>(m);
-  AddLoader<RoomUpgradeCfg>(m);
-  AddLoader<RoomDesignCfg>(m);
-  AddLoader<DecoCfg>(m);
-  AddLoader<DecoUpgradeCfg>(m);
-  AddLoader<DecoGainUpgradeCfg>(m);
-  AddLoader<DecoExtraDropCfg>(m);
-  AddLoader<DecoEvent>(m);
-  AddLoader<DecoEventResult>(m);
-  AddLoader<DecoRandomEvent>(m);
-  AddLoader<HomeRobCostResNumber>(m);
-  AddLoader<HomeResItemNumber>(m);
-  AddLoader<HomegameConstCfg>(m);
-  AddLoader<RandomTaskCfg>(m);
+void RegisterHomeTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Home, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -72,7 +73,6 @@ struct HomeConstCfg : Table<HomeConstCfg> {
                         &HomeConstCfg::roomBuffRatio, &HomeConstCfg::roomDebuffRatio,
                         &HomeConstCfg::buddyEventMaxNumber>{};
 };
-extern template struct Table<HomeConstCfg>;
 
 // One row per level of the main room, in ascending level; the last row in file order is the highest
 // level.
@@ -104,7 +104,6 @@ struct MainRoomUpgradeCfg : Table<MainRoomUpgradeCfg> {
                         &MainRoomUpgradeCfg::rewordWood, &MainRoomUpgradeCfg::rewordValuables,
                         &MainRoomUpgradeCfg::rewordFood, &MainRoomUpgradeCfg::rewordAir>{};
 };
-extern template struct Table<MainRoomUpgradeCfg>;
 
 // One row per room of the home.
 struct RoomCfg : Table<RoomCfg> {
@@ -125,7 +124,6 @@ struct RoomCfg : Table<RoomCfg> {
                         &RoomCfg::produceSpotName, &RoomCfg::produceSpotPinyin,
                         &RoomCfg::listSpotCfgId>{};
 };
-extern template struct Table<RoomCfg>;
 
 // One row per kind of room and level.
 struct RoomUpgradeCfg : Table<RoomUpgradeCfg> {
@@ -170,7 +168,6 @@ struct RoomUpgradeCfg : Table<RoomUpgradeCfg> {
       &RoomUpgradeCfg::unlockDecoNum, &RoomUpgradeCfg::rewordWood, &RoomUpgradeCfg::rewordValuables,
       &RoomUpgradeCfg::rewordFood, &RoomUpgradeCfg::rewordAir>{};
 };
-extern template struct Table<RoomUpgradeCfg>;
 
 // One row per room design (the furnishing put into a room; the player owns design instances).
 struct RoomDesignCfg : Table<RoomDesignCfg> {
@@ -192,7 +189,6 @@ struct RoomDesignCfg : Table<RoomDesignCfg> {
                         &RoomDesignCfg::listPosNumProb, &RoomDesignCfg::listDecoGroupCfgId,
                         &RoomDesignCfg::sellsilver>{};
 };
-extern template struct Table<RoomDesignCfg>;
 
 // One row per decoration.
 struct DecoCfg : Table<DecoCfg> {
@@ -205,7 +201,6 @@ struct DecoCfg : Table<DecoCfg> {
   static constexpr auto fields = engine::FieldList<&DecoCfg::id, &DecoCfg::type, &DecoCfg::name,
                                                    &DecoCfg::quality, &DecoCfg::listAudio>{};
 };
-extern template struct Table<DecoCfg>;
 
 // One row per kind of decoration, quality and level.
 struct DecoUpgradeCfg : Table<DecoUpgradeCfg> {
@@ -227,7 +222,6 @@ struct DecoUpgradeCfg : Table<DecoUpgradeCfg> {
                         &DecoUpgradeCfg::decoQuality, &DecoUpgradeCfg::level,
                         &DecoUpgradeCfg::point, &DecoUpgradeCfg::listCostResAmount>{};
 };
-extern template struct Table<DecoUpgradeCfg>;
 
 // One row per decoration and level that strengthens buddies.
 struct DecoGainUpgradeCfg : Table<DecoGainUpgradeCfg> {
@@ -250,7 +244,6 @@ struct DecoGainUpgradeCfg : Table<DecoGainUpgradeCfg> {
                         &DecoGainUpgradeCfg::buddyPropType, &DecoGainUpgradeCfg::buddyPropValue,
                         &DecoGainUpgradeCfg::buddyPropTypeForclient>{};
 };
-extern template struct Table<DecoGainUpgradeCfg>;
 
 // One row per decoration and level that raises the drops of an activity.
 struct DecoExtraDropCfg : Table<DecoExtraDropCfg> {
@@ -275,7 +268,6 @@ struct DecoExtraDropCfg : Table<DecoExtraDropCfg> {
                         &DecoExtraDropCfg::effectSilver, &DecoExtraDropCfg::effectCopper,
                         &DecoExtraDropCfg::prob, &DecoExtraDropCfg::multi>{};
 };
-extern template struct Table<DecoExtraDropCfg>;
 
 // One row per buddy event that can happen in a room.
 struct DecoEvent : Table<DecoEvent> {
@@ -287,7 +279,6 @@ struct DecoEvent : Table<DecoEvent> {
   static constexpr auto fields = engine::FieldList<&DecoEvent::id, &DecoEvent::content,
                                                    &DecoEvent::pinyin, &DecoEvent::allSelect>{};
 };
-extern template struct Table<DecoEvent>;
 
 // One row per result of a buddy event.
 struct DecoEventResult : Table<DecoEventResult> {
@@ -306,7 +297,6 @@ struct DecoEventResult : Table<DecoEventResult> {
                         &DecoEventResult::battleId, &DecoEventResult::winReward,
                         &DecoEventResult::loseReward>{};
 };
-extern template struct Table<DecoEventResult>;
 
 // One row per set of events that can happen.
 struct DecoRandomEvent : Table<DecoRandomEvent> {
@@ -317,7 +307,6 @@ struct DecoRandomEvent : Table<DecoRandomEvent> {
   static constexpr auto fields = engine::FieldList<&DecoRandomEvent::id, &DecoRandomEvent::name,
                                                    &DecoRandomEvent::listRandomEvent>{};
 };
-extern template struct Table<DecoRandomEvent>;
 
 // One row per total room level of a rival home.
 struct HomeRobCostResNumber : Table<HomeRobCostResNumber> {
@@ -327,7 +316,6 @@ struct HomeRobCostResNumber : Table<HomeRobCostResNumber> {
   static constexpr auto fields = engine::FieldList<&HomeRobCostResNumber::level,
                                                    &HomeRobCostResNumber::listRobCostResAmount>{};
 };
-extern template struct Table<HomeRobCostResNumber>;
 
 // One row per resource item.
 struct HomeResItemNumber : Table<HomeResItemNumber> {
@@ -337,7 +325,6 @@ struct HomeResItemNumber : Table<HomeResItemNumber> {
   static constexpr auto fields =
       engine::FieldList<&HomeResItemNumber::id, &HomeResItemNumber::resNumber>{};
 };
-extern template struct Table<HomeResItemNumber>;
 
 // A single row of constants of the escape minigame played in the home, in which the player taps to
 // run from a chaser past barriers (readers take the first row in file order).
@@ -381,7 +368,6 @@ struct HomegameConstCfg : Table<HomegameConstCfg> {
       &HomegameConstCfg::holdAudio, &HomegameConstCfg::endAudio, &HomegameConstCfg::successAudio,
       &HomegameConstCfg::loseAudio>{};
 };
-extern template struct Table<HomegameConstCfg>;
 
 // One row per task that an item starts when used (ItemCfg randomTaskCfgId).
 struct RandomTaskCfg : Table<RandomTaskCfg> {
@@ -394,6 +380,8 @@ struct RandomTaskCfg : Table<RandomTaskCfg> {
       engine::FieldList<&RandomTaskCfg::id, &RandomTaskCfg::name, &RandomTaskCfg::pinyin,
                         &RandomTaskCfg::canTeam>{};
 };
-extern template struct Table<RandomTaskCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Home, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -166,49 +166,11 @@ const RecycleConstantCfg* RecycleConstantCfg::First() {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<ItemCfg>;
-template struct Table<EquipmentCfg>;
-template struct Table<EquipmentPropCfg>;
-template struct Table<EquipmentQualityCfg>;
-template struct Table<EquipmentUpgradeCfg>;
-template struct Table<GemCfg>;
-template struct Table<ForgeCfg>;
-template struct Table<FormulaCfg>;
-template struct Table<GetCfg>;
-template struct Table<JewelryCfg>;
-template struct Table<JewelryPropCfg>;
-template struct Table<JewelryQualityCfg>;
-template struct Table<JewelryAddCfg>;
-template struct Table<JewelryUpgradeCfg>;
-template struct Table<JewelryUpLevelCfg>;
-template struct Table<JewelryForgeCfg>;
-template struct Table<JewelryDealTimesCfg>;
-template struct Table<JewelryResolveCfg>;
-template struct Table<RecycleConstantCfg>;
-template struct Table<DropMainCfg>;
+CFG_GROUP_TABLES(Item, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterItemTables(LoaderMap& m) {
-  AddLoader<ItemCfg>(m);
-  AddLoader<EquipmentCfg>(m);
-  AddLoader<EquipmentPropCfg>(m);
-  AddLoader<EquipmentQualityCfg>(m);
-  AddLoader<EquipmentUpgradeCfg>(m);
-  AddLoader<GemCfg>(m);
-  AddLoader<ForgeCfg>(m);
-  AddLoader<FormulaCfg>(m);
-  AddLoader<GetCfg>(m);
-  AddLoader<JewelryCfg>(m);
-  AddLoader<JewelryPropCfg>(m);
-  AddLoader<JewelryQualityCfg>(m);
-  AddLoader<JewelryAddCfg>(m);
-  AddLoader<JewelryUpgradeCfg>(m);
-  AddLoader<JewelryUpLevelCfg>(m);
-  AddLoader<JewelryForgeCfg>(m);
-  AddLoader<JewelryDealTimesCfg>(m);
-  AddLoader<JewelryResolveCfg>(m);
-  AddLoader<RecycleConstantCfg>(m);
-  AddLoader<DropMainCfg>(m);
+void RegisterItemTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Item, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -16,6 +16,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -78,7 +79,6 @@ struct ItemCfg : Table<ItemCfg> {
       &ItemCfg::ifConsumeAfterUse, &ItemCfg::useLevel, &ItemCfg::openTime, &ItemCfg::openAudioCfgId,
       &ItemCfg::triggerLogicTreeCfgId, &ItemCfg::randomTaskCfgId, &ItemCfg::mountExp>{};
 };
-extern template struct Table<ItemCfg>;
 
 // One row per equipment model.
 struct EquipmentCfg : Table<EquipmentCfg> {
@@ -103,7 +103,6 @@ struct EquipmentCfg : Table<EquipmentCfg> {
                         &EquipmentCfg::advancedEmbedNum, &EquipmentCfg::buyPrice,
                         &EquipmentCfg::sellPriceCoef, &EquipmentCfg::gainAudioCfgId>{};
 };
-extern template struct Table<EquipmentCfg>;
 
 // One row per worn slot.
 struct EquipmentPropCfg : Table<EquipmentPropCfg> {
@@ -113,7 +112,6 @@ struct EquipmentPropCfg : Table<EquipmentPropCfg> {
   static constexpr auto fields =
       engine::FieldList<&EquipmentPropCfg::equipmentType, &EquipmentPropCfg::propType>{};
 };
-extern template struct Table<EquipmentPropCfg>;
 
 // One row per (slot, star) pair.
 struct EquipmentQualityCfg : Table<EquipmentQualityCfg> {
@@ -139,7 +137,6 @@ struct EquipmentQualityCfg : Table<EquipmentQualityCfg> {
                         &EquipmentQualityCfg::prop, &EquipmentQualityCfg::recommendDesc,
                         &EquipmentQualityCfg::recommendDescPinYin>{};
 };
-extern template struct Table<EquipmentQualityCfg>;
 
 // One row per (upgrade stone, star) pair.
 struct EquipmentUpgradeCfg : Table<EquipmentUpgradeCfg> {
@@ -169,7 +166,6 @@ struct EquipmentUpgradeCfg : Table<EquipmentUpgradeCfg> {
                         &EquipmentUpgradeCfg::minDegradeStar, &EquipmentUpgradeCfg::maxDegradeStar,
                         &EquipmentUpgradeCfg::price, &EquipmentUpgradeCfg::UpgradeStoneType>{};
 };
-extern template struct Table<EquipmentUpgradeCfg>;
 
 // One row per gem and level.
 struct GemCfg : Table<GemCfg> {
@@ -194,7 +190,6 @@ struct GemCfg : Table<GemCfg> {
                         &GemCfg::nextLevelGemCfgId, &GemCfg::upgradeNeedNum, &GemCfg::propType,
                         &GemCfg::propValue, &GemCfg::embedEquipmentType, &GemCfg::gainAudioCfgId>{};
 };
-extern template struct Table<GemCfg>;
 
 // One row per equipment forging recipe.
 struct ForgeCfg : Table<ForgeCfg> {
@@ -216,7 +211,6 @@ struct ForgeCfg : Table<ForgeCfg> {
                         &ForgeCfg::forgeBook, &ForgeCfg::forgeBookNumber, &ForgeCfg::auxiliary,
                         &ForgeCfg::auxiliaryNumber, &ForgeCfg::forgeGet>{};
 };
-extern template struct Table<ForgeCfg>;
 
 // One row per compose formula.
 struct FormulaCfg : Table<FormulaCfg> {
@@ -239,7 +233,6 @@ struct FormulaCfg : Table<FormulaCfg> {
                         &FormulaCfg::targetItemId, &FormulaCfg::targetGemId,
                         &FormulaCfg::listItemCfgIdNum>{};
 };
-extern template struct Table<FormulaCfg>;
 
 // One row per obtainable thing, telling where to get it.
 struct GetCfg : Table<GetCfg> {
@@ -257,7 +250,6 @@ struct GetCfg : Table<GetCfg> {
       engine::FieldList<&GetCfg::getId, &GetCfg::getFixedPanel, &GetCfg::activityPanel,
                         &GetCfg::desc, &GetCfg::descPinYin>{};
 };
-extern template struct Table<GetCfg>;
 
 // One row per jewelry model.
 struct JewelryCfg : Table<JewelryCfg> {
@@ -282,7 +274,6 @@ struct JewelryCfg : Table<JewelryCfg> {
                         &JewelryCfg::advancedEmbedNum, &JewelryCfg::gainAudioCfgId,
                         &JewelryCfg::highNeedItemId, &JewelryCfg::needItemNum>{};
 };
-extern template struct Table<JewelryCfg>;
 
 // One row per jewelry slot.
 struct JewelryPropCfg : Table<JewelryPropCfg> {
@@ -295,7 +286,6 @@ struct JewelryPropCfg : Table<JewelryPropCfg> {
       engine::FieldList<&JewelryPropCfg::jewelryType, &JewelryPropCfg::propType,
                         &JewelryPropCfg::propName, &JewelryPropCfg::propNamePinyin>{};
 };
-extern template struct Table<JewelryPropCfg>;
 
 struct JewelryQualityCfg : Table<JewelryQualityCfg> {
   int32_t id = 0;
@@ -318,7 +308,6 @@ struct JewelryQualityCfg : Table<JewelryQualityCfg> {
                         &JewelryQualityCfg::prop, &JewelryQualityCfg::recommendDesc,
                         &JewelryQualityCfg::recommendDescPinYin>{};
 };
-extern template struct Table<JewelryQualityCfg>;
 
 // One row per (jewelry slot, paired equipment slot, equipment star); the inherited share of a
 // jewelry piece.
@@ -340,7 +329,6 @@ struct JewelryAddCfg : Table<JewelryAddCfg> {
       engine::FieldList<&JewelryAddCfg::id, &JewelryAddCfg::euqipType, &JewelryAddCfg::jewelryType,
                         &JewelryAddCfg::equipStar, &JewelryAddCfg::addPercent>{};
 };
-extern template struct Table<JewelryAddCfg>;
 
 // One row per (intensify stone, star) pair, indexed by (itemCfgId, star); the intensify panel
 // offers the distinct stones in file order.
@@ -378,7 +366,6 @@ struct JewelryUpgradeCfg : Table<JewelryUpgradeCfg> {
                         &JewelryUpgradeCfg::probDesc, &JewelryUpgradeCfg::minDegradeStar,
                         &JewelryUpgradeCfg::maxDegradeStar, &JewelryUpgradeCfg::UpgradeStoneType>{};
 };
-extern template struct Table<JewelryUpgradeCfg>;
 
 // One row per jewelry model that can be levelled up.
 struct JewelryUpLevelCfg : Table<JewelryUpLevelCfg> {
@@ -394,7 +381,6 @@ struct JewelryUpLevelCfg : Table<JewelryUpLevelCfg> {
                         &JewelryUpLevelCfg::needItemNum1, &JewelryUpLevelCfg::needItemId2,
                         &JewelryUpLevelCfg::needItemNum2, &JewelryUpLevelCfg::returnJewelryId>{};
 };
-extern template struct Table<JewelryUpLevelCfg>;
 
 struct JewelryForgeCfg : Table<JewelryForgeCfg> {
   int32_t id = 0;
@@ -415,7 +401,6 @@ struct JewelryForgeCfg : Table<JewelryForgeCfg> {
       &JewelryForgeCfg::forgeBook, &JewelryForgeCfg::forgeBookNumber, &JewelryForgeCfg::auxiliary,
       &JewelryForgeCfg::auxiliaryNumber, &JewelryForgeCfg::forgeGet>{};
 };
-extern template struct Table<JewelryForgeCfg>;
 
 // How often jewelry may change hands.
 struct JewelryDealTimesCfg : Table<JewelryDealTimesCfg> {
@@ -430,7 +415,6 @@ struct JewelryDealTimesCfg : Table<JewelryDealTimesCfg> {
   static constexpr auto fields =
       engine::FieldList<&JewelryDealTimesCfg::star, &JewelryDealTimesCfg::dealTimes>{};
 };
-extern template struct Table<JewelryDealTimesCfg>;
 
 // One row per star, the yield of breaking jewelry down.
 struct JewelryResolveCfg : Table<JewelryResolveCfg> {
@@ -443,7 +427,6 @@ struct JewelryResolveCfg : Table<JewelryResolveCfg> {
       engine::FieldList<&JewelryResolveCfg::id, &JewelryResolveCfg::star,
                         &JewelryResolveCfg::lowDropId, &JewelryResolveCfg::highDropId>{};
 };
-extern template struct Table<JewelryResolveCfg>;
 
 // Recycling constants; only the first row in file order is read.
 struct RecycleConstantCfg : Table<RecycleConstantCfg> {
@@ -459,7 +442,6 @@ struct RecycleConstantCfg : Table<RecycleConstantCfg> {
       engine::FieldList<&RecycleConstantCfg::id, &RecycleConstantCfg::ItemMax,
                         &RecycleConstantCfg::npcid>{};
 };
-extern template struct Table<RecycleConstantCfg>;
 
 // One row per reward definition.
 struct DropMainCfg : Table<DropMainCfg> {
@@ -506,6 +488,8 @@ struct DropMainCfg : Table<DropMainCfg> {
       &DropMainCfg::extraDropType, &DropMainCfg::extraDropMainCfgId, &DropMainCfg::wood,
       &DropMainCfg::valuables, &DropMainCfg::food, &DropMainCfg::air>{};
 };
-extern template struct Table<DropMainCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Item, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -50,23 +50,11 @@ const LivingUpgradeCfg* LivingUpgradeCfg::Find(int32_t livingCfgId, int32_t leve
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<KongfuSoulCfg>;
-template struct Table<KongfuSoulConstCfg>;
-template struct Table<KongfuSoulRandomPropertyCfg>;
-template struct Table<KongfuSoulWarehouseCfg>;
-template struct Table<LivingCfg>;
-template struct Table<LivingProduceCfg>;
-template struct Table<LivingUpgradeCfg>;
+CFG_GROUP_TABLES(Kongfu, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterKongfuTables(LoaderMap& m) {
-  AddLoader<KongfuSoulCfg>(m);
-  AddLoader<KongfuSoulConstCfg>(m);
-  AddLoader<KongfuSoulRandomPropertyCfg>(m);
-  AddLoader<KongfuSoulWarehouseCfg>(m);
-  AddLoader<LivingCfg>(m);
-  AddLoader<LivingProduceCfg>(m);
-  AddLoader<LivingUpgradeCfg>(m);
+void RegisterKongfuTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Kongfu, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -63,7 +64,6 @@ struct KongfuSoulCfg : Table<KongfuSoulCfg> {
                         &KongfuSoulCfg::fixedProperty, &KongfuSoulCfg::randomPossibility,
                         &KongfuSoulCfg::randomProperty, &KongfuSoulCfg::upLevelProperty>{};
 };
-extern template struct Table<KongfuSoulCfg>;
 
 // The kongfu-soul settings.
 struct KongfuSoulConstCfg : Table<KongfuSoulConstCfg> {
@@ -84,7 +84,6 @@ struct KongfuSoulConstCfg : Table<KongfuSoulConstCfg> {
                         &KongfuSoulConstCfg::scoreToWashStoneRatio, &KongfuSoulConstCfg::costItem,
                         &KongfuSoulConstCfg::isOpenUplevel>{};
 };
-extern template struct Table<KongfuSoulConstCfg>;
 
 // One row per property that a soul can carry (each property of a soul names a row by id and carries
 // its own value).
@@ -110,7 +109,6 @@ struct KongfuSoulRandomPropertyCfg : Table<KongfuSoulRandomPropertyCfg> {
       &KongfuSoulRandomPropertyCfg::randomPossibility,
       &KongfuSoulRandomPropertyCfg::onePropertyScore, &KongfuSoulRandomPropertyCfg::appearLimit>{};
 };
-extern template struct Table<KongfuSoulRandomPropertyCfg>;
 
 // One row per soul store with its drawing chances.
 struct KongfuSoulWarehouseCfg : Table<KongfuSoulWarehouseCfg> {
@@ -124,7 +122,6 @@ struct KongfuSoulWarehouseCfg : Table<KongfuSoulWarehouseCfg> {
                         &KongfuSoulWarehouseCfg::pinyin,
                         &KongfuSoulWarehouseCfg::randomPossibility>{};
 };
-extern template struct Table<KongfuSoulWarehouseCfg>;
 
 // One row per living skill.
 struct LivingCfg : Table<LivingCfg> {
@@ -144,7 +141,6 @@ struct LivingCfg : Table<LivingCfg> {
       engine::FieldList<&LivingCfg::id, &LivingCfg::type, &LivingCfg::name, &LivingCfg::pinyin,
                         &LivingCfg::maxUpgradeLevel>{};
 };
-extern template struct Table<LivingCfg>;
 
 // One row per production recipe.
 struct LivingProduceCfg : Table<LivingProduceCfg> {
@@ -162,7 +158,6 @@ struct LivingProduceCfg : Table<LivingProduceCfg> {
                         &LivingProduceCfg::produceAudioCfgId, &LivingProduceCfg::gainAudioCfgId,
                         &LivingProduceCfg::gainAudioCfgId2>{};
 };
-extern template struct Table<LivingProduceCfg>;
 
 // One row per level of a living skill.
 struct LivingUpgradeCfg : Table<LivingUpgradeCfg> {
@@ -182,6 +177,8 @@ struct LivingUpgradeCfg : Table<LivingUpgradeCfg> {
                         &LivingUpgradeCfg::level, &LivingUpgradeCfg::needMerit,
                         &LivingUpgradeCfg::livingProduceCfgId, &LivingUpgradeCfg::value>{};
 };
-extern template struct Table<LivingUpgradeCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Kongfu, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

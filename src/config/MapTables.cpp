@@ -102,29 +102,11 @@ const TrainConstantCfg* TrainConstantCfg::First() {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<MapCfg>;
-template struct Table<SpotCfg>;
-template struct Table<NpcCfg>;
-template struct Table<NpcChatCfg>;
-template struct Table<NpcTypeCfg>;
-template struct Table<ChapterCfg>;
-template struct Table<CannibalCfg>;
-template struct Table<DrinkCfg>;
-template struct Table<TrainCfg>;
-template struct Table<TrainConstantCfg>;
+CFG_GROUP_TABLES(Map, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterMapTables(LoaderMap& m) {
-  AddLoader<MapCfg>(m);
-  AddLoader<SpotCfg>(m);
-  AddLoader<NpcCfg>(m);
-  AddLoader<NpcChatCfg>(m);
-  AddLoader<NpcTypeCfg>(m);
-  AddLoader<ChapterCfg>(m);
-  AddLoader<CannibalCfg>(m);
-  AddLoader<DrinkCfg>(m);
-  AddLoader<TrainCfg>(m);
-  AddLoader<TrainConstantCfg>(m);
+void RegisterMapTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Map, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

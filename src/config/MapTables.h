@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -88,7 +89,6 @@ struct MapCfg : Table<MapCfg> {
                         &MapCfg::recommendLevel, &MapCfg::resource, &MapCfg::texture,
                         &MapCfg::listTerrainSurfaceCfgId>{};
 };
-extern template struct Table<MapCfg>;
 
 // One row per spot.
 struct SpotCfg : Table<SpotCfg> {
@@ -141,7 +141,6 @@ struct SpotCfg : Table<SpotCfg> {
       &SpotCfg::doubleTapAudioCfgId, &SpotCfg::hint, &SpotCfg::hintPinyin, &SpotCfg::interact,
       &SpotCfg::interactPinyin, &SpotCfg::forwardAudioCfgId, &SpotCfg::backwardAudioCfgId>{};
 };
-extern template struct Table<SpotCfg>;
 
 struct NpcCfg : Table<NpcCfg> {
   int32_t id = 0;
@@ -162,7 +161,6 @@ struct NpcCfg : Table<NpcCfg> {
                         &NpcCfg::listGreetingAudioCfgId, &NpcCfg::listGossipAudioCfgId,
                         &NpcCfg::mapCfgId, &NpcCfg::patrolId>{};
 };
-extern template struct Table<NpcCfg>;
 
 // One row per NPC chat (a conversation that plays when the role enters a Dialog spot).
 struct NpcChatCfg : Table<NpcChatCfg> {
@@ -178,7 +176,6 @@ struct NpcChatCfg : Table<NpcChatCfg> {
   static constexpr auto fields =
       engine::FieldList<&NpcChatCfg::id, &NpcChatCfg::spotCfgId, &NpcChatCfg::listLogicTreeCfgId>{};
 };
-extern template struct Table<NpcChatCfg>;
 
 // One row per NPC service kind, giving the label under which the service is listed in an NPC's
 // menu.
@@ -193,7 +190,6 @@ struct NpcTypeCfg : Table<NpcTypeCfg> {
       engine::FieldList<&NpcTypeCfg::id, &NpcTypeCfg::type, &NpcTypeCfg::str_table_id,
                         &NpcTypeCfg::activity_table_type, &NpcTypeCfg::relevancy_str_id>{};
 };
-extern template struct Table<NpcTypeCfg>;
 
 // One row per chapter (a team instance with several difficulty levels).
 struct ChapterCfg : Table<ChapterCfg> {
@@ -204,7 +200,6 @@ struct ChapterCfg : Table<ChapterCfg> {
   static constexpr auto fields =
       engine::FieldList<&ChapterCfg::id, &ChapterCfg::dailyTimes, &ChapterCfg::listChapterLevel>{};
 };
-extern template struct Table<ChapterCfg>;
 
 // Settings of the cannibal contest.
 struct CannibalCfg : Table<CannibalCfg> {
@@ -223,7 +218,6 @@ struct CannibalCfg : Table<CannibalCfg> {
                         &CannibalCfg::contestMapCfgId, &CannibalCfg::listItemScore,
                         &CannibalCfg::listRankReward>{};
 };
-extern template struct Table<CannibalCfg>;
 
 // The faction drinking-hall activity.
 struct DrinkCfg : Table<DrinkCfg> {
@@ -241,7 +235,6 @@ struct DrinkCfg : Table<DrinkCfg> {
       engine::FieldList<&DrinkCfg::id, &DrinkCfg::mapCfgId, &DrinkCfg::period, &DrinkCfg::time,
                         &DrinkCfg::liveness>{};
 };
-extern template struct Table<DrinkCfg>;
 
 // One row per training place.
 struct TrainCfg : Table<TrainCfg> {
@@ -256,7 +249,6 @@ struct TrainCfg : Table<TrainCfg> {
       engine::FieldList<&TrainCfg::id, &TrainCfg::name, &TrainCfg::pinyin, &TrainCfg::mapCfgId,
                         &TrainCfg::levelLimit, &TrainCfg::recommendCombat>{};
 };
-extern template struct Table<TrainCfg>;
 
 // The training settings, one row, whose id is the game constant TRAIN_CONSTANT_CFG_ID (the training
 // panel reads the first row).
@@ -274,6 +266,8 @@ struct TrainConstantCfg : Table<TrainConstantCfg> {
       engine::FieldList<&TrainConstantCfg::id, &TrainConstantCfg::levelLimit,
                         &TrainConstantCfg::dailyDuration, &TrainConstantCfg::minEnterTime>{};
 };
-extern template struct Table<TrainConstantCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Map, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

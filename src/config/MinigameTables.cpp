@@ -52,47 +52,11 @@ bool WishingWellConstant::CanDraw(const WishingWellConstant& well, int32_t draws
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<MelodyCfg>;
-template struct Table<MelodySectionCfg>;
-template struct Table<MelodyKeyActionCfg>;
-template struct Table<MelodyConstantCfg>;
-template struct Table<PoemCfg>;
-template struct Table<PoemConstantCfg>;
-template struct Table<AnswerEverydayCfg>;
-template struct Table<AnswerActivityCfg>;
-template struct Table<AnswerActivityLibraryCfg>;
-template struct Table<ElectionCfg>;
-template struct Table<VoteCfg>;
-template struct Table<BookCfg>;
-template struct Table<BookKindCfg>;
-template struct Table<BookLevelCfg>;
-template struct Table<WisdomCfg>;
-template struct Table<WishingWellConstant>;
-template struct Table<PersonWishingWellCfg>;
-template struct Table<AllWishingWellCfg>;
-template struct Table<WishingWellItemCfg>;
+CFG_GROUP_TABLES(Minigame, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterMinigameTables(LoaderMap& m) {
-  AddLoader<MelodyCfg>(m);
-  AddLoader<MelodySectionCfg>(m);
-  AddLoader<MelodyKeyActionCfg>(m);
-  AddLoader<MelodyConstantCfg>(m);
-  AddLoader<PoemCfg>(m);
-  AddLoader<PoemConstantCfg>(m);
-  AddLoader<AnswerEverydayCfg>(m);
-  AddLoader<AnswerActivityCfg>(m);
-  AddLoader<AnswerActivityLibraryCfg>(m);
-  AddLoader<ElectionCfg>(m);
-  AddLoader<VoteCfg>(m);
-  AddLoader<BookCfg>(m);
-  AddLoader<BookKindCfg>(m);
-  AddLoader<BookLevelCfg>(m);
-  AddLoader<WisdomCfg>(m);
-  AddLoader<WishingWellConstant>(m);
-  AddLoader<PersonWishingWellCfg>(m);
-  AddLoader<AllWishingWellCfg>(m);
-  AddLoader<WishingWellItemCfg>(m);
+void RegisterMinigameTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Minigame, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

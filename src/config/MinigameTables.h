@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -55,7 +56,6 @@ struct MelodyCfg : Table<MelodyCfg> {
   static constexpr auto fields =
       engine::FieldList<&MelodyCfg::id, &MelodyCfg::duration, &MelodyCfg::listMelodySection>{};
 };
-extern template struct Table<MelodyCfg>;
 
 // One row per section of a melody.
 struct MelodySectionCfg : Table<MelodySectionCfg> {
@@ -65,7 +65,6 @@ struct MelodySectionCfg : Table<MelodySectionCfg> {
   static constexpr auto fields =
       engine::FieldList<&MelodySectionCfg::id, &MelodySectionCfg::listMelodyKeyAction>{};
 };
-extern template struct Table<MelodySectionCfg>;
 
 // One row per key action (a note) of a melody.
 struct MelodyKeyActionCfg : Table<MelodyKeyActionCfg> {
@@ -80,7 +79,6 @@ struct MelodyKeyActionCfg : Table<MelodyKeyActionCfg> {
                         &MelodyKeyActionCfg::action, &MelodyKeyActionCfg::keyAudioCfgId,
                         &MelodyKeyActionCfg::volume>{};
 };
-extern template struct Table<MelodyKeyActionCfg>;
 
 // The rhythm game's constants.
 struct MelodyConstantCfg : Table<MelodyConstantCfg> {
@@ -111,7 +109,6 @@ struct MelodyConstantCfg : Table<MelodyConstantCfg> {
       &MelodyConstantCfg::wrongAudioCfgId, &MelodyConstantCfg::leftHintAudioCfgId,
       &MelodyConstantCfg::rightHintAudioCfgId, &MelodyConstantCfg::resultAudioCfgId>{};
 };
-extern template struct Table<MelodyConstantCfg>;
 
 // One row per riddle of the poem game.
 struct PoemCfg : Table<PoemCfg> {
@@ -120,7 +117,6 @@ struct PoemCfg : Table<PoemCfg> {
   static constexpr const char* Path = "cfg.PoemCfg.oc";
   static constexpr auto fields = engine::FieldList<&PoemCfg::id, &PoemCfg::listRightWord>{};
 };
-extern template struct Table<PoemCfg>;
 
 // The poem game's constants.
 struct PoemConstantCfg : Table<PoemConstantCfg> {
@@ -153,7 +149,6 @@ struct PoemConstantCfg : Table<PoemConstantCfg> {
                         &PoemConstantCfg::riddleNum, &PoemConstantCfg::row,
                         &PoemConstantCfg::col>{};
 };
-extern template struct Table<PoemConstantCfg>;
 
 // The daily quiz's settings.
 struct AnswerEverydayCfg : Table<AnswerEverydayCfg> {
@@ -173,7 +168,6 @@ struct AnswerEverydayCfg : Table<AnswerEverydayCfg> {
                         &AnswerEverydayCfg::extraRewardList, &AnswerEverydayCfg::succeedAudio,
                         &AnswerEverydayCfg::failAudio, &AnswerEverydayCfg::finishAudio>{};
 };
-extern template struct Table<AnswerEverydayCfg>;
 
 struct AnswerActivityCfg : Table<AnswerActivityCfg> {
   int32_t activity_id = 0;
@@ -189,7 +183,6 @@ struct AnswerActivityCfg : Table<AnswerActivityCfg> {
                         &AnswerActivityCfg::question_library_id,
                         &AnswerActivityCfg::question_number>{};
 };
-extern template struct Table<AnswerActivityCfg>;
 
 // One row per question of the quiz activities.
 struct AnswerActivityLibraryCfg : Table<AnswerActivityLibraryCfg> {
@@ -204,7 +197,6 @@ struct AnswerActivityLibraryCfg : Table<AnswerActivityLibraryCfg> {
       &AnswerActivityLibraryCfg::question, &AnswerActivityLibraryCfg::question_pinyin,
       &AnswerActivityLibraryCfg::answer_list>{};
 };
-extern template struct Table<AnswerActivityLibraryCfg>;
 
 // One row per election.
 struct ElectionCfg : Table<ElectionCfg> {
@@ -224,7 +216,6 @@ struct ElectionCfg : Table<ElectionCfg> {
                         &ElectionCfg::listVote, &ElectionCfg::slogonUrl,
                         &ElectionCfg::listRankReward>{};
 };
-extern template struct Table<ElectionCfg>;
 
 // One row per vote option.
 struct VoteCfg : Table<VoteCfg> {
@@ -236,7 +227,6 @@ struct VoteCfg : Table<VoteCfg> {
   static constexpr auto fields = engine::FieldList<&VoteCfg::id, &VoteCfg::itemCfgId,
                                                    &VoteCfg::voteNum, &VoteCfg::dropMainCfgId>{};
 };
-extern template struct Table<VoteCfg>;
 
 // One row per wisdom book.
 struct BookCfg : Table<BookCfg> {
@@ -254,7 +244,6 @@ struct BookCfg : Table<BookCfg> {
                         &BookCfg::desc, &BookCfg::descpinyin, &BookCfg::itemid,
                         &BookCfg::itemnum>{};
 };
-extern template struct Table<BookCfg>;
 
 // One row per book category.
 struct BookKindCfg : Table<BookKindCfg> {
@@ -265,7 +254,6 @@ struct BookKindCfg : Table<BookKindCfg> {
   static constexpr auto fields =
       engine::FieldList<&BookKindCfg::id, &BookKindCfg::desc, &BookKindCfg::descpinyin>{};
 };
-extern template struct Table<BookKindCfg>;
 
 // One row per level of a book.
 struct BookLevelCfg : Table<BookLevelCfg> {
@@ -290,7 +278,6 @@ struct BookLevelCfg : Table<BookLevelCfg> {
                         &BookLevelCfg::effecttype, &BookLevelCfg::listSkill,
                         &BookLevelCfg::effectdesc, &BookLevelCfg::effectdescpinyin>{};
 };
-extern template struct Table<BookLevelCfg>;
 
 // One row per wisdom level.
 struct WisdomCfg : Table<WisdomCfg> {
@@ -303,7 +290,6 @@ struct WisdomCfg : Table<WisdomCfg> {
       engine::FieldList<&WisdomCfg::id, &WisdomCfg::level, &WisdomCfg::levelname,
                         &WisdomCfg::levelnamepinyin>{};
 };
-extern template struct Table<WisdomCfg>;
 
 // One row per wishing well, used by position: the first row in file order is the silver well, the
 // second the gold well; the file holds at least two rows.
@@ -328,7 +314,6 @@ struct WishingWellConstant : Table<WishingWellConstant> {
                         &WishingWellConstant::pondpinyin, &WishingWellConstant::decname,
                         &WishingWellConstant::decpinyin, &WishingWellConstant::itemid>{};
 };
-extern template struct Table<WishingWellConstant>;
 
 // No client code reads them.
 struct PersonWishingWellCfg : Table<PersonWishingWellCfg> {
@@ -338,7 +323,6 @@ struct PersonWishingWellCfg : Table<PersonWishingWellCfg> {
   static constexpr auto fields =
       engine::FieldList<&PersonWishingWellCfg::id, &PersonWishingWellCfg::pondtype>{};
 };
-extern template struct Table<PersonWishingWellCfg>;
 
 // No client code reads them.
 struct AllWishingWellCfg : Table<AllWishingWellCfg> {
@@ -348,7 +332,6 @@ struct AllWishingWellCfg : Table<AllWishingWellCfg> {
   static constexpr auto fields =
       engine::FieldList<&AllWishingWellCfg::id, &AllWishingWellCfg::pondtype>{};
 };
-extern template struct Table<AllWishingWellCfg>;
 
 // No client code reads them.
 struct WishingWellItemCfg : Table<WishingWellItemCfg> {
@@ -360,6 +343,8 @@ struct WishingWellItemCfg : Table<WishingWellItemCfg> {
       engine::FieldList<&WishingWellItemCfg::id, &WishingWellItemCfg::pondtype,
                         &WishingWellItemCfg::itemid>{};
 };
-extern template struct Table<WishingWellItemCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Minigame, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -66,23 +66,11 @@ std::vector<ItemCfgIdNum> FeedingTroughCfg::FeedingChoices(const FeedingTroughCf
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<MountCfg>;
-template struct Table<MountAdditionCfg>;
-template struct Table<MountLevelCfg>;
-template struct Table<MountEquipCfg>;
-template struct Table<MountEquipLevelCfg>;
-template struct Table<MountProduceRewardCfg>;
-template struct Table<FeedingTroughCfg>;
+CFG_GROUP_TABLES(Mount, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterMountTables(LoaderMap& m) {
-  AddLoader<MountCfg>(m);
-  AddLoader<MountAdditionCfg>(m);
-  AddLoader<MountLevelCfg>(m);
-  AddLoader<MountEquipCfg>(m);
-  AddLoader<MountEquipLevelCfg>(m);
-  AddLoader<MountProduceRewardCfg>(m);
-  AddLoader<FeedingTroughCfg>(m);
+void RegisterMountTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Mount, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

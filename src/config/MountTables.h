@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -49,7 +50,6 @@ struct MountCfg : Table<MountCfg> {
                         &MountCfg::getDescPinyin, &MountCfg::playListCfgId, &MountCfg::getAudio,
                         &MountCfg::ridingAudio, &MountCfg::awaitAudio, &MountCfg::additionType>{};
 };
-extern template struct Table<MountCfg>;
 
 // One row per level of a mount giving its bonuses.
 struct MountAdditionCfg : Table<MountAdditionCfg> {
@@ -68,7 +68,6 @@ struct MountAdditionCfg : Table<MountAdditionCfg> {
                         &MountAdditionCfg::level, &MountAdditionCfg::speedAdd,
                         &MountAdditionCfg::attribute>{};
 };
-extern template struct Table<MountAdditionCfg>;
 
 // One row per level of a mount.
 struct MountLevelCfg : Table<MountLevelCfg> {
@@ -86,7 +85,6 @@ struct MountLevelCfg : Table<MountLevelCfg> {
       engine::FieldList<&MountLevelCfg::id, &MountLevelCfg::mountCfgId, &MountLevelCfg::level,
                         &MountLevelCfg::needExp, &MountLevelCfg::equipCount>{};
 };
-extern template struct Table<MountLevelCfg>;
 
 // One row per kind of mount equipment.
 struct MountEquipCfg : Table<MountEquipCfg> {
@@ -109,7 +107,6 @@ struct MountEquipCfg : Table<MountEquipCfg> {
                         &MountEquipCfg::xiLianCostMoney, &MountEquipCfg::xiLianCostItem,
                         &MountEquipCfg::decomposeDropId>{};
 };
-extern template struct Table<MountEquipCfg>;
 
 // One row per level of a kind of mount equipment.
 struct MountEquipLevelCfg : Table<MountEquipLevelCfg> {
@@ -132,7 +129,6 @@ struct MountEquipLevelCfg : Table<MountEquipLevelCfg> {
                         &MountEquipLevelCfg::upLevelCostItem,
                         &MountEquipLevelCfg::upLevelCostMoney>{};
 };
-extern template struct Table<MountEquipLevelCfg>;
 
 // One row per random event of the feeding trough, named by the server in the trough's interaction
 // records.
@@ -145,7 +141,6 @@ struct MountProduceRewardCfg : Table<MountProduceRewardCfg> {
       engine::FieldList<&MountProduceRewardCfg::id, &MountProduceRewardCfg::randomEvent,
                         &MountProduceRewardCfg::randomEventPinYin>{};
 };
-extern template struct Table<MountProduceRewardCfg>;
 
 // The feeding-trough settings.
 struct FeedingTroughCfg : Table<FeedingTroughCfg> {
@@ -175,6 +170,8 @@ struct FeedingTroughCfg : Table<FeedingTroughCfg> {
                         &FeedingTroughCfg::bybeatenDeductProgress,
                         &FeedingTroughCfg::protectionItem, &FeedingTroughCfg::protectionTime>{};
 };
-extern template struct Table<FeedingTroughCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Mount, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -68,31 +68,11 @@ const std::string& BloodyDuanweiCfg::TierName(const BloodyDuanweiCfg& tier, bool
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<ContestCfg>;
-template struct Table<PointExchangeCfg>;
-template struct Table<FactionPointRawardCfg>;
-template struct Table<LadderAi>;
-template struct Table<LadderReward>;
-template struct Table<AttackContestCfg>;
-template struct Table<AttackResourceCfg>;
-template struct Table<BloodyCfg>;
-template struct Table<BloodyDuanweiCfg>;
-template struct Table<BloodyXianShiTaskCfg>;
-template struct Table<BloodyRankReward>;
+CFG_GROUP_TABLES(Pvp, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterPvpTables(LoaderMap& m) {
-  AddLoader<ContestCfg>(m);
-  AddLoader<PointExchangeCfg>(m);
-  AddLoader<FactionPointRawardCfg>(m);
-  AddLoader<LadderAi>(m);
-  AddLoader<LadderReward>(m);
-  AddLoader<AttackContestCfg>(m);
-  AddLoader<AttackResourceCfg>(m);
-  AddLoader<BloodyCfg>(m);
-  AddLoader<BloodyDuanweiCfg>(m);
-  AddLoader<BloodyXianShiTaskCfg>(m);
-  AddLoader<BloodyRankReward>(m);
+void RegisterPvpTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Pvp, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

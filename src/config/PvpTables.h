@@ -16,6 +16,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -56,7 +57,6 @@ struct ContestCfg : Table<ContestCfg> {
                         &ContestCfg::seasonWeeks, &ContestCfg::listJoinTimesReward,
                         &ContestCfg::listWinTimesReward, &ContestCfg::listRankReward>{};
 };
-extern template struct Table<ContestCfg>;
 
 // One row per item of the camp siege that points buy.
 struct PointExchangeCfg : Table<PointExchangeCfg> {
@@ -115,7 +115,6 @@ struct PointExchangeCfg : Table<PointExchangeCfg> {
       &PointExchangeCfg::addxuandefper, &PointExchangeCfg::addxuandef,
       &PointExchangeCfg::maintaindurability, &PointExchangeCfg::destorydurability>{};
 };
-extern template struct Table<PointExchangeCfg>;
 
 // One row per band of the ranked arena's faction point ranking.
 struct FactionPointRawardCfg : Table<FactionPointRawardCfg> {
@@ -128,7 +127,6 @@ struct FactionPointRawardCfg : Table<FactionPointRawardCfg> {
       engine::FieldList<&FactionPointRawardCfg::id, &FactionPointRawardCfg::minRank,
                         &FactionPointRawardCfg::maxRank, &FactionPointRawardCfg::rewardId>{};
 };
-extern template struct Table<FactionPointRawardCfg>;
 
 // One row per computer opponent of the ladder.
 struct LadderAi : Table<LadderAi> {
@@ -144,7 +142,6 @@ struct LadderAi : Table<LadderAi> {
       engine::FieldList<&LadderAi::id, &LadderAi::range, &LadderAi::battleIds, &LadderAi::name,
                         &LadderAi::namePinyin, &LadderAi::level, &LadderAi::listCombat>{};
 };
-extern template struct Table<LadderAi>;
 
 // One row per band of ladder places.
 struct LadderReward : Table<LadderReward> {
@@ -159,7 +156,6 @@ struct LadderReward : Table<LadderReward> {
   static constexpr auto fields =
       engine::FieldList<&LadderReward::id, &LadderReward::range, &LadderReward::reward>{};
 };
-extern template struct Table<LadderReward>;
 
 // Holds the camp siege's settings.
 struct AttackContestCfg : Table<AttackContestCfg> {
@@ -223,7 +219,6 @@ struct AttackContestCfg : Table<AttackContestCfg> {
       &AttackContestCfg::maintainItemAudio, &AttackContestCfg::challengeItemAudio,
       &AttackContestCfg::startAudio, &AttackContestCfg::matchAudio>{};
 };
-extern template struct Table<AttackContestCfg>;
 
 // One row per resource of the siege's resource map.
 struct AttackResourceCfg : Table<AttackResourceCfg> {
@@ -233,7 +228,6 @@ struct AttackResourceCfg : Table<AttackResourceCfg> {
   static constexpr auto fields =
       engine::FieldList<&AttackResourceCfg::id, &AttackResourceCfg::gainItem>{};
 };
-extern template struct Table<AttackResourceCfg>;
 
 // Holds the ranked arena's settings.
 struct BloodyCfg : Table<BloodyCfg> {
@@ -251,7 +245,6 @@ struct BloodyCfg : Table<BloodyCfg> {
       engine::FieldList<&BloodyCfg::id, &BloodyCfg::mapCfgId, &BloodyCfg::numPerPage,
                         &BloodyCfg::matchDuration, &BloodyCfg::recordNum>{};
 };
-extern template struct Table<BloodyCfg>;
 
 // One row per arena tier.
 struct BloodyDuanweiCfg : Table<BloodyDuanweiCfg> {
@@ -268,7 +261,6 @@ struct BloodyDuanweiCfg : Table<BloodyDuanweiCfg> {
       engine::FieldList<&BloodyDuanweiCfg::id, &BloodyDuanweiCfg::duanweiName,
                         &BloodyDuanweiCfg::duanweiNamePinyin, &BloodyDuanweiCfg::bigrank>{};
 };
-extern template struct Table<BloodyDuanweiCfg>;
 
 // One row per time-limited task of the arena.
 struct BloodyXianShiTaskCfg : Table<BloodyXianShiTaskCfg> {
@@ -283,7 +275,6 @@ struct BloodyXianShiTaskCfg : Table<BloodyXianShiTaskCfg> {
                         &BloodyXianShiTaskCfg::bloodytasknamepinyin, &BloodyXianShiTaskCfg::num,
                         &BloodyXianShiTaskCfg::dropid>{};
 };
-extern template struct Table<BloodyXianShiTaskCfg>;
 
 // One row per band of the arena ranking within one major tier.
 struct BloodyRankReward : Table<BloodyRankReward> {
@@ -298,6 +289,8 @@ struct BloodyRankReward : Table<BloodyRankReward> {
                         &BloodyRankReward::rankmin, &BloodyRankReward::rankmax,
                         &BloodyRankReward::dropid>{};
 };
-extern template struct Table<BloodyRankReward>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Pvp, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

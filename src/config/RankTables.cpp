@@ -78,27 +78,11 @@ std::vector<RankReward> SingleRankCfg::ListedRewards(const SingleRankCfg& row) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<RankNameCfg>;
-template struct Table<TitleCfg>;
-template struct Table<CombatRankRewardCfg>;
-template struct Table<AnswerRankReward>;
-template struct Table<SingleRankCfg>;
-template struct Table<AllServerFightCfg>;
-template struct Table<AllServerFightRewardCfg>;
-template struct Table<SpouseFightCfg>;
-template struct Table<SpouseFightRewardCfg>;
+CFG_GROUP_TABLES(Rank, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterRankTables(LoaderMap& m) {
-  AddLoader<RankNameCfg>(m);
-  AddLoader<TitleCfg>(m);
-  AddLoader<CombatRankRewardCfg>(m);
-  AddLoader<AnswerRankReward>(m);
-  AddLoader<SingleRankCfg>(m);
-  AddLoader<AllServerFightCfg>(m);
-  AddLoader<AllServerFightRewardCfg>(m);
-  AddLoader<SpouseFightCfg>(m);
-  AddLoader<SpouseFightRewardCfg>(m);
+void RegisterRankTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Rank, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -45,7 +46,6 @@ struct RankNameCfg : Table<RankNameCfg> {
                         &RankNameCfg::ranknamepinyin, &RankNameCfg::rankmin,
                         &RankNameCfg::rankmax>{};
 };
-extern template struct Table<RankNameCfg>;
 
 // One row per title of a top place.
 struct TitleCfg : Table<TitleCfg> {
@@ -63,7 +63,6 @@ struct TitleCfg : Table<TitleCfg> {
       engine::FieldList<&TitleCfg::id, &TitleCfg::rankType, &TitleCfg::rank, &TitleCfg::name,
                         &TitleCfg::pinyin>{};
 };
-extern template struct Table<TitleCfg>;
 
 // One row per reward band of the combat ranking.
 struct CombatRankRewardCfg : Table<CombatRankRewardCfg> {
@@ -83,7 +82,6 @@ struct CombatRankRewardCfg : Table<CombatRankRewardCfg> {
   static constexpr auto fields =
       engine::FieldList<&CombatRankRewardCfg::id, &CombatRankRewardCfg::rankReward>{};
 };
-extern template struct Table<CombatRankRewardCfg>;
 
 // One row per reward band of the exam ranking (kejuXiangRank).
 struct AnswerRankReward : Table<AnswerRankReward> {
@@ -96,7 +94,6 @@ struct AnswerRankReward : Table<AnswerRankReward> {
       engine::FieldList<&AnswerRankReward::id, &AnswerRankReward::rankmin,
                         &AnswerRankReward::rankmax, &AnswerRankReward::dropid>{};
 };
-extern template struct Table<AnswerRankReward>;
 
 // One row per single ranking.
 struct SingleRankCfg : Table<SingleRankCfg> {
@@ -114,7 +111,6 @@ struct SingleRankCfg : Table<SingleRankCfg> {
       engine::FieldList<&SingleRankCfg::type, &SingleRankCfg::listRankReward, &SingleRankCfg::desc,
                         &SingleRankCfg::descPinYin>{};
 };
-extern template struct Table<SingleRankCfg>;
 
 // Holds the all-server tournament's settings; readers take the first row in file order.
 struct AllServerFightCfg : Table<AllServerFightCfg> {
@@ -139,7 +135,6 @@ struct AllServerFightCfg : Table<AllServerFightCfg> {
                         &AllServerFightCfg::betamounts4, &AllServerFightCfg::betamounts2,
                         &AllServerFightCfg::percent, &AllServerFightCfg::audioid>{};
 };
-extern template struct Table<AllServerFightCfg>;
 
 // One row per final standing of the all-server tournament.
 struct AllServerFightRewardCfg : Table<AllServerFightRewardCfg> {
@@ -152,7 +147,6 @@ struct AllServerFightRewardCfg : Table<AllServerFightRewardCfg> {
       engine::FieldList<&AllServerFightRewardCfg::id, &AllServerFightRewardCfg::rewardid,
                         &AllServerFightRewardCfg::ranking, &AllServerFightRewardCfg::rankpinyin>{};
 };
-extern template struct Table<AllServerFightRewardCfg>;
 
 struct SpouseFightCfg : Table<SpouseFightCfg> {
   int32_t id = 0;
@@ -174,7 +168,6 @@ struct SpouseFightCfg : Table<SpouseFightCfg> {
                         &SpouseFightCfg::betamounts2, &SpouseFightCfg::percent,
                         &SpouseFightCfg::audioid>{};
 };
-extern template struct Table<SpouseFightCfg>;
 
 struct SpouseFightRewardCfg : Table<SpouseFightRewardCfg> {
   int32_t id = 0;
@@ -186,6 +179,8 @@ struct SpouseFightRewardCfg : Table<SpouseFightRewardCfg> {
       engine::FieldList<&SpouseFightRewardCfg::id, &SpouseFightRewardCfg::rewardid,
                         &SpouseFightRewardCfg::ranking, &SpouseFightRewardCfg::rankpinyin>{};
 };
-extern template struct Table<SpouseFightRewardCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Rank, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

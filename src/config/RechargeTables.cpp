@@ -96,47 +96,11 @@ bool ActivityRankCfg::HasRewardEntry(const ActivityRankCfg& row) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<RechargeCfg>;
-template struct Table<FirstRechargeCfg>;
-template struct Table<PrivilegeRebateCfg>;
-template struct Table<MonthCardCfg>;
-template struct Table<SingleRechargeCfg>;
-template struct Table<TwoForOneCfg>;
-template struct Table<EverydayRechargeCfg>;
-template struct Table<AccumulateRechargeCfg>;
-template struct Table<FundCfg>;
-template struct Table<AccCostCfg>;
-template struct Table<EveryDaySignCfg>;
-template struct Table<EveryDayLoginCfg>;
-template struct Table<TimeTaskCfg>;
-template struct Table<RecommendCfg>;
-template struct Table<GiftBagNameCfg>;
-template struct Table<ActivityNoticeCfg>;
-template struct Table<ActivityRankCfg>;
-template struct Table<ActivityRankRewardCfg>;
-template struct Table<SkyWelfareCfg>;
+CFG_GROUP_TABLES(Recharge, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterRechargeTables(LoaderMap& m) {
-  AddLoader<RechargeCfg>(m);
-  AddLoader<FirstRechargeCfg>(m);
-  AddLoader<PrivilegeRebateCfg>(m);
-  AddLoader<MonthCardCfg>(m);
-  AddLoader<SingleRechargeCfg>(m);
-  AddLoader<TwoForOneCfg>(m);
-  AddLoader<EverydayRechargeCfg>(m);
-  AddLoader<AccumulateRechargeCfg>(m);
-  AddLoader<FundCfg>(m);
-  AddLoader<AccCostCfg>(m);
-  AddLoader<EveryDaySignCfg>(m);
-  AddLoader<EveryDayLoginCfg>(m);
-  AddLoader<TimeTaskCfg>(m);
-  AddLoader<RecommendCfg>(m);
-  AddLoader<GiftBagNameCfg>(m);
-  AddLoader<ActivityNoticeCfg>(m);
-  AddLoader<ActivityRankCfg>(m);
-  AddLoader<ActivityRankRewardCfg>(m);
-  AddLoader<SkyWelfareCfg>(m);
+void RegisterRechargeTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Recharge, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -17,6 +17,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -105,7 +106,6 @@ struct RechargeCfg : Table<RechargeCfg> {
                         &RechargeCfg::goldOrDiamond, &RechargeCfg::type, &RechargeCfg::name,
                         &RechargeCfg::namePinYin, &RechargeCfg::currency>{};
 };
-extern template struct Table<RechargeCfg>;
 
 // A single row for the first-recharge gift (readers take the first row in file order).
 struct FirstRechargeCfg : Table<FirstRechargeCfg> {
@@ -122,7 +122,6 @@ struct FirstRechargeCfg : Table<FirstRechargeCfg> {
       engine::FieldList<&FirstRechargeCfg::id, &FirstRechargeCfg::name,
                         &FirstRechargeCfg::namePinYin, &FirstRechargeCfg::dropId>{};
 };
-extern template struct Table<FirstRechargeCfg>;
 
 // One row per privilege card.
 struct PrivilegeRebateCfg : Table<PrivilegeRebateCfg> {
@@ -153,7 +152,6 @@ struct PrivilegeRebateCfg : Table<PrivilegeRebateCfg> {
       &PrivilegeRebateCfg::extraBloodyTimes, &PrivilegeRebateCfg::extraGrabTimes,
       &PrivilegeRebateCfg::extraBuddyWishTimes>{};
 };
-extern template struct Table<PrivilegeRebateCfg>;
 
 // One row per month card, in ascending id from the lowest card to the highest.
 struct MonthCardCfg : Table<MonthCardCfg> {
@@ -167,7 +165,6 @@ struct MonthCardCfg : Table<MonthCardCfg> {
       engine::FieldList<&MonthCardCfg::id, &MonthCardCfg::rechargeCfgId, &MonthCardCfg::days,
                         &MonthCardCfg::atOnceDropMainCfgId, &MonthCardCfg::dailyDropMainCfgId>{};
 };
-extern template struct Table<MonthCardCfg>;
 
 // One row per single-recharge offer (a reward for each recharge of one product during the offer;
 // the server names the offer, its product, its times and the times already used).
@@ -180,7 +177,6 @@ struct SingleRechargeCfg : Table<SingleRechargeCfg> {
       engine::FieldList<&SingleRechargeCfg::id, &SingleRechargeCfg::dropMainCfgId,
                         &SingleRechargeCfg::rechargeNum>{};
 };
-extern template struct Table<SingleRechargeCfg>;
 
 // One row per bonus offer on a product (the server sends the products on offer with this id and the
 // offer's start and end times).
@@ -190,7 +186,6 @@ struct TwoForOneCfg : Table<TwoForOneCfg> {
   static constexpr const char* Path = "cfg.TwoForOneCfg.oc";
   static constexpr auto fields = engine::FieldList<&TwoForOneCfg::id, &TwoForOneCfg::percent>{};
 };
-extern template struct Table<TwoForOneCfg>;
 
 // One row per daily recharge event (rewards for the amount recharged on the current day of the
 // event).
@@ -213,7 +208,6 @@ struct EverydayRechargeCfg : Table<EverydayRechargeCfg> {
                         &EverydayRechargeCfg::whichDay, &EverydayRechargeCfg::desc,
                         &EverydayRechargeCfg::descPinYin>{};
 };
-extern template struct Table<EverydayRechargeCfg>;
 
 // One row per staged or permanent recharge event (rewards for the total recharged).
 struct AccumulateRechargeCfg : Table<AccumulateRechargeCfg> {
@@ -238,7 +232,6 @@ struct AccumulateRechargeCfg : Table<AccumulateRechargeCfg> {
                         &AccumulateRechargeCfg::whichGrade, &AccumulateRechargeCfg::desc,
                         &AccumulateRechargeCfg::descPinYin>{};
 };
-extern template struct Table<AccumulateRechargeCfg>;
 
 // One row per fund (bought once with gold, then paying rewards at level and combat thresholds).
 struct FundCfg : Table<FundCfg> {
@@ -258,7 +251,6 @@ struct FundCfg : Table<FundCfg> {
       engine::FieldList<&FundCfg::activityId, &FundCfg::buyPrice, &FundCfg::whichGrade,
                         &FundCfg::desc, &FundCfg::descPinYin>{};
 };
-extern template struct Table<FundCfg>;
 
 // One row per accumulated-spending event (rewards for the total spent or used up during the event).
 struct AccCostCfg : Table<AccCostCfg> {
@@ -275,7 +267,6 @@ struct AccCostCfg : Table<AccCostCfg> {
       engine::FieldList<&AccCostCfg::id, &AccCostCfg::type, &AccCostCfg::itemCfgId,
                         &AccCostCfg::accCostList>{};
 };
-extern template struct Table<AccCostCfg>;
 
 // One row per sign-in cycle.
 struct EveryDaySignCfg : Table<EveryDaySignCfg> {
@@ -294,7 +285,6 @@ struct EveryDaySignCfg : Table<EveryDaySignCfg> {
                         &EveryDaySignCfg::replenishGold, &EveryDaySignCfg::fullRewardId,
                         &EveryDaySignCfg::dropIds>{};
 };
-extern template struct Table<EveryDaySignCfg>;
 
 // One row per daily login notice.
 struct EveryDayLoginCfg : Table<EveryDayLoginCfg> {
@@ -312,7 +302,6 @@ struct EveryDayLoginCfg : Table<EveryDayLoginCfg> {
                         &EveryDayLoginCfg::titlePinYin, &EveryDayLoginCfg::content,
                         &EveryDayLoginCfg::contentPinYin>{};
 };
-extern template struct Table<EveryDayLoginCfg>;
 
 // One row per set of online-time rewards.
 struct TimeTaskCfg : Table<TimeTaskCfg> {
@@ -327,7 +316,6 @@ struct TimeTaskCfg : Table<TimeTaskCfg> {
       engine::FieldList<&TimeTaskCfg::id, &TimeTaskCfg::name, &TimeTaskCfg::namePinYin,
                         &TimeTaskCfg::info, &TimeTaskCfg::infoPinYin, &TimeTaskCfg::tasks>{};
 };
-extern template struct Table<TimeTaskCfg>;
 
 // One row per recommendation scheme (players name a recommender; the recommender earns rewards as
 // recommended players reach a level).
@@ -342,7 +330,6 @@ struct RecommendCfg : Table<RecommendCfg> {
       engine::FieldList<&RecommendCfg::id, &RecommendCfg::levelLimit, &RecommendCfg::qualifiedLevel,
                         &RecommendCfg::dropMainCfgId, &RecommendCfg::listReward>{};
 };
-extern template struct Table<RecommendCfg>;
 
 // One row per list of names.
 struct GiftBagNameCfg : Table<GiftBagNameCfg> {
@@ -353,7 +340,6 @@ struct GiftBagNameCfg : Table<GiftBagNameCfg> {
   static constexpr auto fields =
       engine::FieldList<&GiftBagNameCfg::id, &GiftBagNameCfg::desc, &GiftBagNameCfg::nameList>{};
 };
-extern template struct Table<GiftBagNameCfg>;
 
 // One row per activity that the activity notice can announce (the server answers a check with the
 // ids of the running activities; each becomes an entry numbered from 1).
@@ -369,7 +355,6 @@ struct ActivityNoticeCfg : Table<ActivityNoticeCfg> {
                         &ActivityNoticeCfg::activitynamepinyin, &ActivityNoticeCfg::activitydec,
                         &ActivityNoticeCfg::activitydecpinyin>{};
 };
-extern template struct Table<ActivityNoticeCfg>;
 
 // One row per ranking activity.
 struct ActivityRankCfg : Table<ActivityRankCfg> {
@@ -398,7 +383,6 @@ struct ActivityRankCfg : Table<ActivityRankCfg> {
       &ActivityRankCfg::rankName, &ActivityRankCfg::rankNamePinyin,
       &ActivityRankCfg::mailRewardTitleId, &ActivityRankCfg::mailRewardContentId>{};
 };
-extern template struct Table<ActivityRankCfg>;
 
 // One row per rank range of a ranking activity.
 struct ActivityRankRewardCfg : Table<ActivityRankRewardCfg> {
@@ -413,7 +397,6 @@ struct ActivityRankRewardCfg : Table<ActivityRankRewardCfg> {
                         &ActivityRankRewardCfg::startRank, &ActivityRankRewardCfg::endRank,
                         &ActivityRankRewardCfg::rewardId>{};
 };
-extern template struct Table<ActivityRankRewardCfg>;
 
 // One row per welfare sale.
 struct SkyWelfareCfg : Table<SkyWelfareCfg> {
@@ -427,6 +410,8 @@ struct SkyWelfareCfg : Table<SkyWelfareCfg> {
       engine::FieldList<&SkyWelfareCfg::id, &SkyWelfareCfg::dealType, &SkyWelfareCfg::cfgId,
                         &SkyWelfareCfg::number, &SkyWelfareCfg::sellPrice>{};
 };
-extern template struct Table<SkyWelfareCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Recharge, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

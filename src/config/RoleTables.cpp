@@ -177,49 +177,11 @@ double CombatCfg::HomeDecorationWeight(const CombatCfg& c, int32_t propType) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<RoleCfg>;
-template struct Table<RoleUpgradeCfg>;
-template struct Table<MenPaiCfg>;
-template struct Table<MenPaiLevelCfg>;
-template struct Table<TranMenpaiCfg>;
-template struct Table<TranMenpaiConstCfg>;
-template struct Table<VeinCfg>;
-template struct Table<VeinBreakCfg>;
-template struct Table<EvaluateCfg>;
-template struct Table<MaskTypeCfg>;
-template struct Table<MedalCategoryCfg>;
-template struct Table<MedalCfg>;
-template struct Table<MedalConditonCfg>;
-template struct Table<Name1Cfg>;
-template struct Table<Name3Cfg>;
-template struct Table<AchieveCfg>;
-template struct Table<PropTypeCfg>;
-template struct Table<NewCombatPowerCfg>;
-template struct Table<CombatCfg>;
-template struct Table<WorldLevelCfg>;
+CFG_GROUP_TABLES(Role, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterRoleTables(LoaderMap& m) {
-  AddLoader<RoleCfg>(m);
-  AddLoader<RoleUpgradeCfg>(m);
-  AddLoader<MenPaiCfg>(m);
-  AddLoader<MenPaiLevelCfg>(m);
-  AddLoader<TranMenpaiCfg>(m);
-  AddLoader<TranMenpaiConstCfg>(m);
-  AddLoader<VeinCfg>(m);
-  AddLoader<VeinBreakCfg>(m);
-  AddLoader<EvaluateCfg>(m);
-  AddLoader<MaskTypeCfg>(m);
-  AddLoader<MedalCategoryCfg>(m);
-  AddLoader<MedalCfg>(m);
-  AddLoader<MedalConditonCfg>(m);
-  AddLoader<Name1Cfg>(m);
-  AddLoader<Name3Cfg>(m);
-  AddLoader<AchieveCfg>(m);
-  AddLoader<PropTypeCfg>(m);
-  AddLoader<NewCombatPowerCfg>(m);
-  AddLoader<CombatCfg>(m);
-  AddLoader<WorldLevelCfg>(m);
+void RegisterRoleTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Role, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

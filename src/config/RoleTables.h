@@ -18,6 +18,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -52,7 +53,6 @@ struct RoleCfg : Table<RoleCfg> {
       engine::FieldList<&RoleCfg::id, &RoleCfg::desc, &RoleCfg::gender, &RoleCfg::introAudioCfgId,
                         &RoleCfg::height, &RoleCfg::postfix>{};
 };
-extern template struct Table<RoleCfg>;
 
 // One row per role level.
 struct RoleUpgradeCfg : Table<RoleUpgradeCfg> {
@@ -72,7 +72,6 @@ struct RoleUpgradeCfg : Table<RoleUpgradeCfg> {
       engine::FieldList<&RoleUpgradeCfg::level, &RoleUpgradeCfg::needExp,
                         &RoleUpgradeCfg::buddyNeedExp, &RoleUpgradeCfg::listBasePropInMenPai>{};
 };
-extern template struct Table<RoleUpgradeCfg>;
 
 // One row per school.
 struct MenPaiCfg : Table<MenPaiCfg> {
@@ -91,7 +90,6 @@ struct MenPaiCfg : Table<MenPaiCfg> {
       engine::FieldList<&MenPaiCfg::menPai, &MenPaiCfg::name, &MenPaiCfg::pinyin, &MenPaiCfg::desc,
                         &MenPaiCfg::descPinyin, &MenPaiCfg::taskLoopCfgId>{};
 };
-extern template struct Table<MenPaiCfg>;
 
 // One row per school rank.
 struct MenPaiLevelCfg : Table<MenPaiLevelCfg> {
@@ -104,7 +102,6 @@ struct MenPaiLevelCfg : Table<MenPaiLevelCfg> {
       engine::FieldList<&MenPaiLevelCfg::id, &MenPaiLevelCfg::menPai, &MenPaiLevelCfg::menpaiTitle,
                         &MenPaiLevelCfg::menpaiTitlePinyin>{};
 };
-extern template struct Table<MenPaiLevelCfg>;
 
 // One row per group of school-bound things that a change of school converts.
 struct TranMenpaiCfg : Table<TranMenpaiCfg> {
@@ -126,7 +123,6 @@ struct TranMenpaiCfg : Table<TranMenpaiCfg> {
   static constexpr auto fields =
       engine::FieldList<&TranMenpaiCfg::id, &TranMenpaiCfg::tranType, &TranMenpaiCfg::listId>{};
 };
-extern template struct Table<TranMenpaiCfg>;
 
 // The constants of a change of school.
 struct TranMenpaiConstCfg : Table<TranMenpaiConstCfg> {
@@ -143,7 +139,6 @@ struct TranMenpaiConstCfg : Table<TranMenpaiConstCfg> {
       engine::FieldList<&TranMenpaiConstCfg::id, &TranMenpaiConstCfg::cdTime,
                         &TranMenpaiConstCfg::itemId, &TranMenpaiConstCfg::needLevel>{};
 };
-extern template struct Table<TranMenpaiConstCfg>;
 
 // One row per meridian (vein); the vein list shows the rows in file order.
 struct VeinCfg : Table<VeinCfg> {
@@ -161,7 +156,6 @@ struct VeinCfg : Table<VeinCfg> {
                         &VeinCfg::veinName, &VeinCfg::veinPinyin, &VeinCfg::unitProp,
                         &VeinCfg::needitem, &VeinCfg::levelLimit>{};
 };
-extern template struct Table<VeinCfg>;
 
 // One row per breakthrough stage, in stage order.
 struct VeinBreakCfg : Table<VeinBreakCfg> {
@@ -186,7 +180,6 @@ struct VeinBreakCfg : Table<VeinBreakCfg> {
                         &VeinBreakCfg::patk, &VeinBreakCfg::matk, &VeinBreakCfg::pdef,
                         &VeinBreakCfg::mdef, &VeinBreakCfg::xuanatk, &VeinBreakCfg::xuandef>{};
 };
-extern template struct Table<VeinBreakCfg>;
 
 // One row per role level; grades a combat value.
 struct EvaluateCfg : Table<EvaluateCfg> {
@@ -203,7 +196,6 @@ struct EvaluateCfg : Table<EvaluateCfg> {
   static constexpr const char* Path = "cfg.EvaluateCfg.oc";
   static constexpr auto fields = engine::FieldList<&EvaluateCfg::level, &EvaluateCfg::listCombat>{};
 };
-extern template struct Table<EvaluateCfg>;
 
 // One row per mask.
 struct MaskTypeCfg : Table<MaskTypeCfg> {
@@ -239,7 +231,6 @@ struct MaskTypeCfg : Table<MaskTypeCfg> {
                         &MaskTypeCfg::addmatk, &MaskTypeCfg::addpdef, &MaskTypeCfg::addmdef,
                         &MaskTypeCfg::addxatk, &MaskTypeCfg::addxdef>{};
 };
-extern template struct Table<MaskTypeCfg>;
 
 // One row per medal category; the medal panel lists the categories in file order.
 struct MedalCategoryCfg : Table<MedalCategoryCfg> {
@@ -256,7 +247,6 @@ struct MedalCategoryCfg : Table<MedalCategoryCfg> {
       engine::FieldList<&MedalCategoryCfg::id, &MedalCategoryCfg::name,
                         &MedalCategoryCfg::namePinyin, &MedalCategoryCfg::medalIds>{};
 };
-extern template struct Table<MedalCategoryCfg>;
 
 // One row per medal.
 struct MedalCfg : Table<MedalCfg> {
@@ -297,7 +287,6 @@ struct MedalCfg : Table<MedalCfg> {
                         &MedalCfg::patk, &MedalCfg::matk, &MedalCfg::pdef, &MedalCfg::mdef,
                         &MedalCfg::xuanatk, &MedalCfg::xuandef, &MedalCfg::dropId>{};
 };
-extern template struct Table<MedalCfg>;
 
 // One row per medal activation condition.
 struct MedalConditonCfg : Table<MedalConditonCfg> {
@@ -309,7 +298,6 @@ struct MedalConditonCfg : Table<MedalConditonCfg> {
       engine::FieldList<&MedalConditonCfg::id, &MedalConditonCfg::conditonDesc,
                         &MedalConditonCfg::conditonDescPinyin>{};
 };
-extern template struct Table<MedalConditonCfg>;
 
 // One row per name part: Name1Cfg holds first parts, Name3Cfg second parts.
 struct Name1Cfg : Table<Name1Cfg> {
@@ -335,7 +323,6 @@ struct Name1Cfg : Table<Name1Cfg> {
   static constexpr auto fields =
       engine::FieldList<&Name1Cfg::id, &Name1Cfg::content, &Name1Cfg::pinyin, &Name1Cfg::gender>{};
 };
-extern template struct Table<Name1Cfg>;
 
 // One row per name part: Name1Cfg holds first parts, Name3Cfg second parts.
 struct Name3Cfg : Table<Name3Cfg> {
@@ -347,7 +334,6 @@ struct Name3Cfg : Table<Name3Cfg> {
   static constexpr auto fields =
       engine::FieldList<&Name3Cfg::id, &Name3Cfg::content, &Name3Cfg::pinyin, &Name3Cfg::gender>{};
 };
-extern template struct Table<Name3Cfg>;
 
 // One row per achievement.
 struct AchieveCfg : Table<AchieveCfg> {
@@ -369,7 +355,6 @@ struct AchieveCfg : Table<AchieveCfg> {
                         &AchieveCfg::namePinyin, &AchieveCfg::desc, &AchieveCfg::descPinyin,
                         &AchieveCfg::status, &AchieveCfg::statusPinyin>{};
 };
-extern template struct Table<AchieveCfg>;
 
 // One row per property type.
 struct PropTypeCfg : Table<PropTypeCfg> {
@@ -381,7 +366,6 @@ struct PropTypeCfg : Table<PropTypeCfg> {
   static constexpr auto fields = engine::FieldList<&PropTypeCfg::propType, &PropTypeCfg::name,
                                                    &PropTypeCfg::pinyin, &PropTypeCfg::isPercent>{};
 };
-extern template struct Table<PropTypeCfg>;
 
 // One row per property type that adds combat power directly.
 struct NewCombatPowerCfg : Table<NewCombatPowerCfg> {
@@ -404,7 +388,6 @@ struct NewCombatPowerCfg : Table<NewCombatPowerCfg> {
                         &NewCombatPowerCfg::oneTimeCoefficient,
                         &NewCombatPowerCfg::twoTimeCoefficient>{};
 };
-extern template struct Table<NewCombatPowerCfg>;
 
 // One row per set of combat-power weights.
 struct CombatCfg : Table<CombatCfg> {
@@ -448,7 +431,6 @@ struct CombatCfg : Table<CombatCfg> {
                         &CombatCfg::homeDecoGdamCombatCoef, &CombatCfg::homeDecoGredCombatCoef,
                         &CombatCfg::xuanAtkCoef, &CombatCfg::xuanDefCoef>{};
 };
-extern template struct Table<CombatCfg>;
 
 // One row per world level; the server sends the id of the current one.
 struct WorldLevelCfg : Table<WorldLevelCfg> {
@@ -467,6 +449,8 @@ struct WorldLevelCfg : Table<WorldLevelCfg> {
       engine::FieldList<&WorldLevelCfg::id, &WorldLevelCfg::level, &WorldLevelCfg::timeCfgId,
                         &WorldLevelCfg::silverRatio, &WorldLevelCfg::maxSilver>{};
 };
-extern template struct Table<WorldLevelCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Role, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

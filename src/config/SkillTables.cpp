@@ -100,33 +100,11 @@ int32_t KnowledgeCfg::MaxLevel() {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<SkillCfg>;
-template struct Table<SkillUpgradeCfg>;
-template struct Table<ScriptureConstant>;
-template struct Table<ScriptureSkillCfg>;
-template struct Table<SimPoolExplainCfg>;
-template struct Table<DrawCardCfg>;
-template struct Table<TrialCfg>;
-template struct Table<UpgradeWuXueCfg>;
-template struct Table<KnowledgeCfg>;
-template struct Table<WuXueCfg>;
-template struct Table<WuXueSuitCfg>;
-template struct Table<WuxueSellCfg>;
+CFG_GROUP_TABLES(Skill, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterSkillTables(LoaderMap& m) {
-  AddLoader<SkillCfg>(m);
-  AddLoader<SkillUpgradeCfg>(m);
-  AddLoader<ScriptureConstant>(m);
-  AddLoader<ScriptureSkillCfg>(m);
-  AddLoader<SimPoolExplainCfg>(m);
-  AddLoader<DrawCardCfg>(m);
-  AddLoader<TrialCfg>(m);
-  AddLoader<UpgradeWuXueCfg>(m);
-  AddLoader<KnowledgeCfg>(m);
-  AddLoader<WuXueCfg>(m);
-  AddLoader<WuXueSuitCfg>(m);
-  AddLoader<WuxueSellCfg>(m);
+void RegisterSkillTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Skill, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

@@ -16,6 +16,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -66,7 +67,6 @@ struct SkillCfg : Table<SkillCfg> {
                         &SkillCfg::unlockExp, &SkillCfg::canJuanItemId, &SkillCfg::canJuanExp,
                         &SkillCfg::ziXiuExpPerHour, &SkillCfg::listTrickCfgIds>{};
 };
-extern template struct Table<SkillCfg>;
 
 // One row per level of a skill.
 struct SkillUpgradeCfg : Table<SkillUpgradeCfg> {
@@ -86,7 +86,6 @@ struct SkillUpgradeCfg : Table<SkillUpgradeCfg> {
       engine::FieldList<&SkillUpgradeCfg::id, &SkillUpgradeCfg::skillCfgId, &SkillUpgradeCfg::level,
                         &SkillUpgradeCfg::needExp, &SkillUpgradeCfg::listTrickCfgIdLevels>{};
 };
-extern template struct Table<SkillUpgradeCfg>;
 
 // The scripture settings.
 struct ScriptureConstant : Table<ScriptureConstant> {
@@ -120,7 +119,6 @@ struct ScriptureConstant : Table<ScriptureConstant> {
                         &ScriptureConstant::defeatAudio, &ScriptureConstant::successAudio,
                         &ScriptureConstant::wuxingdansuccessaudio>{};
 };
-extern template struct Table<ScriptureConstant>;
 
 // One row per level of a suit's passive skill.
 struct ScriptureSkillCfg : Table<ScriptureSkillCfg> {
@@ -152,7 +150,6 @@ struct ScriptureSkillCfg : Table<ScriptureSkillCfg> {
       &ScriptureSkillCfg::addPhysicalDefence, &ScriptureSkillCfg::addMagicDefence,
       &ScriptureSkillCfg::addHealth, &ScriptureSkillCfg::addXatk, &ScriptureSkillCfg::addXdef>{};
 };
-extern template struct Table<ScriptureSkillCfg>;
 
 struct SimPoolExplainCfg : Table<SimPoolExplainCfg> {
   int32_t id = 0;
@@ -167,7 +164,6 @@ struct SimPoolExplainCfg : Table<SimPoolExplainCfg> {
                         &SimPoolExplainCfg::namepinyin, &SimPoolExplainCfg::desc,
                         &SimPoolExplainCfg::descpinyin, &SimPoolExplainCfg::knowledgelevel>{};
 };
-extern template struct Table<SimPoolExplainCfg>;
 
 // One row per card that a draw can give (the server reports draws by this id).
 struct DrawCardCfg : Table<DrawCardCfg> {
@@ -182,7 +178,6 @@ struct DrawCardCfg : Table<DrawCardCfg> {
       engine::FieldList<&DrawCardCfg::id, &DrawCardCfg::simpool, &DrawCardCfg::name,
                         &DrawCardCfg::namepinyin, &DrawCardCfg::propid, &DrawCardCfg::quality>{};
 };
-extern template struct Table<DrawCardCfg>;
 
 // One row per trial of a martial art at a level.
 struct TrialCfg : Table<TrialCfg> {
@@ -201,7 +196,6 @@ struct TrialCfg : Table<TrialCfg> {
       engine::FieldList<&TrialCfg::id, &TrialCfg::wuxueid, &TrialCfg::minlevel, &TrialCfg::battleid,
                         &TrialCfg::maindrop, &TrialCfg::minordrop>{};
 };
-extern template struct Table<TrialCfg>;
 
 // One row per level of a scripture volume.
 struct UpgradeWuXueCfg : Table<UpgradeWuXueCfg> {
@@ -239,7 +233,6 @@ struct UpgradeWuXueCfg : Table<UpgradeWuXueCfg> {
       &UpgradeWuXueCfg::addHealth, &UpgradeWuXueCfg::addXatk, &UpgradeWuXueCfg::addXdef,
       &UpgradeWuXueCfg::addCombat>{};
 };
-extern template struct Table<UpgradeWuXueCfg>;
 
 // One row per knowledge level.
 struct KnowledgeCfg : Table<KnowledgeCfg> {
@@ -254,7 +247,6 @@ struct KnowledgeCfg : Table<KnowledgeCfg> {
   static constexpr const char* Path = "cfg.KnowledgeCfg.oc";
   static constexpr auto fields = engine::FieldList<&KnowledgeCfg::level, &KnowledgeCfg::needexp>{};
 };
-extern template struct Table<KnowledgeCfg>;
 
 // One row per martial art and school.
 struct WuXueCfg : Table<WuXueCfg> {
@@ -286,7 +278,6 @@ struct WuXueCfg : Table<WuXueCfg> {
       &WuXueCfg::addPhysicalDefence, &WuXueCfg::addMagicDefence, &WuXueCfg::addHealth,
       &WuXueCfg::addXatk, &WuXueCfg::addXdef, &WuXueCfg::addCombat>{};
 };
-extern template struct Table<WuXueCfg>;
 
 // One row per level of a suit of martial arts.
 struct WuXueSuitCfg : Table<WuXueSuitCfg> {
@@ -309,7 +300,6 @@ struct WuXueSuitCfg : Table<WuXueSuitCfg> {
                         &WuXueSuitCfg::level, &WuXueSuitCfg::skillCfgid,
                         &WuXueSuitCfg::skillMaxlevel>{};
 };
-extern template struct Table<WuXueSuitCfg>;
 
 // One row per scripture item that can be sold or broken down.
 struct WuxueSellCfg : Table<WuxueSellCfg> {
@@ -329,6 +319,8 @@ struct WuxueSellCfg : Table<WuxueSellCfg> {
                         &WuxueSellCfg::returnsilver, &WuxueSellCfg::itemid,
                         &WuxueSellCfg::itemnum>{};
 };
-extern template struct Table<WuxueSellCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Skill, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -108,49 +108,11 @@ bool FactionCfg::IsTopLevel(const FactionCfg& faction) {
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<ChatCDCfg>;
-template struct Table<ChatCfg>;
-template struct Table<ChatRoom>;
-template struct Table<FactionCfg>;
-template struct Table<FactionManagerCfg>;
-template struct Table<FactionName1Cfg>;
-template struct Table<FactionName2Cfg>;
-template struct Table<FactionAnswerCfg>;
-template struct Table<CreateFactionActivityCfg>;
-template struct Table<MarryCfg>;
-template struct Table<MarryTimeCfg>;
-template struct Table<MarryAgeCfg>;
-template struct Table<SpouseCfg>;
-template struct Table<IntimacyCfg>;
-template struct Table<SwornConstCfg>;
-template struct Table<SwornLevelCfg>;
-template struct Table<SwornCfg>;
-template struct Table<SwornSoulCourageCfg>;
-template struct Table<SwornSoulCourageUpgradeCfg>;
-template struct Table<SwornSoulRandomPropertyCfg>;
+CFG_GROUP_TABLES(Social, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterSocialTables(LoaderMap& m) {
-  AddLoader<ChatCDCfg>(m);
-  AddLoader<ChatCfg>(m);
-  AddLoader<ChatRoom>(m);
-  AddLoader<FactionCfg>(m);
-  AddLoader<FactionManagerCfg>(m);
-  AddLoader<FactionName1Cfg>(m);
-  AddLoader<FactionName2Cfg>(m);
-  AddLoader<FactionAnswerCfg>(m);
-  AddLoader<CreateFactionActivityCfg>(m);
-  AddLoader<MarryCfg>(m);
-  AddLoader<MarryTimeCfg>(m);
-  AddLoader<MarryAgeCfg>(m);
-  AddLoader<SpouseCfg>(m);
-  AddLoader<IntimacyCfg>(m);
-  AddLoader<SwornConstCfg>(m);
-  AddLoader<SwornLevelCfg>(m);
-  AddLoader<SwornCfg>(m);
-  AddLoader<SwornSoulCourageCfg>(m);
-  AddLoader<SwornSoulCourageUpgradeCfg>(m);
-  AddLoader<SwornSoulRandomPropertyCfg>(m);
+void RegisterSocialTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Social, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

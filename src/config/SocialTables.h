@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -40,7 +41,6 @@ struct ChatCDCfg : Table<ChatCDCfg> {
   static constexpr auto fields = engine::FieldList<&ChatCDCfg::id, &ChatCDCfg::worldRoom,
                                                    &ChatCDCfg::factionRoom, &ChatCDCfg::channel>{};
 };
-extern template struct Table<ChatCDCfg>;
 
 // A single row of chat limits (readers take the first row in file order).
 struct ChatCfg : Table<ChatCfg> {
@@ -62,7 +62,6 @@ struct ChatCfg : Table<ChatCfg> {
                         &ChatCfg::factionRoomNum, &ChatCfg::chatChannelMaxMessage,
                         &ChatCfg::privateChatMaxNum>{};
 };
-extern template struct Table<ChatCfg>;
 
 struct ChatRoom : Table<ChatRoom> {
   int32_t id = 0;
@@ -72,7 +71,6 @@ struct ChatRoom : Table<ChatRoom> {
   static constexpr auto fields =
       engine::FieldList<&ChatRoom::id, &ChatRoom::name, &ChatRoom::namePinYin>{};
 };
-extern template struct Table<ChatRoom>;
 
 // One row per faction level.
 struct FactionCfg : Table<FactionCfg> {
@@ -90,7 +88,6 @@ struct FactionCfg : Table<FactionCfg> {
       engine::FieldList<&FactionCfg::id, &FactionCfg::level, &FactionCfg::levelUpBoom,
                         &FactionCfg::maxPeople, &FactionCfg::LivingSkill>{};
 };
-extern template struct Table<FactionCfg>;
 
 // One row per faction post.
 struct FactionManagerCfg : Table<FactionManagerCfg> {
@@ -116,7 +113,6 @@ struct FactionManagerCfg : Table<FactionManagerCfg> {
       &FactionManagerCfg::agreeJion, &FactionManagerCfg::kick, &FactionManagerCfg::sendNotice,
       &FactionManagerCfg::sendMail, &FactionManagerCfg::name, &FactionManagerCfg::namePinyin>{};
 };
-extern template struct Table<FactionManagerCfg>;
 
 // One row per first part and per second part of a suggested faction name.
 struct FactionName1Cfg : Table<FactionName1Cfg> {
@@ -127,7 +123,6 @@ struct FactionName1Cfg : Table<FactionName1Cfg> {
   static constexpr auto fields = engine::FieldList<&FactionName1Cfg::id, &FactionName1Cfg::content,
                                                    &FactionName1Cfg::pinyin>{};
 };
-extern template struct Table<FactionName1Cfg>;
 
 // One row per first part and per second part of a suggested faction name.
 struct FactionName2Cfg : Table<FactionName2Cfg> {
@@ -138,7 +133,6 @@ struct FactionName2Cfg : Table<FactionName2Cfg> {
   static constexpr auto fields = engine::FieldList<&FactionName2Cfg::id, &FactionName2Cfg::content,
                                                    &FactionName2Cfg::pinyin>{};
 };
-extern template struct Table<FactionName2Cfg>;
 
 // A single row of constants of the faction banquet quiz (readers take the first row in file order).
 struct FactionAnswerCfg : Table<FactionAnswerCfg> {
@@ -160,7 +154,6 @@ struct FactionAnswerCfg : Table<FactionAnswerCfg> {
                         &FactionAnswerCfg::answerTime, &FactionAnswerCfg::waitTime,
                         &FactionAnswerCfg::liveness>{};
 };
-extern template struct Table<FactionAnswerCfg>;
 
 // One row per activity of a newly created faction.
 struct CreateFactionActivityCfg : Table<CreateFactionActivityCfg> {
@@ -170,7 +163,6 @@ struct CreateFactionActivityCfg : Table<CreateFactionActivityCfg> {
   static constexpr auto fields = engine::FieldList<&CreateFactionActivityCfg::activity_id,
                                                    &CreateFactionActivityCfg::activity_name>{};
 };
-extern template struct Table<CreateFactionActivityCfg>;
 
 struct MarryCfg : Table<MarryCfg> {
   int32_t id = 0;
@@ -209,7 +201,6 @@ struct MarryCfg : Table<MarryCfg> {
                         &MarryCfg::divorceFee, &MarryCfg::divorceCD, &MarryCfg::singleDivorceTime,
                         &MarryCfg::mostRoleGainCandy, &MarryCfg::broadcastLeave>{};
 };
-extern template struct Table<MarryCfg>;
 
 // One row per sound of the wedding ceremony, with ids 1 up to the number of rows.
 struct MarryTimeCfg : Table<MarryTimeCfg> {
@@ -223,7 +214,6 @@ struct MarryTimeCfg : Table<MarryTimeCfg> {
       engine::FieldList<&MarryTimeCfg::id, &MarryTimeCfg::audioId, &MarryTimeCfg::delayTime,
                         &MarryTimeCfg::audioTime, &MarryTimeCfg::playTime>{};
 };
-extern template struct Table<MarryTimeCfg>;
 
 struct MarryAgeCfg : Table<MarryAgeCfg> {
   int32_t id = 0;
@@ -240,7 +230,6 @@ struct MarryAgeCfg : Table<MarryAgeCfg> {
       engine::FieldList<&MarryAgeCfg::id, &MarryAgeCfg::days, &MarryAgeCfg::ageName,
                         &MarryAgeCfg::ageNamePinYin>{};
 };
-extern template struct Table<MarryAgeCfg>;
 
 // A single row of spouse interaction constants (readers take the first row in file order).
 struct SpouseCfg : Table<SpouseCfg> {
@@ -263,7 +252,6 @@ struct SpouseCfg : Table<SpouseCfg> {
                         &SpouseCfg::sendFlowersAudio, &SpouseCfg::hugItemid, &SpouseCfg::hugAudio,
                         &SpouseCfg::kissItemid, &SpouseCfg::kissAudio, &SpouseCfg::intimacyLimit>{};
 };
-extern template struct Table<SpouseCfg>;
 
 // One row per intimacy tier, in ascending order.
 struct IntimacyCfg : Table<IntimacyCfg> {
@@ -296,7 +284,6 @@ struct IntimacyCfg : Table<IntimacyCfg> {
                         &IntimacyCfg::addMagicAttack, &IntimacyCfg::addPhysicalDefence,
                         &IntimacyCfg::addMagicDefence>{};
 };
-extern template struct Table<IntimacyCfg>;
 
 // A single row of sworn-brotherhood constants (readers take the first row in file order).
 struct SwornConstCfg : Table<SwornConstCfg> {
@@ -317,7 +304,6 @@ struct SwornConstCfg : Table<SwornConstCfg> {
       &SwornConstCfg::relieveAudioCfgId, &SwornConstCfg::refreshSwornSoulAudioCfgId,
       &SwornConstCfg::saveSwornSoulAudioCfgId, &SwornConstCfg::upgradeCourageAudioCfgId>{};
 };
-extern template struct Table<SwornConstCfg>;
 
 // One row per level of a sworn brotherhood, with ids 1 up to the number of rows; the number of rows
 // is the highest level.
@@ -344,7 +330,6 @@ struct SwornLevelCfg : Table<SwornLevelCfg> {
                         &SwornLevelCfg::matk, &SwornLevelCfg::pdef, &SwornLevelCfg::mdef,
                         &SwornLevelCfg::xuanatk, &SwornLevelCfg::xuandef>{};
 };
-extern template struct Table<SwornLevelCfg>;
 
 // One row per sworn soul (the player's sworn soul is the row whose id the server sends).
 struct SwornCfg : Table<SwornCfg> {
@@ -358,7 +343,6 @@ struct SwornCfg : Table<SwornCfg> {
       engine::FieldList<&SwornCfg::id, &SwornCfg::name, &SwornCfg::namePinyin,
                         &SwornCfg::courageType, &SwornCfg::oneArg>{};
 };
-extern template struct Table<SwornCfg>;
 
 // One row per courage.
 struct SwornSoulCourageCfg : Table<SwornSoulCourageCfg> {
@@ -374,7 +358,6 @@ struct SwornSoulCourageCfg : Table<SwornSoulCourageCfg> {
                         &SwornSoulCourageCfg::namePinyin, &SwornSoulCourageCfg::desc,
                         &SwornSoulCourageCfg::descPinyin, &SwornSoulCourageCfg::courageType>{};
 };
-extern template struct Table<SwornSoulCourageCfg>;
 
 // One row per courage and level.
 struct SwornSoulCourageUpgradeCfg : Table<SwornSoulCourageUpgradeCfg> {
@@ -396,7 +379,6 @@ struct SwornSoulCourageUpgradeCfg : Table<SwornSoulCourageUpgradeCfg> {
                         &SwornSoulCourageUpgradeCfg::itemNum,
                         &SwornSoulCourageUpgradeCfg::addProp>{};
 };
-extern template struct Table<SwornSoulCourageUpgradeCfg>;
 
 // One row per kind of property that a sworn soul can roll.
 struct SwornSoulRandomPropertyCfg : Table<SwornSoulRandomPropertyCfg> {
@@ -428,6 +410,8 @@ struct SwornSoulRandomPropertyCfg : Table<SwornSoulRandomPropertyCfg> {
       &SwornSoulRandomPropertyCfg::effectTargetPinyin, &SwornSoulRandomPropertyCfg::effectName,
       &SwornSoulRandomPropertyCfg::effectPinyin, &SwornSoulRandomPropertyCfg::maxRatePossibly>{};
 };
-extern template struct Table<SwornSoulRandomPropertyCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Social, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

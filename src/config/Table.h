@@ -17,9 +17,9 @@
 // read on the main thread only.
 //
 // The loading members (Load, KeyOrder, Install) are defined in config/TableLoad.h. Each table is
-// compiled once, in its group's source (`template struct Table<Row>;`), and its group header
-// declares that instance beside the row (`extern template struct Table<Row>;`), so a source that
-// loads or reads a table does not compile the table's reading code again.
+// compiled once, in its group's source (`template struct Table<Row, Key>;`), and its group header
+// declares that instance extern, both made from the one list of tables (config/TableList.h), so
+// a source that loads or reads a table does not compile the table's reading code again.
 #pragma once
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 //
 // Reading a file walks every field of every row and record a table holds, which makes a table's
 // Load the largest part of the code its class brings. Each table's group header declares its
-// instance extern (`extern template struct Table<Row>;` beside the row), and the group's source
-// includes this header and defines the instance (`template struct Table<Row>;`), so the loading
+// instance extern (CFG_EXTERN_TABLE of config/TableList.h), and the group's source includes
+// this header and defines the instance (CFG_INSTANCE_TABLE), so the loading
 // code of a table is compiled in one source rather than in every source that loads or reads it.
 // A table declared anywhere else (a test's own row type) includes this header and is compiled
 // where it is used, as before.

@@ -27,6 +27,10 @@ void AddLoader(LoaderMap& loaders) {
   TableCatalog::Instance().Add(MakeTableInfo<T>());
 }
 
+// AddLoader for one row type into the LoaderMap named `loaders`: the action with which a group's
+// Register function walks its tables (CFG_GROUP_TABLES of config/TableList.h).
+#define CFG_ADD_LOADER(Row) AddLoader<Row>(loaders);
+
 void RegisterCoreTables(LoaderMap& loaders);
 void RegisterDomainTables(LoaderMap& loaders);
 

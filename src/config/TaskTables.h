@@ -15,6 +15,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -135,7 +136,6 @@ struct TaskCfg : Table<TaskCfg> {
       &TaskCfg::crushCost, &TaskCfg::ifGuideNav, &TaskCfg::guideNavTime,
       &TaskCfg::ifForceGuideNav>{};
 };
-extern template struct Table<TaskCfg>;
 
 // One row per set of end conditions of a task.
 struct EndConditionCfg : Table<EndConditionCfg> {
@@ -157,7 +157,6 @@ struct EndConditionCfg : Table<EndConditionCfg> {
                         &EndConditionCfg::battleCfgId, &EndConditionCfg::listCollectThing,
                         &EndConditionCfg::listKillMonsterCfgIdNum, &EndConditionCfg::menPai>{};
 };
-extern template struct Table<EndConditionCfg>;
 
 // One row per task-boss activity (a menu of task bosses).
 struct TaskBossActivityCfg : Table<TaskBossActivityCfg> {
@@ -172,7 +171,6 @@ struct TaskBossActivityCfg : Table<TaskBossActivityCfg> {
                         &TaskBossActivityCfg::listMenu, &TaskBossActivityCfg::bossMenu,
                         &TaskBossActivityCfg::listTaskBoss>{};
 };
-extern template struct Table<TaskBossActivityCfg>;
 
 // One row per task boss.
 struct TaskBossCfg : Table<TaskBossCfg> {
@@ -192,7 +190,6 @@ struct TaskBossCfg : Table<TaskBossCfg> {
                         &TaskBossCfg::taskBossGroupCfgId, &TaskBossCfg::spotCfgId, &TaskBossCfg::cd,
                         &TaskBossCfg::killCDCost>{};
 };
-extern template struct Table<TaskBossCfg>;
 
 // One row per boss group.
 struct TaskBossGroupCfg : Table<TaskBossGroupCfg> {
@@ -204,7 +201,6 @@ struct TaskBossGroupCfg : Table<TaskBossGroupCfg> {
       engine::FieldList<&TaskBossGroupCfg::id, &TaskBossGroupCfg::taskCfgId,
                         &TaskBossGroupCfg::finishTaskTimes>{};
 };
-extern template struct Table<TaskBossGroupCfg>;
 
 // One row per audio plot (a scripted scene of sounds and spoken text).
 struct PlotCfg : Table<PlotCfg> {
@@ -220,7 +216,6 @@ struct PlotCfg : Table<PlotCfg> {
       engine::FieldList<&PlotCfg::id, &PlotCfg::name, &PlotCfg::namePinyin, &PlotCfg::enterMapCfgId,
                         &PlotCfg::audioCfgId, &PlotCfg::loadMapCfgId, &PlotCfg::listPhases>{};
 };
-extern template struct Table<PlotCfg>;
 
 // One row per plot phase.
 struct PlotPhaseCfg : Table<PlotPhaseCfg> {
@@ -241,7 +236,6 @@ struct PlotPhaseCfg : Table<PlotPhaseCfg> {
                         &PlotPhaseCfg::fadeoutTime, &PlotPhaseCfg::audioTrailId,
                         &PlotPhaseCfg::earTrailId, &PlotPhaseCfg::text, &PlotPhaseCfg::pinyin>{};
 };
-extern template struct Table<PlotPhaseCfg>;
 
 // One row per sound trail of the audio plots.
 struct TrailCfg : Table<TrailCfg> {
@@ -255,7 +249,6 @@ struct TrailCfg : Table<TrailCfg> {
       engine::FieldList<&TrailCfg::id, &TrailCfg::trailType, &TrailCfg::times, &TrailCfg::trailMode,
                         &TrailCfg::listNodes>{};
 };
-extern template struct Table<TrailCfg>;
 
 // One row per node of a dialogue tree.
 struct LogicTreeCfg : Table<LogicTreeCfg> {
@@ -286,7 +279,6 @@ struct LogicTreeCfg : Table<LogicTreeCfg> {
       &LogicTreeCfg::femaleText, &LogicTreeCfg::femalPinyin, &LogicTreeCfg::listOptions,
       &LogicTreeCfg::finished, &LogicTreeCfg::leadToTaskCfgId, &LogicTreeCfg::leadToBattleCfgId>{};
 };
-extern template struct Table<LogicTreeCfg>;
 
 // One row per tutorial guide.
 struct GuideCfg : Table<GuideCfg> {
@@ -299,7 +291,6 @@ struct GuideCfg : Table<GuideCfg> {
       engine::FieldList<&GuideCfg::id, &GuideCfg::endType, &GuideCfg::dropMainCfgId,
                         &GuideCfg::listPhase>{};
 };
-extern template struct Table<GuideCfg>;
 
 // One row per guide phase.
 struct GuidePhaseCfg : Table<GuidePhaseCfg> {
@@ -320,7 +311,6 @@ struct GuidePhaseCfg : Table<GuidePhaseCfg> {
                         &GuidePhaseCfg::times, &GuidePhaseCfg::ifWait, &GuidePhaseCfg::beforeTips,
                         &GuidePhaseCfg::afterTips, &GuidePhaseCfg::sendFinishMsg>{};
 };
-extern template struct Table<GuidePhaseCfg>;
 
 // One row per game function that opens in the course of play.
 struct FunctionCfg : Table<FunctionCfg> {
@@ -336,7 +326,6 @@ struct FunctionCfg : Table<FunctionCfg> {
                         &FunctionCfg::listForcedGuideMale, &FunctionCfg::listForcedGuideFemale,
                         &FunctionCfg::content, &FunctionCfg::contentPinyin>{};
 };
-extern template struct Table<FunctionCfg>;
 
 // One row per explained function.
 struct FunctionExplainCfg : Table<FunctionExplainCfg> {
@@ -348,7 +337,6 @@ struct FunctionExplainCfg : Table<FunctionExplainCfg> {
       engine::FieldList<&FunctionExplainCfg::functionExplainType, &FunctionExplainCfg::desc,
                         &FunctionExplainCfg::descPinYin>{};
 };
-extern template struct Table<FunctionExplainCfg>;
 
 // One row per guide phase after which an NPC's panel opens.
 struct NpcGuideCfg : Table<NpcGuideCfg> {
@@ -360,7 +348,6 @@ struct NpcGuideCfg : Table<NpcGuideCfg> {
       engine::FieldList<&NpcGuideCfg::guidePhaseCfgId, &NpcGuideCfg::npcCfgId,
                         &NpcGuideCfg::listNpcCfgId>{};
 };
-extern template struct Table<NpcGuideCfg>;
 
 // One row per category of help articles, listed in file order.
 struct StrategyCategoryCfg : Table<StrategyCategoryCfg> {
@@ -373,7 +360,6 @@ struct StrategyCategoryCfg : Table<StrategyCategoryCfg> {
       engine::FieldList<&StrategyCategoryCfg::id, &StrategyCategoryCfg::name,
                         &StrategyCategoryCfg::namePinYin, &StrategyCategoryCfg::listSubCategory>{};
 };
-extern template struct Table<StrategyCategoryCfg>;
 
 // One row per help article; articles are listed in file order.
 struct StrategyCfg : Table<StrategyCfg> {
@@ -390,6 +376,8 @@ struct StrategyCfg : Table<StrategyCfg> {
                         &StrategyCfg::name, &StrategyCfg::namePinYin, &StrategyCfg::des,
                         &StrategyCfg::desPinYin>{};
 };
-extern template struct Table<StrategyCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Task, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -23,7 +24,6 @@ struct Strings : Table<Strings> {
   static constexpr auto fields =
       engine::FieldList<&Strings::id, &Strings::content, &Strings::pinyin>{};
 };
-extern template struct Table<Strings>;
 
 struct AudioCfg : Table<AudioCfg> {
   int32_t id = 0;
@@ -51,7 +51,6 @@ struct AudioCfg : Table<AudioCfg> {
                         &AudioCfg::effectedByReverbZone, &AudioCfg::effectedByRoom,
                         &AudioCfg::stereoPan, &AudioCfg::hasPostfix>{};
 };
-extern template struct Table<AudioCfg>;
 
 struct AudioTypeCfg : Table<AudioTypeCfg> {
   int32_t audioType = 0;  // an AudioType code
@@ -62,7 +61,6 @@ struct AudioTypeCfg : Table<AudioTypeCfg> {
       engine::FieldList<&AudioTypeCfg::audioType, &AudioTypeCfg::mixerGroup,
                         &AudioTypeCfg::hasFrontBack>{};
 };
-extern template struct Table<AudioTypeCfg>;
 
 struct PlayListOne {
   int32_t audioCfgId = 0;
@@ -83,7 +81,6 @@ struct PlayListCfg : Table<PlayListCfg> {
       engine::FieldList<&PlayListCfg::id, &PlayListCfg::listPlayListOne, &PlayListCfg::playType,
                         &PlayListCfg::loopTimes>{};
 };
-extern template struct Table<PlayListCfg>;
 
 struct Param {
   std::string paramName;
@@ -99,7 +96,6 @@ struct ReverbPreset : Table<ReverbPreset> {
   static constexpr auto fields = engine::FieldList<&ReverbPreset::reverbPreset, &ReverbPreset::name,
                                                    &ReverbPreset::listParam>{};
 };
-extern template struct Table<ReverbPreset>;
 
 struct TerrainSurfaceCfg : Table<TerrainSurfaceCfg> {
   int32_t id = 0;
@@ -108,7 +104,6 @@ struct TerrainSurfaceCfg : Table<TerrainSurfaceCfg> {
   static constexpr auto fields =
       engine::FieldList<&TerrainSurfaceCfg::id, &TerrainSurfaceCfg::playListCfgId>{};
 };
-extern template struct Table<TerrainSurfaceCfg>;
 
 struct PlatformLoginCfg : Table<PlatformLoginCfg> {
   int32_t platformType = 0;  // a Platform code
@@ -117,7 +112,6 @@ struct PlatformLoginCfg : Table<PlatformLoginCfg> {
   static constexpr auto fields =
       engine::FieldList<&PlatformLoginCfg::platformType, &PlatformLoginCfg::serverList>{};
 };
-extern template struct Table<PlatformLoginCfg>;
 
 struct ChannelCfg : Table<ChannelCfg, std::string> {
   std::string channel;
@@ -128,7 +122,6 @@ struct ChannelCfg : Table<ChannelCfg, std::string> {
   static constexpr auto fields = engine::FieldList<&ChannelCfg::channel, &ChannelCfg::name,
                                                    &ChannelCfg::pinyin, &ChannelCfg::enableDot>{};
 };
-extern template struct Table<ChannelCfg, std::string>;
 
 struct ChannelDownCfg : Table<ChannelDownCfg, std::string> {
   std::string channel;
@@ -138,7 +131,6 @@ struct ChannelDownCfg : Table<ChannelDownCfg, std::string> {
   static constexpr auto fields =
       engine::FieldList<&ChannelDownCfg::channel, &ChannelDownCfg::url, &ChannelDownCfg::name>{};
 };
-extern template struct Table<ChannelDownCfg, std::string>;
 
 struct NotificationCfg : Table<NotificationCfg> {
   int32_t id = 0;
@@ -153,7 +145,6 @@ struct NotificationCfg : Table<NotificationCfg> {
                         &NotificationCfg::hour, &NotificationCfg::minute,
                         &NotificationCfg::interval>{};
 };
-extern template struct Table<NotificationCfg>;
 
 struct TipsCfg : Table<TipsCfg> {
   int32_t id = 0;
@@ -164,7 +155,6 @@ struct TipsCfg : Table<TipsCfg> {
   static constexpr auto fields = engine::FieldList<&TipsCfg::id, &TipsCfg::content,
                                                    &TipsCfg::startLevel, &TipsCfg::endLevel>{};
 };
-extern template struct Table<TipsCfg>;
 
 // The notice board's settings: only the first row of the file counts.
 struct NoticeCfg : Table<NoticeCfg> {
@@ -178,7 +168,6 @@ struct NoticeCfg : Table<NoticeCfg> {
       engine::FieldList<&NoticeCfg::id, &NoticeCfg::maxTime, &NoticeCfg::maxNum,
                         &NoticeCfg::addRewardTime, &NoticeCfg::maxRewardNum>{};
 };
-extern template struct Table<NoticeCfg>;
 
 // Read by position in file order, not by key.
 struct NoticeKongfuSoulCfg : Table<NoticeKongfuSoulCfg> {
@@ -194,7 +183,6 @@ struct NoticeKongfuSoulCfg : Table<NoticeKongfuSoulCfg> {
                         &NoticeKongfuSoulCfg::quality, &NoticeKongfuSoulCfg::propertyNumber,
                         &NoticeKongfuSoulCfg::propertyId, &NoticeKongfuSoulCfg::appearNumber>{};
 };
-extern template struct Table<NoticeKongfuSoulCfg>;
 
 struct NoticeBaoyuCfg : Table<NoticeBaoyuCfg> {
   int32_t id = 0;
@@ -204,7 +192,6 @@ struct NoticeBaoyuCfg : Table<NoticeBaoyuCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeBaoyuCfg::id, &NoticeBaoyuCfg::timeId, &NoticeBaoyuCfg::level>{};
 };
-extern template struct Table<NoticeBaoyuCfg>;
 
 struct NoticeEquipmentCfg : Table<NoticeEquipmentCfg> {
   int32_t id = 0;
@@ -215,7 +202,6 @@ struct NoticeEquipmentCfg : Table<NoticeEquipmentCfg> {
       engine::FieldList<&NoticeEquipmentCfg::id, &NoticeEquipmentCfg::timeId,
                         &NoticeEquipmentCfg::level>{};
 };
-extern template struct Table<NoticeEquipmentCfg>;
 
 struct NoticeLingshiCfg : Table<NoticeLingshiCfg> {
   int32_t id = 0;
@@ -225,7 +211,6 @@ struct NoticeLingshiCfg : Table<NoticeLingshiCfg> {
   static constexpr auto fields = engine::FieldList<&NoticeLingshiCfg::id, &NoticeLingshiCfg::timeId,
                                                    &NoticeLingshiCfg::level>{};
 };
-extern template struct Table<NoticeLingshiCfg>;
 
 struct NoticeLudingCfg : Table<NoticeLudingCfg> {
   int32_t id = 0;
@@ -234,7 +219,6 @@ struct NoticeLudingCfg : Table<NoticeLudingCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeLudingCfg::id, &NoticeLudingCfg::itemID>{};
 };
-extern template struct Table<NoticeLudingCfg>;
 
 struct NoticeRankCfg : Table<NoticeRankCfg> {
   int32_t id = 0;
@@ -244,7 +228,6 @@ struct NoticeRankCfg : Table<NoticeRankCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeRankCfg::id, &NoticeRankCfg::timeId, &NoticeRankCfg::minTime>{};
 };
-extern template struct Table<NoticeRankCfg>;
 
 struct NoticeShenZhuangCfg : Table<NoticeShenZhuangCfg> {
   int32_t id = 0;
@@ -255,7 +238,6 @@ struct NoticeShenZhuangCfg : Table<NoticeShenZhuangCfg> {
       engine::FieldList<&NoticeShenZhuangCfg::id, &NoticeShenZhuangCfg::timeId,
                         &NoticeShenZhuangCfg::level>{};
 };
-extern template struct Table<NoticeShenZhuangCfg>;
 
 struct NoticeWuxueCfg : Table<NoticeWuxueCfg> {
   int32_t id = 0;
@@ -265,6 +247,8 @@ struct NoticeWuxueCfg : Table<NoticeWuxueCfg> {
   static constexpr auto fields =
       engine::FieldList<&NoticeWuxueCfg::id, &NoticeWuxueCfg::timeId, &NoticeWuxueCfg::grade>{};
 };
-extern template struct Table<NoticeWuxueCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Text, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

@@ -79,25 +79,11 @@ std::vector<const SubCategory*> MarketCategoryCfg::OfferedSubCategories(
 namespace cfg {
 
 // Each table of this group is compiled here, once (its header declares it extern).
-template struct Table<DealCategoryCfg>;
-template struct Table<DealCfg>;
-template struct Table<DealConstCfg>;
-template struct Table<DealKongfuSoulRPCfg>;
-template struct Table<DealRoomDesignRPCfg>;
-template struct Table<ShopCfg>;
-template struct Table<MarketCategoryCfg>;
-template struct Table<MarketCfg>;
+CFG_GROUP_TABLES(Trade, CFG_INSTANCE_TABLE)
 
 // Adds the loader of every table of this group.
-void RegisterTradeTables(LoaderMap& m) {
-  AddLoader<DealCategoryCfg>(m);
-  AddLoader<DealCfg>(m);
-  AddLoader<DealConstCfg>(m);
-  AddLoader<DealKongfuSoulRPCfg>(m);
-  AddLoader<DealRoomDesignRPCfg>(m);
-  AddLoader<ShopCfg>(m);
-  AddLoader<MarketCategoryCfg>(m);
-  AddLoader<MarketCfg>(m);
+void RegisterTradeTables(LoaderMap& loaders) {
+  CFG_GROUP_TABLES(Trade, CFG_ADD_LOADER)
 }
 
 }  // namespace cfg

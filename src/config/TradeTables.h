@@ -16,6 +16,7 @@
 
 #include "config/Records.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Fields.h"
 
 namespace cfg {
@@ -48,7 +49,6 @@ struct DealCategoryCfg : Table<DealCategoryCfg> {
       engine::FieldList<&DealCategoryCfg::id, &DealCategoryCfg::name, &DealCategoryCfg::namePinYin,
                         &DealCategoryCfg::menu, &DealCategoryCfg::nextMenu>{};
 };
-extern template struct Table<DealCategoryCfg>;
 
 // One row per thing that may be traded in the trading house.
 struct DealCfg : Table<DealCfg> {
@@ -69,7 +69,6 @@ struct DealCfg : Table<DealCfg> {
                         &DealCfg::oncePutawayMaxNumber, &DealCfg::putawaySilver,
                         &DealCfg::recommendPrice>{};
 };
-extern template struct Table<DealCfg>;
 
 // A single row of trading-house constants (readers take the first row in file order).
 struct DealConstCfg : Table<DealConstCfg> {
@@ -93,7 +92,6 @@ struct DealConstCfg : Table<DealConstCfg> {
                         &DealConstCfg::convertGoldRatio, &DealConstCfg::putawayMax,
                         &DealConstCfg::jewelrydealTax, &DealConstCfg::jewelrydealMaxTax>{};
 };
-extern template struct Table<DealConstCfg>;
 
 // One row per class of kongfu souls with its recommended price rate.
 struct DealKongfuSoulRPCfg : Table<DealKongfuSoulRPCfg> {
@@ -115,7 +113,6 @@ struct DealKongfuSoulRPCfg : Table<DealKongfuSoulRPCfg> {
                         &DealKongfuSoulRPCfg::quality, &DealKongfuSoulRPCfg::propertyNumber,
                         &DealKongfuSoulRPCfg::combatC>{};
 };
-extern template struct Table<DealKongfuSoulRPCfg>;
 
 // One row per class of room designs with its recommended price.
 struct DealRoomDesignRPCfg : Table<DealRoomDesignRPCfg> {
@@ -133,7 +130,6 @@ struct DealRoomDesignRPCfg : Table<DealRoomDesignRPCfg> {
       engine::FieldList<&DealRoomDesignRPCfg::id, &DealRoomDesignRPCfg::quality,
                         &DealRoomDesignRPCfg::locationNumber, &DealRoomDesignRPCfg::commendPrice>{};
 };
-extern template struct Table<DealRoomDesignRPCfg>;
 
 // One row per goods of the shops.
 struct ShopCfg : Table<ShopCfg> {
@@ -162,7 +158,6 @@ struct ShopCfg : Table<ShopCfg> {
                         &ShopCfg::limitBuyNumber, &ShopCfg::refreshTimeId, &ShopCfg::haveEndTime,
                         &ShopCfg::npcCfgId, &ShopCfg::shopType, &ShopCfg::audioDesc>{};
 };
-extern template struct Table<ShopCfg>;
 
 // One row per category of the market menu.
 struct MarketCategoryCfg : Table<MarketCategoryCfg> {
@@ -180,7 +175,6 @@ struct MarketCategoryCfg : Table<MarketCategoryCfg> {
       engine::FieldList<&MarketCategoryCfg::id, &MarketCategoryCfg::name,
                         &MarketCategoryCfg::namePinYin, &MarketCategoryCfg::listSubCategory>{};
 };
-extern template struct Table<MarketCategoryCfg>;
 
 // One row per commodity of one server's market.
 struct MarketCfg : Table<MarketCfg> {
@@ -201,6 +195,8 @@ struct MarketCfg : Table<MarketCfg> {
                         &MarketCfg::currency, &MarketCfg::initPrice, &MarketCfg::fixedPrice,
                         &MarketCfg::tradeLimit>{};
 };
-extern template struct Table<MarketCfg>;
+
+// The instances of this group's tables are compiled once, in its source (config/TableList.h).
+CFG_GROUP_TABLES(Trade, CFG_EXTERN_TABLE)
 
 }  // namespace cfg

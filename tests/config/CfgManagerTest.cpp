@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "common/TableRows.h"
 #include "common/TableWriter.h"
 #include "config/CfgManager.h"
 #include "config/Consts.h"
@@ -76,16 +75,15 @@ TEST_F(CfgManagerTest, TheRegistryNames266FilesInItsOrder) {
   }
 }
 
-// The table-file writer's code for a row type is compiled once when the type is on the writer's
-// list; a table left off it would be compiled again in every test source that writes it.
-TEST_F(CfgManagerTest, EveryTableOfTheRegistryIsOnTheWritersList) {
-#define TABLE_FILE(Row) "cfg." #Row ".oc",
-  const std::set<std::string> listed{TOOLS_TABLE_ROWS(TABLE_FILE)};
-#undef TABLE_FILE
+// The registry's file names, the groups' loaders and the writer's row types are all made from
+// one list of tables; a file name that is not its class's file, or a table whose group does not
+// register it, leaves a registry file without its loader.
+TEST_F(CfgManagerTest, EveryFileOfTheRegistryIsLoadedByTheTableOfItsName) {
+  const auto loaders = CfgManager::Loaders();
+  std::set<std::string> loaded;
+  for (const auto& [name, loader] : loaders) loaded.insert(name);
   const auto& names = CfgManager::FileNames();
-  std::set<std::string> tables(names.begin(), names.end());
-  tables.erase("cfg.Consts.oc");  // the constants record, written field by field
-  EXPECT_EQ(listed, tables);
+  EXPECT_EQ(loaded, std::set<std::string>(names.begin(), names.end()));
 }
 
 TEST_F(CfgManagerTest, GetAllGivesAFreshRegistryOfTheBuiltFilesInOrder) {

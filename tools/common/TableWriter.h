@@ -15,14 +15,14 @@
 #include <string_view>
 #include <vector>
 
-#include "common/TableRows.h"
 #include "config/Consts.h"
 #include "config/Table.h"
+#include "config/TableList.h"
 #include "engine/Marshal.h"
 
 namespace cfg {
 #define TOOLS_DECLARE_ROW(Row) struct Row;
-TOOLS_TABLE_ROWS(TOOLS_DECLARE_ROW)
+CFG_EACH_TABLE(TOOLS_DECLARE_ROW)
 #undef TOOLS_DECLARE_ROW
 }  // namespace cfg
 
@@ -74,7 +74,7 @@ class TableWriter {
   }
   std::size_t Size() const { return static_cast<std::size_t>(out_.Size()); }
 
-  // A whole file of these rows. Compiled once for each table's row type (common/TableRows.h).
+  // A whole file of these rows. Compiled once for each table's row type (config/TableList.h).
   template <class R>
   static Bytes Write(const std::vector<R>& rows);
   // The rows a loaded table holds, in its file order (empty before the first load).
@@ -100,7 +100,7 @@ Bytes TableWriter::Write(const std::vector<R>& rows) {
 
 #define TOOLS_EXTERN_WRITE(Row) \
   extern template Bytes TableWriter::Write<cfg::Row>(const std::vector<cfg::Row>&);
-TOOLS_TABLE_ROWS(TOOLS_EXTERN_WRITE)
+CFG_EACH_TABLE(TOOLS_EXTERN_WRITE)
 #undef TOOLS_EXTERN_WRITE
 
 }  // namespace tools

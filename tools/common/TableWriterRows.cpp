@@ -2,7 +2,6 @@
 // header declares each of them extern).
 #include <vector>
 
-#include "common/TableRows.h"
 #include "common/TableWriter.h"
 #include "config/ActivityTables.h"
 #include "config/BattleTables.h"
@@ -29,7 +28,7 @@ namespace tools {
 
 #define TOOLS_INSTANCE_WRITE(Row) \
   template Bytes TableWriter::Write<cfg::Row>(const std::vector<cfg::Row>&);
-TOOLS_TABLE_ROWS(TOOLS_INSTANCE_WRITE)
+CFG_EACH_TABLE(TOOLS_INSTANCE_WRITE)
 #undef TOOLS_INSTANCE_WRITE
 
 }  // namespace tools

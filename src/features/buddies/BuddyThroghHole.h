@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/HeldSound.h"
 #include "config/BuddyTables.h"
 #include "engine/Routine.h"
-#include "features/buddies/BuddySound.h"
 #include "shell/SpokenPanel.h"
 
 namespace buddies {

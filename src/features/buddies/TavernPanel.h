@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/HeldSound.h"
 #include "engine/Routine.h"
-#include "features/buddies/BuddySound.h"
 #include "shell/SpokenPanel.h"
 
 namespace drop::msg {

@@ -76,15 +76,21 @@ class GuideMgrTest : public RoleTest {
     tasks::InstallGuide();
     tasks::GuideMgrInit();
     Queue();
+    openListeners = SOpenFunction::handler.Count();
   }
 
   void TearDown() override {
+    // The message lists outlive the test: a listener left on one would be called by the next
+    // test that raises it, with the locals it captured long gone.
+    EXPECT_EQ(SOpenFunction::handler.Count(), openListeners);
     cfg::FunctionCfg::Reset();
     cfg::GuideCfg::Reset();
     cfg::FunctionExplainCfg::Reset();
     cfg::GuidePhaseCfg::Reset();
     RoleTest::TearDown();
   }
+
+  std::size_t openListeners = 0;
 
   static void Functions(std::set<int32_t> set) {
     SFunctions msg;
@@ -315,12 +321,13 @@ TEST_F(GuideMgrTest, IntroductionsAreSpokenTextsOfTheirTopic) {
 // handle a message twice.
 TEST_F(GuideMgrTest, InitAddsItsHandlersOnceBesideOthers) {
   int seen = 0;
-  SOpenFunction::handler.Add([&](SOpenFunction&) { ++seen; });
+  const auto other = SOpenFunction::handler.Add([&](SOpenFunction&) { ++seen; });
   tasks::GuideMgrInit();
   RoleMgr::Instance().IsMale = true;
   Open(F::Skill);
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"Guide 704"}));
+  SOpenFunction::handler.Remove(other);
 }
 
 // The pop-ups of an opened function never jam the queue: an announcement whose panel is not

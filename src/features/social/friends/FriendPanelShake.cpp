@@ -17,6 +17,7 @@
 #include "app/Utils.h"
 #include "audio/Audio.h"
 #include "audio/AudioController.h"
+#include "audio/HeldSound.h"
 #include "audio/TTSInfo.h"
 #include "config/Consts.h"
 #include "config/TextTables.h"
@@ -30,25 +31,6 @@
 namespace social {
 
 namespace {
-
-// A sound held by a routine: stopped and released when the holder lets it go or is destroyed
-// (a routine's locals are destroyed when it is stopped).
-struct HeldSound {
-  explicit HeldSound(int audioCfgId) {
-    if (AudioController* sounds = ProjectUtils::GetAudioController())
-      audio = sounds->Create(audioCfgId, nullptr, engine::Vector3{}, "");
-  }
-  HeldSound(const HeldSound&) = delete;
-  HeldSound& operator=(const HeldSound&) = delete;
-  ~HeldSound() { Release(); }
-  void Release() {
-    if (!audio) return;
-    audio->Stop();
-    if (AudioController* sounds = ProjectUtils::GetAudioController()) sounds->Release(audio);
-    audio = nullptr;
-  }
-  AudioPtr audio;
-};
 
 double Now() {
   return engine::Clock::RealTime();
@@ -132,9 +114,9 @@ engine::Routine FriendPanel::match() {
   mMatchType = MatchType::Matching;
   {
     HeldSound shake(cfg::Consts::AUDIO_CFG_ID_SHAKE);
-    if (shake.audio) {
-      shake.audio->Play();
-      co_await shake.audio->WaitPlayOnce();
+    if (shake) {
+      shake.Get()->Play();
+      co_await shake.Get()->WaitPlayOnce();
     }
   }
   SetShakeEntry(TTS_TIP_MATCHING);

@@ -1,10 +1,8 @@
-#include "features/buddies/BuddySound.h"
+#include "audio/HeldSound.h"
 
 #include <utility>
 
 #include "audio/AudioController.h"
-
-namespace buddies {
 
 HeldSound::HeldSound(int audioCfgId) {
   if (audioCfgId <= 0) return;
@@ -38,5 +36,3 @@ engine::Routine PlayOnce(HeldSound& sound, std::function<void(float)> onPlay) {
   held->Play();
   co_await held->WaitPlayOnce();
 }
-
-}  // namespace buddies

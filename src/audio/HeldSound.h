@@ -1,17 +1,17 @@
 #pragma once
-// HeldSound: one buddy sound (a cfg::AudioCfg id, not positioned, no postfix) made through the
-// audio controller and given back to it, stopped, when the holder releases it or goes away,
-// so that no path (a played sound, a stopped routine, a hidden panel) keeps a sound alive.
+// HeldSound: one sound (a cfg::AudioCfg id, not positioned, no postfix) made through the audio
+// controller and given back to it, stopped, when the holder releases it or goes away, so that
+// no path (a played sound, a stopped routine, a hidden panel) keeps a sound alive. A routine
+// that holds one as a local gives it back when it is stopped.
 // PlayOnce waits for its load, reports its length and plays it through once.
 //
 // Main thread only.
 
 #include <functional>
+#include <utility>
 
 #include "audio/Audio.h"
 #include "engine/Routine.h"
-
-namespace buddies {
 
 class HeldSound {
  public:
@@ -36,5 +36,3 @@ class HeldSound {
 // Waits until the sound has loaded, calls `onPlay` with its length in seconds, plays it and
 // waits for one play-through. Nothing for an empty holder or a failed load.
 engine::Routine PlayOnce(HeldSound& sound, std::function<void(float)> onPlay);
-
-}  // namespace buddies
