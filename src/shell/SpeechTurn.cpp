@@ -10,6 +10,8 @@ namespace shell {
 
 namespace {
 
+std::weak_ptr<TTSInfo> gTurnHolder;
+
 const TTSController* Voice() {
   const TTSController* tts = ProjectUtils::GetTTSController();
   return tts ? tts : TTSController::Instance();
@@ -39,6 +41,16 @@ bool PopUpsDone() {
 bool VoiceAndPopUpFree() {
   const ViewQueue* queue = ViewQueue::Instance();
   return VoiceFree() && (queue == nullptr || !queue->IsShowing());
+}
+
+void HoldTurn(const std::shared_ptr<TTSInfo>& line) {
+  gTurnHolder = line;
+}
+
+bool TurnHeld() {
+  const std::shared_ptr<TTSInfo> line = gTurnHolder.lock();
+  const TTSController* tts = Voice();
+  return line && !line->finished && tts != nullptr && tts->GetCurTTSInfo() == line;
 }
 
 engine::UntilOr UntilTurn(std::function<bool()> free) {

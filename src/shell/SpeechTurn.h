@@ -8,7 +8,7 @@
 // voice free while it only holds lines of at most that priority.
 //
 // Who waits: a panel's refused tip and refused lines (SpokenPanel), an alert (also while a queued
-// pop-up shows), the pop-up queue itself before it shows its next pop-up, its notices
+// pop-up shows; the queue then waits for the alert), the pop-up queue's notices
 // (NoticeViewContext), the world's hints, and the district's name, which also waits for the
 // pop-up queue to play out. Waiters are stepped in the order they began
 // to wait, so when the voice comes free the first one speaks and the others see it speaking and
@@ -18,9 +18,12 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
 
 #include "engine/Routine.h"
 #include "engine/SpeechPriority.h"
+
+class TTSInfo;
 
 namespace shell {
 
@@ -36,6 +39,11 @@ bool PopUpsDone();
 // The voice is free and no pop-up of the queue shows: the turn of a line from outside the queue
 // that must not cut a pop-up's words (an alert), even one whose panel is still loading.
 bool VoiceAndPopUpFree();
+
+// A line said once its turn came beside the pop-ups (an alert) holds the turn while it speaks:
+// the pop-up queue does not show its next pop-up over it.
+void HoldTurn(const std::shared_ptr<TTSInfo>& line);
+bool TurnHeld();
 
 // co_await in a routine: resumes once `free` holds, or after kTurnWaitSeconds; yields whether
 // the turn came.

@@ -109,10 +109,14 @@ bool SpokenPanel::InTurnBesidePopUps() const {
 }
 
 TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPriority priority) {
-  if (text.empty() || InTurnBesidePopUps()) return SpeakTip(text, priority);
-  StopRoutine(kTipWaitRoutine);
-  TipWaits(text, priority, true);
-  return nullptr;
+  if (!text.empty() && !InTurnBesidePopUps()) {
+    StopRoutine(kTipWaitRoutine);
+    TipWaits(text, priority, true);
+    return nullptr;
+  }
+  TTSInfoPtr info = SpeakTip(text, priority);
+  if (info && info->succeed) HoldTurn(info);
+  return info;
 }
 
 void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority priority,
@@ -123,11 +127,13 @@ void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority prior
 
 engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority,
                                          bool popUpsToo) {
-  if (popUpsToo)
-    co_await UntilTurn([this] { return InTurnBesidePopUps(); });
-  else
+  if (!popUpsToo) {
     co_await UntilTurn();
-  SpeakTipNow(text, priority);
+    SpeakTipNow(text, priority);
+    co_return;
+  }
+  co_await UntilTurn([this] { return InTurnBesidePopUps(); });
+  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
 }
 
 void SpokenPanel::RestartTipCount() {

@@ -108,9 +108,8 @@ bool ViewQueue::IsFree() const {
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
   if (mIsShowing) return false;
-  // A pop-up waits its turn: it neither cuts a line that holds the voice (an alert, a panel's
-  // answer) nor is refused by a more urgent one.
-  return shell::VoiceFree();
+  // A pop-up does not cut a line that waited for its turn (an alert).
+  return !shell::TurnHeld();
 }
 
 void ViewQueue::Tick() {
@@ -195,28 +194,6 @@ void ViewQueue::HideView() {
     mCurViewContext.reset();
   }
   if (mListViewContext.empty()) OnQueueEmpty.Raise();
-}
-
-bool ViewQueue::GiveWay() {
-  if (!mIsShowing || !mCurViewContext) return true;
-  const Type type = mCurViewContext->GetType();
-  if (type != Type::LoginNotice && type != Type::Notice) return false;
-  ViewContextPtr context = mCurViewContext;
-  // Out of the queue first, so that the panel's hide and the stopped speech end nothing more.
-  std::erase(mListViewContext, context);
-  mIsShowing = false;
-  mCurID = 0;
-  mCurViewContext.reset();
-  StopAllRoutines();
-  context->Stop();
-  const char* panel = ViewContext::PanelOf(type);
-  if (*panel != '\0') {
-    ViewManager& vm = ViewManager::GetInstance();
-    if (ui::ViewType t = ui::FindViewType(panel); t && vm.IsShow(t)) vm.HideView(t);
-  }
-  engine::Log::Warning("give way " + ViewContext::TypeName(type));
-  AddFront(std::move(context));
-  return true;
 }
 
 void ViewQueue::EndCurrent(const char* why) {

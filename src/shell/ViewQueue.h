@@ -5,7 +5,7 @@
 // A feature describes each announcement as a ViewContext (one subclass per kind) and adds it.
 // Once per frame the queue shows its head when, tested in this order, the role is controllable,
 // it is not auto-navigating, the map is ready, no guide runs, no context of the queue is
-// showing and no game line holds the voice (its turn: shell/SpeechTurn). Showing a context opens its panel by class name through the view registry (layer -1,
+// showing and no line that waited for its turn holds the voice (an alert: shell/SpeechTurn). Showing a context opens its panel by class name through the view registry (layer -1,
 // not modal, single instance, the context's Param) or starts its action; whatever it starts
 // must end with HideView, which removes it and lets the next one come.
 //
@@ -163,11 +163,6 @@ class ViewQueue : public engine::Component {
   void AddFront(ViewContextPtr context);
   void BringFront(Type type);
   void HideView();
-  // The showing context gives way to the player's key, when it is one of the login's lines (the
-  // login notice, a notice): its words stop, its panel hides, and it goes back to the head of
-  // the queue to come again once the player is free. Answers whether the queue now shows
-  // nothing (another kind that shows stays: the player is in it).
-  bool GiveWay();
   void Clear();
 
   bool IsEmpty() const { return mListViewContext.empty(); }

@@ -1,6 +1,6 @@
 // A returning player starts in the world: the game server keeps the account's role on the first
 // map, the client holds the stored login, and the login notice says where the role stands. The
-// login's lines take their turns and a long tap is answered while they are still to come.
+// login's lines take their turns.
 
 #include <string>
 
@@ -37,20 +37,6 @@ TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
     for (const char* cut : {"interrupts: 今日签到", "interrupts: 你正在本地", "interrupts: 江湖传闻",
                             "interrupts: 集市"})
       EXPECT_EQ(l.find(cut), std::string::npos) << Transcripts();
-  ASSERT_TRUE(Quit());
-}
-
-// A long tap while the login's lines are still being said opens the main menu at once: the
-// welcome gives way and the rumour waits for the menu; once the menu is closed the welcome comes
-// again, and the rumour after it.
-TEST_F(WorldScenarioTest, ALongTapOpensTheMainMenuWhileTheLoginsLinesAreStillToCome) {
-  ASSERT_TRUE(Hear("[speech:more] 你正在本地示例渠道游戏")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单", 5)) << Transcripts();
-  for (const std::string& line : Client().Lines())
-    EXPECT_EQ(line.find("江湖传闻"), std::string::npos) << "the rumour waits\n" << Transcripts();
-  ASSERT_TRUE(PressUntil(scenario::key::Home, "[speech] 关闭所有界面")) << Transcripts();
-  ASSERT_TRUE(Hear({"[speech:more] 你正在本地示例渠道游戏", "[speech] 江湖传闻"})) << Transcripts();
-  EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

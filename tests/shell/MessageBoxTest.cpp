@@ -304,28 +304,28 @@ TEST_F(RewardPanelTest, TheRewardSpeaksAndClosesWhenItsSpeechEndsThenTheQueueGoe
   EXPECT_EQ((*role)->control, (std::vector<bool>{false, true, false, true}));
 }
 
-TEST_F(RewardPanelTest, AQueuedRewardWaitsForTheVoiceAndARefusedSpeechClosesItAtOnce) {
+TEST_F(RewardPanelTest, ARefusedSpeechClosesTheRewardAtOnce) {
   tts->Synthesis("紧急", TTSController::Most);
   Pump(1);
   Said();
   queue->Add(Reward("恭喜获得奖励"));
   Pump(4);
-  EXPECT_EQ(Said(), std::vector<std::string>{}) << "it is neither refused nor cuts the line";
-  EXPECT_FALSE(VM().IsShow<SimpleRewardPanel>());
-  FinishSpeech();
-  Pump(4);
-  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 恭喜获得奖励"})) << "its turn came";
-  FinishSpeech();
-  EXPECT_TRUE(queue->IsEmpty());
-
-  // Shown while a more urgent line holds the voice all the same: refused, it closes at once.
-  tts->Synthesis("紧急", TTSController::Most);
-  Pump(1);
-  Said();
-  VM().ShowView<SimpleRewardPanel>(-1, Reward("恭喜获得奖励")->Param());
-  Pump(4);
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech refused] 恭喜获得奖励"}));
   EXPECT_FALSE(VM().IsShow<SimpleRewardPanel>());
+  EXPECT_TRUE(queue->IsEmpty());
+}
+
+TEST_F(RewardPanelTest, AQueuedPopUpWaitsForAnAlertThatIsSpeaking) {
+  AlertBox::Show("今日签到奖励已经发放");
+  Pump(4);
+  ASSERT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
+  queue->Add(Reward("恭喜获得奖励"));
+  Pump(4);
+  EXPECT_FALSE(VM().IsShow<SimpleRewardPanel>()) << "the pop-up does not cut the alert";
+  EXPECT_EQ(Said(), std::vector<std::string>{});
+  FinishSpeech();
+  Pump(4);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 恭喜获得奖励"}));
 }
 
 TEST_F(RewardPanelTest, ANewMapNoticeStopsTheOneSpeakingAndIsHeardNext) {

@@ -38,7 +38,6 @@
 #include "hub/SpotEvent.h"
 #include "hub/TaskBossEvent.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
@@ -325,10 +324,8 @@ void Spot::PlayHint() {
   if (!mSpotCfg) return;
   const ViewQueue* queue = ViewQueue::Instance();
   const bool queueHolds = queue != nullptr && (!queue->IsAudioEnabled() || !queue->IsEmpty());
-  // The hint waits its turn: it neither cuts a line that holds the voice nor is refused by it;
-  // only a quieter district's name gives way to it.
   if (!hub::Role().IsRoleControllable() || mInteract || queueHolds ||
-      hub::Navigation().IsNavigating() || !shell::VoiceFreeReplacing(TTSController::Less)) {
+      hub::Navigation().IsNavigating()) {
     // Tried again on the first free tick.
     mLastHintTime = 0;
     return;

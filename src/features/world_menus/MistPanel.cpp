@@ -233,7 +233,7 @@ void MistPanel::onHide(ui::ViewType) {
 
 // --- The gate --------------------------------------------------------------------------------
 
-bool MistPanel::canShow(bool alert, bool queueWaits) {
+bool MistPanel::canShow(bool alert) {
   auto verdict = [alert](bool ok, const std::string& text) {
     if (alert) AlertBox::Show(text);
     return ok;
@@ -243,10 +243,7 @@ bool MistPanel::canShow(bool alert, bool queueWaits) {
   if (!hub::Role().IsRoleControllable()) return verdict(false, "can not control role");
   if (hub::Plot().IsPlaying()) return verdict(false, "plot is playing");
   ViewQueue* queue = ViewQueue::Instance();
-  // With queueWaits, pop-ups still to come wait for the panel (the queue waits while a panel
-  // holds the role); only one showing now keeps the panel back.
-  const bool queueHolds = queue && (queueWaits ? queue->IsShowing() : !queue->IsEmpty());
-  if (queueHolds && !hub::Guide().IsGuiding()) {
+  if (queue && !queue->IsEmpty() && !hub::Guide().IsGuiding()) {
     ViewContext* cur = queue->CurViewContext();
     return verdict(false, "view queue is not empty and not guiding, showing view is " +
                               (cur ? ViewContext::TypeName(cur->GetType()) : std::string()));
@@ -262,13 +259,7 @@ bool MistPanel::canShow(bool alert, bool queueWaits) {
 // --- Gestures --------------------------------------------------------------------------------
 
 void MistPanel::OnLongTap() {
-  // The main menu opens even while the login's lines are still to come: they wait for it, and
-  // the one speaking gives way and comes again afterwards.
-  ViewQueue* queue = ViewQueue::Instance();
-  if (queue != nullptr && !hub::Guide().IsGuiding() && !hub::Plot().IsPlaying() &&
-      !hub::Battle().InBattle() && hub::World().IsReady() && hub::Connection().IsOnline())
-    queue->GiveWay();
-  if (!canShow(false, true)) return;
+  if (!canShow(false)) return;
   const bool member = hub::Team().GetTeamState() == hub::ITeam::TeamMember;
   switch (hub::World().MapType(hub::Role().MapCfgId())) {
     case MapType::Normal:

@@ -8,9 +8,7 @@
 // other map), and a two-finger double tap opens the shortcut hub on a normal map. A one-finger
 // swipe that nothing else listens to (no panel is open) is answered with the map's hint. Every
 // gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up waits
-// (unless a guide runs), no battle runs, the map is ready and the connection is online; the long
-// tap's main menu does not wait for the pop-ups still to come, and the login's line speaking
-// gives way to it (ViewQueue::GiveWay) and comes again once the menu is closed. Panels
+// (unless a guide runs), no battle runs, the map is ready and the connection is online. Panels
 // are opened by class name through the view registry, so one that no subsystem has built yet
 // answers "not available" in speech.
 //
@@ -97,9 +95,8 @@ class MistPanel : public shell::SpokenPanel {
   static bool IsInsMap(int type);
   static bool HasInsMainPanelMap(int type);
 
-  // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert; with
-  // `queueWaits` only a pop-up showing now keeps the menu back, not those still to come.
-  bool canShow(bool alert, bool queueWaits = false);
+  // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert.
+  bool canShow(bool alert);
 
   // --- Read-outs (tests) ---------------------------------------------------------------------
   float Alpha() const { return mAlpha; }
