@@ -167,7 +167,9 @@ void AlertBox::Show(int strId, const Utils::TextArgs& args) {
   try {
     text = Utils::GetString(strId, args);
   } catch (const std::exception& e) {
+    // Arguments that do not fit the text: nothing to show (an empty alert would say nothing).
     engine::Log::Error("[AlertBox.Show] text " + std::to_string(strId) + ": " + e.what());
+    return;
   }
   Show(text);
 }
@@ -209,10 +211,11 @@ void AlertBox::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   PlayAnimation();
   CancelDelay(timerId);
   timerId = DelayCall(kShowSeconds, [this] { OnTimeOut({}); });
-  // Through the tip rule: an alert refused because a more urgent line holds the voice is said
-  // once the voice is free, and the alert stays up until then (OnTimeOut).
+  // In its turn: while a line holds the voice or a queued pop-up shows (the welcome, whose panel
+  // may still be loading), the alert waits and is said once they are done; it stays up until
+  // then (OnTimeOut).
   if (speakTip && !recentTip.empty())
-    SpeakTip(recentTip);
+    SpeakTipInTurn(recentTip);
   else
     StopTips();
   speakTip = true;

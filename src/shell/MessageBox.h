@@ -2,9 +2,9 @@
 // MessageBox: the modal box with a message and either OK and cancel or one confirm button; it
 // pops open (one frame + 0.312 s) and closed (0.26 s) with a scale animation and then calls the
 // caller's callback. AlertBox: a short text above everything for 1.5 s from its last Show (or
-// until it is touched); a new alert replaces the text and restarts the time. An alert refused
-// because a more urgent line holds the voice is said once the voice is free, and stays up until
-// then.
+// until it is touched); a new alert replaces the text and restarts the time. An alert waits its
+// turn (shell/SpeechTurn) while a line holds the voice or a queued pop-up shows, is said when it
+// comes, and stays up until then.
 //
 // On this client both speak their text when they open (priority Normal), and the message box
 // takes the gestures of every spoken panel: a double tap is OK (or confirm), a swipe up is
@@ -81,7 +81,8 @@ class AlertBox : public shell::SpokenPanel {
   static inline bool speakTip = true;
 
   static void Show(const std::string& tip);
-  // The strings-table text with its arguments (a missing row gives an empty alert).
+  // The strings-table text with its arguments (a missing row gives an empty alert); arguments
+  // that do not fit the text show nothing (logged).
   static void Show(int strId, const Utils::TextArgs& args = {});
   // Shows the text without speaking it, for a caller that speaks it itself and waits for
   // that speech to end.

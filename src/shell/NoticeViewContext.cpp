@@ -4,17 +4,60 @@
 
 #include "audio/TTSController.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
+
+namespace {
+
+TTSController* Voice() {
+  TTSController* tts = ProjectUtils::GetTTSController();
+  return tts ? tts : TTSController::Instance();
+}
+
+}  // namespace
 
 bool NoticeViewContext::Play(ViewQueue& queue) {
-  TTSController* tts = ProjectUtils::GetTTSController();
+  mStopped = false;
+  queue.StartRoutine(SpeakInTurn(queue, id));
+  return true;
+}
+
+engine::Routine NoticeViewContext::SpeakInTurn(ViewQueue& queue, int contextId) {
+  // The context is looked up again after the wait: the queue may have moved on meanwhile.
+  auto self = [&queue, contextId]() -> NoticeViewContext* {
+    if (!queue.IsShowing() || queue.CurID() != contextId) return nullptr;
+    return dynamic_cast<NoticeViewContext*>(queue.CurViewContext());
+  };
+  co_await shell::UntilTurn([self] {
+    NoticeViewContext* notice = self();
+    return notice == nullptr || notice->mStopped || shell::VoiceFree();
+  });
+  NoticeViewContext* notice = self();
+  if (notice == nullptr) co_return;
+  if (notice->mStopped) {
+    queue.HideView();
+    co_return;
+  }
+  notice->Speak(queue);
+}
+
+void NoticeViewContext::Speak(ViewQueue& queue) {
+  TTSController* tts = Voice();
   TTSInfoPtr info = tts != nullptr ? tts->Synthesis(text, TTSController::Normal) : nullptr;
+  mSpeech = info;
   const bool refused = info == nullptr || (info->finished && !info->succeed);
   std::shared_ptr<NoticeViewContext> again;
   if (refused && !retried && !text.empty()) {
     again = std::make_shared<NoticeViewContext>(*this);
     again->retried = true;
+    again->mSpeech.reset();
   }
   queue.EndWhenSpeechEnds(std::move(info));
   if (again) queue.AddFront(std::move(again));
-  return true;
+}
+
+void NoticeViewContext::Stop() {
+  mStopped = true;
+  TTSController* tts = Voice();
+  if (tts != nullptr && mSpeech && !mSpeech->finished && tts->GetCurTTSInfo() == mSpeech)
+    tts->StopSynthesis();
 }

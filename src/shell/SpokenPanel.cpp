@@ -21,6 +21,7 @@ namespace shell {
 
 namespace {
 constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
+constexpr const char* kSayWaitRoutine = "SpokenPanel.SayWhenFree";
 }  // namespace
 
 SpokenPanel::~SpokenPanel() {
@@ -38,19 +39,54 @@ int SpokenPanel::TipDelayMs() const {
   return cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG;
 }
 
-TTSInfoPtr SpokenPanel::Say(const std::string& text, engine::SpeechPriority priority) {
+TTSInfoPtr SpokenPanel::Speak(const std::string& text, engine::SpeechPriority priority) {
   TTSController* tts = Speech();
   if (tts == nullptr) {
     engine::NotAvailable(Owner().Name() + ".Say", "speech");
     return nullptr;
   }
-  return tts->Synthesis(text, priority);
+  TTSInfoPtr info = tts->Synthesis(text, priority);
+  if (info && info->succeed) mOwnSpeech = info;
+  return info;
+}
+
+bool SpokenPanel::RefusedForTheVoice(const TTSInfoPtr& info, const std::string& text) {
+  return info && info->finished && !info->succeed && !text.empty() && Speech() &&
+         Speech()->IsSpeaking();
+}
+
+TTSInfoPtr SpokenPanel::Say(const std::string& text, engine::SpeechPriority priority) {
+  TTSInfoPtr info = Speak(text, priority);
+  if (info && info->succeed) {
+    // The repeat waits for the line's end: a repeat due meanwhile would cut it.
+    const float end =
+        static_cast<float>(engine::Clock::RealTime() + info->duration / 1000.0);
+    if (mLastTipsTime != std::numeric_limits<float>::max() && end > mLastTipsTime)
+      mLastTipsTime = end;
+  } else if (RefusedForTheVoice(info, text) && IsShow()) {
+    StartRoutine(kSayWaitRoutine, SayWhenFree(text, priority));
+  }
+  return info;
+}
+
+engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriority priority) {
+  co_await UntilTurn();
+  Say(text, priority);
+}
+
+void SpokenPanel::StopOwnSpeech() {
+  StopRoutine(kSayWaitRoutine);
+  StopRoutine(kTipWaitRoutine);
+  TTSController* tts = Speech();
+  if (tts != nullptr && mOwnSpeech && !mOwnSpeech->finished && tts->GetCurTTSInfo() == mOwnSpeech)
+    tts->StopSynthesis();
+  mOwnSpeech.reset();
 }
 
 TTSInfoPtr SpokenPanel::SpeakTipNow(const std::string& text, engine::SpeechPriority priority) {
   const double now = engine::Clock::RealTime();
   mLastTipsTime = static_cast<float>(now);
-  TTSInfoPtr info = Say(text, priority);
+  TTSInfoPtr info = Speak(text, priority);
   if (info) mLastTipsTime = static_cast<float>(now + info->duration / 1000.0);
   return info;
 }
@@ -58,22 +94,46 @@ TTSInfoPtr SpokenPanel::SpeakTipNow(const std::string& text, engine::SpeechPrior
 TTSInfoPtr SpokenPanel::SpeakTip(const std::string& text, engine::SpeechPriority priority) {
   StopRoutine(kTipWaitRoutine);
   TTSInfoPtr info = SpeakTipNow(text, priority);
-  // Refused at once because a more urgent line holds the voice: said once the voice is free.
-  if (info && info->finished && !info->succeed && !text.empty() && Speech() &&
-      Speech()->IsSpeaking()) {
-    mLastTipsTime = std::numeric_limits<float>::max();
-    mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority));
-  }
+  // Refused at once because a more urgent line holds the voice: said when its turn comes.
+  if (RefusedForTheVoice(info, text)) TipWaits(text, priority, false);
   return info;
 }
 
-engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority) {
-  auto free = [] {
-    TTSController* tts = Speech();
-    return tts == nullptr || !tts->IsSpeaking();
-  };
-  co_await engine::UntilOr(free, kTipWaitSeconds);
-  SpeakTipNow(text, priority);
+bool SpokenPanel::InTurnBesidePopUps() const {
+  if (VoiceAndPopUpFree()) return true;
+  // Its own line it replaces (a new alert the one before).
+  TTSController* tts = Speech();
+  const ViewQueue* queue = ViewQueue::Instance();
+  return tts != nullptr && mOwnSpeech && tts->GetCurTTSInfo() == mOwnSpeech &&
+         !mOwnSpeech->finished && (queue == nullptr || !queue->IsShowing());
+}
+
+TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPriority priority) {
+  if (!text.empty() && !InTurnBesidePopUps()) {
+    StopRoutine(kTipWaitRoutine);
+    TipWaits(text, priority, true);
+    return nullptr;
+  }
+  TTSInfoPtr info = SpeakTip(text, priority);
+  if (info && info->succeed) HoldTurn(info);
+  return info;
+}
+
+void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority priority,
+                           bool popUpsToo) {
+  mLastTipsTime = std::numeric_limits<float>::max();
+  mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority, popUpsToo));
+}
+
+engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority,
+                                         bool popUpsToo) {
+  if (!popUpsToo) {
+    co_await UntilTurn();
+    SpeakTipNow(text, priority);
+    co_return;
+  }
+  co_await UntilTurn([this] { return InTurnBesidePopUps(); });
+  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
 }
 
 void SpokenPanel::RestartTipCount() {
@@ -318,6 +378,7 @@ void SpokenPanel::ReleaseRoleControl() {
 void SpokenPanel::EndShowing() {
   LeaveAll();
   StopRoutine(kTipWaitRoutine);
+  StopRoutine(kSayWaitRoutine);
   ReleaseRoleControl();
 }
 

@@ -31,10 +31,15 @@
 // but only while the panel shows, TipRepeats() answers true and no guide runs (hub::Guide()).
 // A delay of 0 or less repeats nothing. Before the first tip of the panel's life nothing
 // repeats. A tip refused because a more urgent line holds the voice is not lost until the next
-// repeat: it is spoken again as soon as the voice is free (after kTipWaitSeconds at most), and
-// the repeat counts from that speech.
+// repeat: it waits its turn (shell/SpeechTurn: as soon as the voice is free, after
+// kTipWaitSeconds at most), and the repeat counts from that speech.
 //
-// Lifetime: everything joined through Join*, the wait of a refused tip and the role's hold end
+// Other lines (Say: a reply's result, a greeting) are not the tip, but they are heard whole: a
+// line that is said pushes the repeat back to its estimated end plus the delay, so no repeat
+// cuts it, and a line refused because a more urgent one holds the voice waits its turn as a
+// refused tip does, in the order the lines were said, while the panel shows.
+//
+// Lifetime: everything joined through Join*, the waits of refused lines and the role's hold end
 // when the panel hides (after its own onHide) and when it is destroyed (also with its scene,
 // without the view manager); a show leaves what an earlier show joined before onShow runs.
 // Every listener runs only while the panel lives, WhenSpoken / AfterSpeech hand a speech's end
@@ -57,6 +62,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/SpeechPriority.h"
+#include "shell/SpeechTurn.h"
 #include "ui/View.h"
 
 class TTSController;
@@ -72,8 +78,8 @@ class SpokenPanel : public ui::View {
  public:
   // Which of the layout's gesture grid "m_menus" and bar list "m_list" a panel has.
   enum class MenuParts { Grid, List, Both };
-  // How long a refused tip waits for the voice at most.
-  static constexpr double kTipWaitSeconds = 10;
+  // How long a refused tip or line waits for the voice at most.
+  static constexpr double kTipWaitSeconds = kTurnWaitSeconds;
 
   // Leaves what is still joined also when the panel goes without its destroy hooks.
   ~SpokenPanel() override;
@@ -91,13 +97,22 @@ class SpokenPanel : public ui::View {
   // --- Speech -----------------------------------------------------------------------------
   // The live speech controller, or null.
   static TTSController* Speech();
-  // Speaks a line that is not the tip (the repeat does not count from it); null without a
-  // controller (logged "not available" once).
+  // Speaks a line that is not the tip (the repeat does not count from it, but waits for its
+  // end; a refused line waits its turn: see the header comment); null without a controller
+  // (logged "not available" once).
   TTSInfoPtr Say(const std::string& text,
                  engine::SpeechPriority priority = engine::SpeechPriority::Normal);
+  // Ends the panel's own speech if it is still speaking (its last line or tip), and drops its
+  // lines still waiting for their turn: for a panel whose words end when it hides.
+  void StopOwnSpeech();
   // Speaks the tip and counts the repeat from its estimated end (see the header comment).
   TTSInfoPtr SpeakTip(const std::string& text,
                       engine::SpeechPriority priority = engine::SpeechPriority::Normal);
+  // As SpeakTip, for a line from outside the pop-up queue that must be heard whole (an alert):
+  // while a game line holds the voice or a queued pop-up shows, it is not said but waits its
+  // turn (TipWaiting) and is said when it comes; null while it waits.
+  TTSInfoPtr SpeakTipInTurn(const std::string& text,
+                            engine::SpeechPriority priority = engine::SpeechPriority::Normal);
   // The repeat counts from now, as if a tip had just ended.
   void RestartTipCount();
   // The repeat counts from this real time, for a tip that is not a speech (a recorded prompt:
@@ -237,14 +252,26 @@ class SpokenPanel : public ui::View {
   void afterHide() override;
 
  private:
-  engine::Routine TipWhenFree(std::string text, engine::SpeechPriority priority);
+  engine::Routine TipWhenFree(std::string text, engine::SpeechPriority priority, bool popUpsToo);
+  // The turn of SpeakTipInTurn: the voice and the pop-ups are free, or the voice holds only the
+  // panel's own line, which the new one replaces.
+  bool InTurnBesidePopUps() const;
+  // The tip waits for its turn (beside the pop-ups too, with popUpsToo).
+  void TipWaits(const std::string& text, engine::SpeechPriority priority, bool popUpsToo);
+  engine::Routine SayWhenFree(std::string text, engine::SpeechPriority priority);
   TTSInfoPtr SpeakTipNow(const std::string& text, engine::SpeechPriority priority);
+  // Speaks through the controller, nothing more; the line is noted as the panel's own.
+  TTSInfoPtr Speak(const std::string& text, engine::SpeechPriority priority);
+  // Refused because a more urgent line holds the voice (not for want of a text or a controller).
+  static bool RefusedForTheVoice(const TTSInfoPtr& info, const std::string& text);
   // Leaves, stops the wait of a refused tip and gives the role's control back.
   void EndShowing();
 
   std::string mMenuPanelName = "SpokenPanel";
   float mLastTipsTime = std::numeric_limits<float>::max();
   engine::RoutineHandle mTipWait;
+  // The panel's last line or tip.
+  TTSInfoPtr mOwnSpeech;
   bool mHoldsRole = false;
   // The panels holding the role now.
   static inline int sRoleHolds = 0;

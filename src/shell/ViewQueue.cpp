@@ -13,6 +13,7 @@
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
@@ -106,7 +107,9 @@ bool ViewQueue::IsFree() const {
   if (hub::Navigation().IsNavigating()) return false;
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
-  return !mIsShowing;
+  if (mIsShowing) return false;
+  // A pop-up does not cut a line that waited for its turn (an alert).
+  return !shell::TurnHeld();
 }
 
 void ViewQueue::Tick() {

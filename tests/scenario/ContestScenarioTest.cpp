@@ -1,8 +1,7 @@
-// The team contest by ear, against the local game server's contest module. The first entry of
-// the map earns the join reward, whose pop-up waits its turn after the welcome and speaks it.
-// The contest panel is then opened by name (--open-panel, in place of the contest's NPC): it
-// names the season the server sent, refuses to match a player without a team, and reads the
-// join reward as reached.
+// The team contest by ear, against the local game server's contest module. A role that never
+// took part gets no join reward at its login. The contest panel is opened by name (--open-panel,
+// in place of the contest's NPC): it names the season the server sent, refuses to match a player
+// without a team, and reads the join reward as not reached.
 // A leader's road: a role of four wins stands beside the contest's official in the town, makes
 // a team of its own from the main menu, opens the contest at the official, matches, wins the
 // contest battle against the sample team by keys and hears its fifth win's reward.
@@ -26,18 +25,17 @@ class ContestScenarioTest : public Scenario {
   }
 };
 
-TEST_F(ContestScenarioTest, TheSeasonIsNamedMatchingNeedsATeamAndTheJoinRewardIsHeard) {
-  ASSERT_TRUE(GameLog("[ContestModule.Reward] connection 1: join reward at 1 joins"))
-      << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 参赛奖励，参赛一次，获得,一百铜钱。")) << Transcripts();
+TEST_F(ContestScenarioTest, TheSeasonIsNamedMatchingNeedsATeamAndNoJoinRewardComesUnearned) {
   ASSERT_TRUE(Hear("本赛季从二月一日八时到三月一日零时，匹配")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 你没有队伍")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 奖励", 1)) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 奖励，参赛奖励，参赛一次，已达成")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 奖励，参赛奖励，参赛一次，未达成")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("本赛季从二月一日八时到三月一日零时，匹配")) << Transcripts();
+  for (const std::string& line : Client().Lines())
+    EXPECT_EQ(line.find("参赛奖励，参赛一次，获得"), std::string::npos) << Transcripts();
 }
 
 class ContestLeaderScenarioTest : public Scenario {

@@ -1,5 +1,8 @@
 // A returning player starts in the world: the game server keeps the account's role on the first
-// map, the client holds the stored login, and the login notice says where the role stands.
+// map, the client holds the stored login, and the login notice says where the role stands. The
+// login's lines take their turns.
+
+#include <string>
 
 #include "Scenario.h"
 
@@ -14,6 +17,26 @@ class WorldScenarioTest : public scenario::Scenario {
 
 TEST_F(WorldScenarioTest, AReturningPlayerStandsOnTheFirstMapAndHearsItsName) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));  // the login notice says where the role stands
+  ASSERT_TRUE(Quit());
+}
+
+// The login's lines take their turns: the welcome, the rumour, the day's alert and the district's
+// name are each heard whole, none refused and none cut by another (the alert and the name each
+// wait for the pop-ups, so either may come first).
+TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
+  const char* const lines[] = {"[speech:more] 你正在本地示例渠道游戏",
+                               "[speech] 江湖传闻：青石镇来了一位神秘商人",
+                               "[speech] 今日签到奖励已经发放", "[speech:less] 集市"};
+  for (const char* line : lines) {
+    bool heard = false;
+    for (const std::string& l : Client().Lines()) heard = heard || l.rfind(line, 0) == 0;
+    if (!heard) ASSERT_TRUE(Hear(line)) << Transcripts();
+  }
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  for (const std::string& l : Client().Lines())
+    for (const char* cut : {"interrupts: 今日签到", "interrupts: 你正在本地", "interrupts: 江湖传闻",
+                            "interrupts: 集市"})
+      EXPECT_EQ(l.find(cut), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -13,6 +13,7 @@
 #include "hub/IWorld.h"
 #include "login/PanelTestEnv.h"
 #include "shell/MessageBox.h"
+#include "shell/NoticeViewContext.h"
 #include "shell/RewardContext.h"
 #include "shell/SimpleRewardPanel.h"
 #include "shell/ViewQueue.h"
@@ -184,14 +185,14 @@ TEST_F(PopupPanelsTest, ATouchHidesTheAlertAndItsTimeOutNoLongerCutsTheNextShort
   EXPECT_FALSE(VM().IsShow<AlertBox>());
 }
 
-TEST_F(PopupPanelsTest, AnAlertRefusedForAMoreUrgentLineIsSaidOnceTheVoiceIsFree) {
+TEST_F(PopupPanelsTest, AnAlertWaitsForAMoreUrgentLineAndIsSaidOnceTheVoiceIsFree) {
   tts->Synthesis("欢迎", TTSController::Most);
   Pump(1);
   Said();
   AlertBox::Show("签到奖励");
   Pump(4);
   Step(3.0);  // past the alert's 1.5 s while the urgent line still speaks
-  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech refused] 签到奖励"}));
+  EXPECT_EQ(Said(), std::vector<std::string>{}) << "neither refused nor cutting the line";
   EXPECT_TRUE(VM().IsShow<AlertBox>()) << "a refused alert stays up while it waits";
   FinishSpeech();
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 签到奖励"})) << "said once the voice is free";
@@ -199,6 +200,36 @@ TEST_F(PopupPanelsTest, AnAlertRefusedForAMoreUrgentLineIsSaidOnceTheVoiceIsFree
   EXPECT_FALSE(VM().IsShow<AlertBox>()) << "said, it goes at its next time-out";
   Step(30);
   EXPECT_EQ(Said(), std::vector<std::string>{}) << "an alert is never repeated";
+}
+
+TEST_F(PopupPanelsTest, AnAlertWaitsItsTurnBehindALongRunOfMoreUrgentLines) {
+  tts->Synthesis("欢迎回来", TTSController::More);
+  Pump(1);
+  Said();
+  AlertBox::Show("今日签到奖励已经发放");
+  Pump(4);
+  ASSERT_EQ(Said(), std::vector<std::string>{});
+  // The welcome and the lines after it hold the voice for a while.
+  Step(12);
+  tts->Synthesis("江湖传闻", TTSController::More);
+  Step(8);
+  EXPECT_TRUE(VM().IsShow<AlertBox>());
+  EXPECT_EQ(Said().size(), 1u) << "the second urgent line only";
+  FinishSpeech();
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
+}
+
+TEST_F(PopupPanelsTest, AMessageWhoseArgumentsDoNotFitShowsNoAlertAndTheNextOneShows) {
+  SetStrings({{500, "背包已满"}, {501, "{0}获得了{1}"}});
+  AlertBox::Show(501, {std::string("石青")});
+  Pump(4);
+  EXPECT_FALSE(VM().IsShow<AlertBox>());
+  EXPECT_EQ(Said(), std::vector<std::string>{});
+  EXPECT_TRUE(Logged("[AlertBox.Show] text 501"));
+  AlertBox::Show(500);
+  Pump(4);
+  EXPECT_TRUE(VM().IsShow<AlertBox>());
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 背包已满"}));
 }
 
 TEST_F(PopupPanelsTest, AQuestionRefusedForAMoreUrgentLineIsSaidOnceTheVoiceIsFree) {
@@ -282,6 +313,49 @@ TEST_F(RewardPanelTest, ARefusedSpeechClosesTheRewardAtOnce) {
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech refused] 恭喜获得奖励"}));
   EXPECT_FALSE(VM().IsShow<SimpleRewardPanel>());
   EXPECT_TRUE(queue->IsEmpty());
+}
+
+TEST_F(RewardPanelTest, AQueuedPopUpWaitsForAnAlertThatIsSpeaking) {
+  AlertBox::Show("今日签到奖励已经发放");
+  Pump(4);
+  ASSERT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
+  queue->Add(Reward("恭喜获得奖励"));
+  Pump(4);
+  EXPECT_FALSE(VM().IsShow<SimpleRewardPanel>()) << "the pop-up does not cut the alert";
+  EXPECT_EQ(Said(), std::vector<std::string>{});
+  FinishSpeech();
+  Pump(4);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 恭喜获得奖励"}));
+}
+
+TEST_F(RewardPanelTest, ANewMapNoticeStopsTheOneSpeakingAndIsHeardNext) {
+  queue->Add(std::make_shared<NoticeViewContext>("来到青石镇。",
+                                                 NoticeViewContext::SubType::MapNotice));
+  Pump(4);
+  ASSERT_EQ(Said(), (std::vector<std::string>{"[speech] 来到青石镇。"}));
+  queue->RemoveMapNoticeViewContext();
+  queue->AddFront(std::make_shared<NoticeViewContext>("来到青石镇竹林。",
+                                                      NoticeViewContext::SubType::MapNotice));
+  EXPECT_FALSE(tts->IsSpeaking()) << "the older place stops at once";
+  Pump(4);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 来到青石镇竹林。"}));
+  FinishSpeech();
+  Pump(2);
+  EXPECT_TRUE(queue->IsEmpty());
+}
+
+TEST_F(RewardPanelTest, AnAlertWaitsWhileAQueuedPopUpShowsAndIsSaidAfterIt) {
+  // The pop-up is on its way (its panel loading) when the alert comes: the alert does not cut
+  // the pop-up's words, nor do they cut it.
+  queue->Add(Reward("恭喜获得奖励"));
+  Pump(1);
+  ASSERT_TRUE(queue->IsShowing());
+  AlertBox::Show("今日签到奖励已经发放");
+  Pump(4);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 恭喜获得奖励"}));
+  FinishSpeech();
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
 }
 
 TEST_F(RewardPanelTest, AnEmptyRewardOrNoRecordClosesAtOnce) {

@@ -49,6 +49,7 @@ class TipPanel : public BarePanel {
   using SpokenPanel::AfterSpeech;
   using SpokenPanel::DelayCall;
   using SpokenPanel::HoldRoleControl;
+  using SpokenPanel::Say;
   using SpokenPanel::SpeakTip;
   using SpokenPanel::ThenWhileShown;
   using SpokenPanel::WhenSpoken;
@@ -225,6 +226,52 @@ TEST_F(SpokenPanelTest, ARefusedTipWaitsForTheVoiceOnlyUpToItsLimit) {
   Clock().AdvanceFrame(shell::SpokenPanel::kTipWaitSeconds + 0.1);
   Frame(2);
   EXPECT_EQ(Heard("[speech refused] tip"), 2) << "tried once more after the wait, never lost";
+}
+
+TEST_F(SpokenPanelTest, ALineSaidBesideTheTipIsHeardWholeBeforeAnyRepeat) {
+  ShowPanel();
+  FinishSpeech();
+  const double due = Panel()->LastTipsTime() + 2.0;
+  // A reply's result a moment before the repeat is due: the repeat waits for its end.
+  AdvanceReal(due - engine::Clock::RealTime() - 0.1);
+  TTSInfoPtr result = Panel()->Say("二十级以上才能报名参加比赛");
+  ASSERT_TRUE(result && result->succeed);
+  const double resultEnd = Panel()->LastTipsTime();
+  EXPECT_NEAR(resultEnd, engine::Clock::RealTime() + result->duration / 1000.0, 0.01);
+  AdvanceReal(0.2);
+  EXPECT_EQ(Heard("[speech] tip"), 1) << "the repeat does not cut the result";
+  AdvanceReal(resultEnd + 2.0 - engine::Clock::RealTime() - 0.05);
+  EXPECT_EQ(Heard("[speech] tip"), 1);
+  AdvanceReal(0.1);
+  EXPECT_EQ(Heard("[speech] tip"), 2) << "due again once the result's end plus the delay passed";
+}
+
+TEST_F(SpokenPanelTest, LinesRefusedForAMoreUrgentOneAreSaidInTheirOrderOnceTheVoiceIsFree) {
+  ShowPanel();
+  FinishSpeech();
+  tts->Synthesis("urgent", TTSController::Most);
+  Frame();
+  Panel()->Say("你被抓住了");
+  Panel()->Say("欢迎来参加婚礼");
+  EXPECT_EQ(Heard("[speech refused] "), 2);
+  AdvanceReal(5);
+  EXPECT_EQ(Heard("[speech] 你被抓住了"), 0) << "the urgent line is not cut";
+  FinishSpeech();
+  Frame(2);
+  EXPECT_EQ(Heard("[speech] 你被抓住了"), 1);
+  EXPECT_EQ(Heard("[speech] 欢迎来参加婚礼"), 0) << "the second waits for the first";
+  FinishSpeech();
+  Frame(2);
+  EXPECT_EQ(Heard("[speech] 欢迎来参加婚礼"), 1);
+
+  // A line still waiting when the panel hides is not said over what comes next.
+  tts->Synthesis("urgent", TTSController::Most);
+  Frame();
+  Panel()->Say("倒计时");
+  ViewManager::GetInstance().HideView<TipPanel>();
+  FinishSpeech();
+  Frame(2);
+  EXPECT_EQ(Heard("[speech] 倒计时"), 0);
 }
 
 TEST_F(SpokenPanelTest, WhatThePanelJoinedEndsWhenItHidesAndTheRoleIsGivenBack) {

@@ -1,7 +1,7 @@
 // The local game server's contest module on a world of the test's: a leader's matching starts the
 // contest battle (a role in no team or a member who does not lead refused), and its end counts a
 // join, a win or a loss with its points and record, and pays the reward of the win count the table
-// names.
+// names and, for the role's first contest battle, the join reward.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,9 @@ constexpr std::int32_t kContestBattle = 1901;
 
 class ContestModuleTest : public moduletest::ModuleFixture {
  protected:
-  // The modules over a stored role of the given wins and points.
-  void Install(int wins, int points) {
+  // The modules over a stored role of the given wins and points, of two joins that earned the
+  // join reward (or, with `newcomer`, a role that never took part).
+  void Install(int wins, int points, bool newcomer = false) {
     root = moduletest::TestFolder("contest_module_test_");
     fs::create_directories(root / "data");
     const fs::path world = root / "world";
@@ -46,10 +47,11 @@ class ContestModuleTest : public moduletest::ModuleFixture {
               R"([{"id": 1, "listWinTimesReward": [{"times": 5}, {"times": 8}]}])");
     WriteFile(root / "data" / "accounts.json",
               R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
-                 "pinyin": "jia3", "roleCfgId": 1, "mapCfgId": 1, "contest": {"joinTimes": 2,
-                 "winTimes": )" +
+                 "pinyin": "jia3", "roleCfgId": 1, "mapCfgId": 1, "contest": {"joinTimes": )" +
+                  std::string(newcomer ? "0" : "2") + R"(, "winTimes": )" +
                   std::to_string(wins) + R"(, "point": )" + std::to_string(points) +
-                  R"(, "joinRewarded": true}}}], "nextRoleId": 10009})");
+                  R"(, "joinRewarded": )" + (newcomer ? "false" : "true") +
+                  R"(}}}], "nextRoleId": 10009})");
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeContestModule},
                    [this](moduletest::StoredCore& k) {
                      k.KeepsBattles(battles);
@@ -157,6 +159,31 @@ TEST_F(ContestModuleTest, TheBattlesEndCountsItsJoinWinPointsRecordAndReward) {
     modules.clear();
     core.reset();
     battles = moduletest::RecordingBattles{};
+  }
+}
+
+// The join reward is the reward of taking part: a role that never took part hears of none at
+// its login and map entry; its first contest battle pays it, once.
+TEST_F(ContestModuleTest, TheJoinRewardComesOnlyWithTheFirstContestBattle) {
+  Install(0, 1000, true);
+  core->sent.clear();
+  core->RoleLoggedIn(c, *role);
+  core->MapEntered(c, *role, 1);
+  V contest;
+  for (const std::string& name : moduletest::SentNames(core->sent))
+    if (name.rfind("SContest", 0) == 0) contest.push_back(name);
+  EXPECT_EQ(contest, (V{"SContest"})) << "no join reward for a contest it never took part in";
+
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE(battle);
+    core->sent.clear();
+    core->BattleLost(c, *role, kContestBattle);
+    const auto* reward = moduletest::Find<SContestJoinTimesReward>(core->sent);
+    ASSERT_EQ(reward != nullptr, battle == 1);
+    if (reward == nullptr) continue;
+    EXPECT_EQ(reward->joinTimes, 1);
+    EXPECT_EQ(reward->dropInfo.mapDropInfo.at(1).copper, 100);
+    EXPECT_EQ(core->RoleInfos().InfoOf(*role).copper, 105);
   }
 }
 

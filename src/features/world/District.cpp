@@ -5,8 +5,9 @@
 #include "audio/TTSController.h"
 #include "engine/Log.h"
 #include "features/world/MapMgr.h"
+#include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ViewQueue.h"
+#include "shell/SpeechTurn.h"
 
 void District::OnFirstTick() {
   const engine::Collider* collider = GetComponent<engine::Collider>();
@@ -33,21 +34,18 @@ void District::OnZoneEnter(engine::Collider& other) {
 
 namespace {
 
-// Nothing the name would cut or be refused by: the pop-up queue has played out and the voice
-// is free, or holds a line no more urgent than the name (another district's name) or a host line.
+// Nothing the name would cut or be refused by: the pop-up queue has played out, no panel holds
+// the role (its lines would cut the name), and the voice is free, or holds a line no more urgent
+// than the name (another district's name) or a host line.
 bool NameCanBeSaid() {
-  const ViewQueue* queue = ViewQueue::Instance();
-  if (queue != nullptr && !queue->IsEmpty()) return false;
-  const TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr || !tts->IsSpeaking()) return true;
-  const TTSInfoPtr current = tts->GetCurTTSInfo();
-  return current == nullptr || current->host || current->priority <= TTSController::Less;
+  return shell::PopUpsDone() && hub::Role().IsRoleControllable() &&
+         shell::VoiceFreeReplacing(TTSController::Less);
 }
 
 }  // namespace
 
 engine::Routine District::sayName() {
-  if (!co_await engine::UntilOr(NameCanBeSaid, kNameWaitSeconds))
+  if (!co_await shell::UntilTurn(NameCanBeSaid))
     engine::Log::Warning("[District.sayName] the voice stayed busy; the name is said all the same");
   if (MapMgr::Instance().CurrentTriggeredDistrict() != this) co_return;
   if (TTSController* tts = ProjectUtils::GetTTSController())

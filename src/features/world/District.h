@@ -5,10 +5,11 @@
 // hands the area back to the district around it, which says nothing.
 //
 // The name is the quieter line (Less): it is said once the pop-up queue has played what it holds
-// (the map's own notice on entering a map) and no more urgent line holds the voice, so that it
+// (the map's own notice on entering a map), no panel holds the role and no more urgent line holds
+// the voice, so that it
 // is heard whole instead of being cut by them; a district name before it is still cut, as a
-// newer place replaces an older one. The wait ends after kNameWaitSeconds; a name whose district
-// is no longer the current one by then is not said.
+// newer place replaces an older one. It waits its turn as every such line does (shell/SpeechTurn);
+// a name whose district is no longer the current one by then is not said.
 //
 // At its first tick it checks its collider (present, enabled, a trigger zone) and logs what is
 // wrong with the district's name.
@@ -26,9 +27,6 @@ class District : public engine::Component, public engine::TriggerReceiver {
   std::string name;
   std::string pinyin;
   int priority = 128;
-
-  // How long the name waits for the queue and the voice.
-  static constexpr double kNameWaitSeconds = 30;
 
   void OnZoneEnter(engine::Collider& other) override;
   void OnZoneExit(engine::Collider& other) override;

@@ -24,6 +24,7 @@
 #include "hub/ITeam.h"
 #include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
@@ -156,7 +157,10 @@ bool NpcController::hasMenu() const {
 
 void NpcController::PlayHint() {
   if (!mNpcCfg) return;
-  if (!hub::Role().IsRoleControllable() || !QueueFree() || hub::Navigation().IsNavigating()) {
+  // The hint waits its turn: it neither cuts a line that holds the voice nor is refused by it;
+  // only a quieter district's name gives way to it.
+  if (!hub::Role().IsRoleControllable() || !QueueFree() || hub::Navigation().IsNavigating() ||
+      !shell::VoiceFreeReplacing(TTSController::Less)) {
     mLastHintTime = 0;  // said as soon as the player can hear it
     return;
   }

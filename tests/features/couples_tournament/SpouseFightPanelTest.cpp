@@ -243,7 +243,7 @@ TEST_F(SpouseFightPanelTest, TheRankingTitlesGoByPosition) {
   EXPECT_EQ(Said(), (Lines{S("T2 <x><y>")}));
 }
 
-TEST_F(SpouseFightPanelTest, EmptyAnswersAreSaidAndKeepTheTipTime) {
+TEST_F(SpouseFightPanelTest, EmptyAnswersAreSaidAndHoldBackTheRepeat) {
   Show();
   const float tipEnd = Panel()->LastTipsTime();
   SCheckSpouseHasAppliedTeams none;
@@ -252,7 +252,7 @@ TEST_F(SpouseFightPanelTest, EmptyAnswersAreSaidAndKeepTheTipTime) {
   noRank.handle();
   Pump(1);
   EXPECT_EQ(Said(), (Lines{S("m0"), S("no couple"), S("no ranking")}));
-  EXPECT_EQ(Panel()->LastTipsTime(), tipEnd);
+  EXPECT_GT(Panel()->LastTipsTime(), tipEnd) << "no repeat cuts the answers";
   EXPECT_EQ(Panel()->State(), State::Menu);
 }
 

@@ -1,8 +1,9 @@
 // The notice module on a fake clock and the fake speech engine: arrivals against the table's
 // bounds (ids, the count bound, expiry at the front), the removal of heard notices, the reward
 // chances over time, the reward request, the error-code table with its four events ahead of
-// the speech, the treasure hunt's id, the server time, the spoken broadcasts as pop-ups (a
-// refused one tried once more at the head), the server notifications and what a logout clears.
+// the speech, the treasure hunt's id, the server time, the spoken broadcasts as pop-ups (one
+// waits for a more urgent line and is heard in its turn), the server notifications and what a
+// logout clears.
 
 #include <gtest/gtest.h>
 
@@ -322,29 +323,29 @@ TEST_F(NoticeBroadcastTest, ABroadcastIsSpokenWhenThePlayerIsFree) {
   EXPECT_TRUE(queue->IsEmpty());
 }
 
-TEST_F(NoticeBroadcastTest, ARefusedBroadcastIsTriedOnceMoreAtTheHead) {
+TEST_F(NoticeBroadcastTest, ABroadcastWaitsForAMoreUrgentLineAndEachIsHeardInTurn) {
   Broadcast("first");
   Broadcast("second");
-  // A more urgent line holds the voice when the first one's turn comes.
+  // A more urgent line holds the voice when the first one's turn comes: it waits, unrefused.
   tts->Synthesis("urgent", TTSController::Most);
   Pump(1);
   ASSERT_FALSE(queue->IsEmpty());
-  auto* head = dynamic_cast<NoticeViewContext*>(queue->Contexts().front().get());
-  ASSERT_NE(head, nullptr);
-  EXPECT_EQ(head->text, "first");
-  EXPECT_TRUE(head->retried);
-  // Refused a second time it is dropped, and the next one waits its turn.
-  Pump(1);
-  ASSERT_FALSE(queue->IsEmpty());
-  EXPECT_EQ(dynamic_cast<NoticeViewContext*>(queue->Contexts().front().get())->text, "second");
-  // Once the voice is free the next one is heard.
+  EXPECT_EQ(dynamic_cast<NoticeViewContext*>(queue->Contexts().front().get())->text, "first");
+  auto spoken = [this] {
+    Lines speech;
+    for (const std::string& l : Said()) {
+      EXPECT_EQ(l.find("refused"), std::string::npos) << l;
+      if (l.rfind("[speech]", 0) == 0) speech.push_back(l);
+    }
+    return speech;
+  };
+  EXPECT_EQ(spoken(), Lines{});
   FinishSpeech();
   Pump(2);
-  Lines speech;
-  for (const std::string& l : Said())
-    if (l.rfind("[speech]", 0) == 0) speech.push_back(l);
-  ASSERT_FALSE(speech.empty());
-  EXPECT_EQ(speech.back(), "[speech] second");
+  EXPECT_EQ(spoken(), (Lines{"[speech] first"}));
+  FinishSpeech();
+  Pump(2);
+  EXPECT_EQ(spoken(), (Lines{"[speech] second"}));
 }
 
 // --- Server notifications --------------------------------------------------------------------

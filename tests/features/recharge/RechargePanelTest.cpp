@@ -2,7 +2,7 @@
 // currencies by the trading house, the products of a currency in file order, product × offers ×
 // card → speech (prices with hundredths, an unused two-for-one, the leaves in all, the rebate
 // while the card is open, a single-recharge offer with purchases left), the minors' refusal and
-// the payment panel opened with the product, and the steps back.
+// the payment panel opened with the product, and the steps back; its words end when it hides.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +199,15 @@ TEST_F(RechargePanelTest, LeavesAreOfferedOnlyWithTheTradingHouseOpen) {
   EXPECT_EQ(Said(), (Lines{S("recharge,gold")}));
   Swipe(D::Up);
   EXPECT_FALSE(Panel()->IsShow());
+}
+
+TEST_F(RechargePanelTest, HidingThePanelEndsItsWords) {
+  Show();
+  EXPECT_EQ(Said(), (Lines{S("recharge,gold")}));
+  ASSERT_TRUE(tts->IsSpeaking());
+  Swipe(D::Up);
+  EXPECT_FALSE(Panel()->IsShow());
+  EXPECT_FALSE(tts->IsSpeaking()) << "what comes next is not talked over";
 }
 
 TEST_F(RechargePanelTest, EachProductSaysItsPriceItsOffersAndTheRebate) {

@@ -2,10 +2,6 @@
 //   at the role's login  SContest: the contest open and not finished, season kSeason from
 //                        kSeasonStart to kSeasonEnd (seconds from 1970-01-01 00:00:00, no time
 //                        zone), the role's joins, wins, points and records
-//   at the first map entry after the login, once per role
-//                        the join reward: one join counted (SContestJoinTimesChanged) and
-//                        SContestJoinTimesReward at that count with kJoinCopper copper (its
-//                        general part), paid through the purses' keeper
 //   CContestAutoMatch    SContestAutoMatch Success, then SContestAutoMatchSucceed: the leader's
 //                        team is matched at once against the sample team, whose contest battle
 //                        (kContestBattle, a type-4 battle of battles.json) starts through the
@@ -18,9 +14,13 @@
 //                        the table's listWinTimesReward names, SContestWinTimesReward with
 //                        kWinCopper copper (its general part), paid through the purses' keeper
 //   lost                 kLosePoint points fewer (never below 0) and the battle's record
+//   the first contest battle the role takes part in, won or lost, once per role
+//                        the join reward: SContestJoinTimesReward at its join count with
+//                        kJoinCopper copper (its general part), paid through the purses' keeper;
+//                        a role that never took part gets no join reward
 //   CCancelContestAutoMatch
 //                        SCancelContestAutoMatch Success
-// The login's and the map's parts run only in a world with a contest table
+// The login's part runs only in a world with a contest table
 // (tables/ContestCfg.json); the requests are answered in any world.
 // Its section of the stored role: "contest" (joins, wins, points, the join reward given).
 #include <algorithm>
@@ -87,7 +87,6 @@ class ContestModule final : public FeatureModule {
           winRewards_.insert(r.times);
     }
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
-    core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Reward(c); });
     core.On<CContestAutoMatch>([this](GameConnection& c, const CContestAutoMatch&) { Match(c); });
     core.OnBattleWon([this](GameConnection& c, GameRole& role, std::int32_t battle,
                             const std::map<std::int32_t, std::int32_t>&) {
@@ -115,27 +114,19 @@ class ContestModule final : public FeatureModule {
     all.seasonStartTime = kSeasonStart;
     all.seasonEndTime = kSeasonEnd;
     core_->Send(c, all);
-    reward_.insert(c.id);
   }
 
-  void Reward(GameConnection& c) {
-    if (reward_.erase(c.id) == 0) return;
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) return;
-    ContestState& s = state_.Of(*role);
+  // The join reward of the first contest battle the role took part in (its joins counted).
+  void JoinReward(GameConnection& c, GameRole& role, ContestState& s) {
     if (s.joinRewarded) return;
     s.joinRewarded = true;
-    ++s.joinTimes;
     core_->Changed(GameCore::Write::Now);
-    SContestJoinTimesChanged joins;
-    joins.joinTimes = s.joinTimes;
-    core_->Send(c, joins);
     SContestJoinTimesReward reward;
     reward.joinTimes = s.joinTimes;
     // The general part is there also when nothing could be paid.
     drop::msg::DropInfo& general = reward.dropInfo.mapDropInfo[kGeneralPart];
     std::string why;
-    if (core_->GiveMoney(c, *role, kCopper, kJoinCopper, &why))
+    if (core_->GiveMoney(c, role, kCopper, kJoinCopper, &why))
       general.copper = kJoinCopper;
     else
       core_->Log(Head(c, "Reward") + "no copper paid: " + why);
@@ -177,6 +168,7 @@ class ContestModule final : public FeatureModule {
     core_->Send(c, added);
     core_->Log(Head(c, "Ended") + (win ? "won" : "lost") + ", " + std::to_string(s.winTimes) +
                " wins, " + std::to_string(s.point) + " points");
+    JoinReward(c, role, s);
     if (!win || winRewards_.count(s.winTimes) == 0) return;
     SContestWinTimesReward reward;
     reward.winTimes = s.winTimes;
@@ -218,8 +210,6 @@ class ContestModule final : public FeatureModule {
   RoleSection<ContestState> state_;
   // The win counts that earn a reward (the table's listWinTimesReward).
   std::set<std::int32_t> winRewards_;
-  // The connections whose role has logged in and not yet entered a map.
-  std::set<std::int64_t> reward_;
   // The world holds a team contest.
   bool held_ = false;
 };

@@ -61,6 +61,8 @@ void RechargePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 void RechargePanel::onHide(ui::ViewType) {
   LeaveAll();
   StopTips();
+  // Its words end with it: what comes next is not talked over.
+  StopOwnSpeech();
 }
 
 void RechargePanel::fillMenu() {

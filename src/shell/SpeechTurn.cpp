@@ -1,0 +1,60 @@
+#include "shell/SpeechTurn.h"
+
+#include <utility>
+
+#include "audio/TTSController.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ViewQueue.h"
+
+namespace shell {
+
+namespace {
+
+std::weak_ptr<TTSInfo> gTurnHolder;
+
+const TTSController* Voice() {
+  const TTSController* tts = ProjectUtils::GetTTSController();
+  return tts ? tts : TTSController::Instance();
+}
+
+}  // namespace
+
+bool VoiceFreeReplacing(engine::SpeechPriority replaces) {
+  const TTSController* tts = Voice();
+  if (tts == nullptr || !tts->IsSpeaking()) return true;
+  const TTSInfoPtr current = tts->GetCurTTSInfo();
+  return current == nullptr || current->host || current->priority <= replaces;
+}
+
+bool VoiceFree() {
+  const TTSController* tts = Voice();
+  if (tts == nullptr || !tts->IsSpeaking()) return true;
+  const TTSInfoPtr current = tts->GetCurTTSInfo();
+  return current == nullptr || current->host;
+}
+
+bool PopUpsDone() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return queue == nullptr || queue->IsEmpty();
+}
+
+bool VoiceAndPopUpFree() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return VoiceFree() && (queue == nullptr || !queue->IsShowing());
+}
+
+void HoldTurn(const std::shared_ptr<TTSInfo>& line) {
+  gTurnHolder = line;
+}
+
+bool TurnHeld() {
+  const std::shared_ptr<TTSInfo> line = gTurnHolder.lock();
+  const TTSController* tts = Voice();
+  return line && !line->finished && tts != nullptr && tts->GetCurTTSInfo() == line;
+}
+
+engine::UntilOr UntilTurn(std::function<bool()> free) {
+  return engine::UntilOr(std::move(free), kTurnWaitSeconds);
+}
+
+}  // namespace shell

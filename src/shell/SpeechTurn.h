@@ -1,0 +1,52 @@
+#pragma once
+// SpeechTurn: the one rule by which a line that must be heard whole waits its turn instead of
+// being refused, or cutting another line, or being cut.
+//
+// The voice is free for such a line when no game line holds it: a host line (the terminal's
+// answer to a key) gives way to any game line and does not count. A line that may replace lines
+// of its own kind (a district's name, a newer place replacing an older one) also finds the
+// voice free while it only holds lines of at most that priority.
+//
+// Who waits: a panel's refused tip and refused lines (SpokenPanel), an alert (also while a queued
+// pop-up shows; the queue then waits for the alert), the pop-up queue's notices
+// (NoticeViewContext), the world's hints, and the district's name, which also waits for the
+// pop-up queue to play out. Waiters are stepped in the order they began
+// to wait, so when the voice comes free the first one speaks and the others see it speaking and
+// wait on. A wait gives up after kTurnWaitSeconds (the line is then said all the same, so that
+// nothing hangs on a voice that never comes free).
+//
+// Main thread only.
+
+#include <functional>
+#include <memory>
+
+#include "engine/Routine.h"
+#include "engine/SpeechPriority.h"
+
+class TTSInfo;
+
+namespace shell {
+
+// The longest a line waits for its turn.
+inline constexpr double kTurnWaitSeconds = 30;
+
+// No game line holds the voice (see above); with `replaces`, lines of at most that priority do
+// not count either.
+bool VoiceFree();
+bool VoiceFreeReplacing(engine::SpeechPriority replaces);
+// No pop-up of the queue shows or waits.
+bool PopUpsDone();
+// The voice is free and no pop-up of the queue shows: the turn of a line from outside the queue
+// that must not cut a pop-up's words (an alert), even one whose panel is still loading.
+bool VoiceAndPopUpFree();
+
+// A line said once its turn came beside the pop-ups (an alert) holds the turn while it speaks:
+// the pop-up queue does not show its next pop-up over it.
+void HoldTurn(const std::shared_ptr<TTSInfo>& line);
+bool TurnHeld();
+
+// co_await in a routine: resumes once `free` holds, or after kTurnWaitSeconds; yields whether
+// the turn came.
+engine::UntilOr UntilTurn(std::function<bool()> free = VoiceFree);
+
+}  // namespace shell
