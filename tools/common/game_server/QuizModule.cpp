@@ -16,7 +16,7 @@
 //                         answer). An answer with no question left is logged and not answered
 //   CMyAnswerRank         SMyAnswerRank: the role's place among the sample rivals by the day's
 //                         points (a tie ranks the role first)
-//   CAnswerRank           SAnswerRank: page `page` (kRankPage rows) of the leaderboard; NoPage past
+//   CAnswerRank           SAnswerRank: page `page` (rankpages::kPerPage rows) of the leaderboard; NoPage past
 //                         its end
 //   CGetAnswerActivity    SGetAnswerActivity: the NPC quiz's next question, the library row at the
 //                         role's place in the quiz's questions (AnswerActivityLibraryCfg rows of
@@ -44,6 +44,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/RankPages.h"
 #include "config/ItemEnums.h"
 #include "config/MinigameEnums.h"
 #include "config/MinigameTables.h"
@@ -61,7 +62,6 @@ constexpr std::int32_t kRightSilver = 100;
 constexpr std::int32_t kBandSilver = 500;
 constexpr std::int32_t kPointsPerRight = 10;
 constexpr std::int32_t kSilver = 1;  // cfg::Currency
-constexpr int kRankPage = 10;
 constexpr int kRivals = 11;
 
 struct QuizQuestion {
@@ -261,16 +261,8 @@ class QuizModule final : public FeatureModule {
     if (role == nullptr) return;
     const auto board = Board(*role);
     SAnswerRank reply;
-    const std::int64_t first = std::int64_t{page} * kRankPage;
-    if (page < 0 || first >= static_cast<std::int64_t>(board.size())) {
-      reply.result = SAnswerRank::NoPage;
-    } else {
-      reply.result = SAnswerRank::Success;
-      for (std::int64_t i = first;
-           i < std::min<std::int64_t>(first + kRankPage, static_cast<std::int64_t>(board.size()));
-           ++i)
-        reply.answerRankList.push_back(board[static_cast<std::size_t>(i)]);
-    }
+    reply.answerRankList = rankpages::Slice(board, page);
+    reply.result = reply.answerRankList.empty() ? SAnswerRank::NoPage : SAnswerRank::Success;
     core_->Send(c, reply);
   }
 
