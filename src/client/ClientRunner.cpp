@@ -47,6 +47,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
+#include "shell/SpeechTurn.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
@@ -126,9 +127,9 @@ const char* SignalName(int sig) {
 // --open-panel: the named panel is shown once, through the view manager as the panels open one
 // another, when the base screen is up in the world, the role's map is ready and the player is
 // free as a player opening it would be: the pop-ups of the entry (the login notice first) have
-// been shown and the game's speech has ended, since a panel's first line would be refused over
-// it. What does not end within kWaitFrames is not waited for. A name that no panel of this
-// client has is logged and said, and the run goes on.
+// been shown, no alert waits for its turn and the game's speech has ended, since a panel's
+// first line would be refused over it or cut it. What does not end within kWaitFrames is not
+// waited for. A name that no panel of this client has is logged and said, and the run goes on.
 class PanelAtEntry {
  public:
   static constexpr int kWaitFrames = 900;  // 30 s at 30 frames a second
@@ -142,7 +143,7 @@ class PanelAtEntry {
     const ViewQueue* queue = ViewQueue::Instance();
     const TTSController* tts = TTSController::Instance();
     const bool busy = (queue != nullptr && (!queue->IsEmpty() || queue->IsShowing())) ||
-                      hub::Role().IsShowingLoginNotice() ||
+                      hub::Role().IsShowingLoginNotice() || shell::AlertsFirst() ||
                       (tts != nullptr && tts->IsSpeaking() && !tts->HostSpeaking());
     if (busy && ++mWaited < kWaitFrames) return;
     mDone = true;

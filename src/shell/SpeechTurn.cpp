@@ -11,6 +11,7 @@ namespace shell {
 namespace {
 
 std::weak_ptr<TTSInfo> gTurnHolder;
+int gTurnWaiters = 0;
 
 const TTSController* Voice() {
   const TTSController* tts = ProjectUtils::GetTTSController();
@@ -51,6 +52,18 @@ bool TurnHeld() {
   const std::shared_ptr<TTSInfo> line = gTurnHolder.lock();
   const TTSController* tts = Voice();
   return line && !line->finished && tts != nullptr && tts->GetCurTTSInfo() == line;
+}
+
+TurnWaiter::TurnWaiter() {
+  ++gTurnWaiters;
+}
+
+TurnWaiter::~TurnWaiter() {
+  --gTurnWaiters;
+}
+
+bool AlertsFirst() {
+  return gTurnWaiters > 0 || TurnHeld();
 }
 
 engine::UntilOr UntilTurn(std::function<bool()> free) {

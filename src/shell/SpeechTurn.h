@@ -45,6 +45,18 @@ bool VoiceAndPopUpFree();
 void HoldTurn(const std::shared_ptr<TTSInfo>& line);
 bool TurnHeld();
 
+// A line waiting for its turn beside the pop-ups (an alert) counts itself while it waits, as a
+// local of its waiting routine. The world's hints and a district's name, which come again or
+// matter less, let such lines speak first: AlertsFirst() is true while one waits or speaks.
+class TurnWaiter {
+ public:
+  TurnWaiter();
+  ~TurnWaiter();
+  TurnWaiter(const TurnWaiter&) = delete;
+  TurnWaiter& operator=(const TurnWaiter&) = delete;
+};
+bool AlertsFirst();
+
 // co_await in a routine: resumes once `free` holds, or after kTurnWaitSeconds; yields whether
 // the turn came.
 engine::UntilOr UntilTurn(std::function<bool()> free = VoiceFree);

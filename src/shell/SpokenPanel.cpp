@@ -132,6 +132,7 @@ engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriorit
     SpeakTipNow(text, priority);
     co_return;
   }
+  const TurnWaiter waiting;
   co_await UntilTurn([this] { return InTurnBesidePopUps(); });
   if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
 }

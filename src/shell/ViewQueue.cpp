@@ -108,8 +108,9 @@ bool ViewQueue::IsFree() const {
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
   if (mIsShowing) return false;
-  // A pop-up does not cut a line that waited for its turn (an alert).
-  return !shell::TurnHeld();
+  // A pop-up does not cut a line that waited for its turn (an alert), nor goes before one that
+  // waits: the alert came first.
+  return !shell::AlertsFirst();
 }
 
 void ViewQueue::Tick() {

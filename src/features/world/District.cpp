@@ -34,19 +34,25 @@ void District::OnZoneEnter(engine::Collider& other) {
 
 namespace {
 
-// Nothing the name would cut or be refused by: the pop-up queue has played out, no panel holds
-// the role (its lines would cut the name), and the voice is free, or holds a line no more urgent
-// than the name (another district's name) or a host line.
+// Nothing the name would cut or be refused by: the pop-up queue has played out, no alert waits
+// for its turn or speaks, no panel holds the role (its lines would cut the name), and the voice
+// is free, or holds a line no more urgent than the name (another district's name) or a host
+// line.
 bool NameCanBeSaid() {
-  return shell::PopUpsDone() && hub::Role().IsRoleControllable() &&
+  return shell::PopUpsDone() && !shell::AlertsFirst() && hub::Role().IsRoleControllable() &&
          shell::VoiceFreeReplacing(TTSController::Less);
+}
+
+bool NameWaitsOn(const District* district) {
+  return MapMgr::Instance().CurrentTriggeredDistrict() == district && !NameCanBeSaid();
 }
 
 }  // namespace
 
 engine::Routine District::sayName() {
-  if (!co_await shell::UntilTurn(NameCanBeSaid))
-    engine::Log::Warning("[District.sayName] the voice stayed busy; the name is said all the same");
+  // No time limit: said late the name is still where the role stands, said over a busy voice it
+  // would only be refused. The wait ends with the role's stay in the district.
+  co_await engine::Until([this] { return !NameWaitsOn(this); });
   if (MapMgr::Instance().CurrentTriggeredDistrict() != this) co_return;
   if (TTSController* tts = ProjectUtils::GetTTSController())
     tts->Synthesis(Utils::GetTTSText(name, pinyin), TTSController::Less);

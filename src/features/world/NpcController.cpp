@@ -157,10 +157,11 @@ bool NpcController::hasMenu() const {
 
 void NpcController::PlayHint() {
   if (!mNpcCfg) return;
-  // The hint waits its turn: it neither cuts a line that holds the voice nor is refused by it;
-  // only a quieter district's name gives way to it.
+  // The hint waits its turn: it neither cuts a line that holds the voice nor is refused by it,
+  // and lets an alert waiting for its turn speak first; only a quieter district's name gives
+  // way to it.
   if (!hub::Role().IsRoleControllable() || !QueueFree() || hub::Navigation().IsNavigating() ||
-      !shell::VoiceFreeReplacing(TTSController::Less)) {
+      shell::AlertsFirst() || !shell::VoiceFreeReplacing(TTSController::Less)) {
     mLastHintTime = 0;  // said as soon as the player can hear it
     return;
   }
