@@ -108,9 +108,8 @@ bool ViewQueue::IsFree() const {
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
   if (mIsShowing) return false;
-  // A pop-up does not cut a line that waited for its turn (an alert), nor goes before one that
-  // waits: the alert came first.
-  return !shell::AlertsFirst();
+  // A pop-up does not cut a line that waited for its turn (an alert).
+  return !shell::TurnHeld();
 }
 
 void ViewQueue::Tick() {

@@ -5,10 +5,10 @@
 // A feature describes each announcement as a ViewContext (one subclass per kind) and adds it.
 // Once per frame the queue shows its head when, tested in this order, the role is controllable,
 // it is not auto-navigating, the map is ready, no guide runs, no context of the queue is
-// showing and no line that waits for its turn or took it holds the voice (an alert:
-// shell/SpeechTurn). Showing a context opens its panel by class name through the view registry
-// (layer -1, not modal, single instance, the context's Param) or starts its action; whatever it
-// starts must end with HideView, which removes it and lets the next one come.
+// showing and no line that took its turn holds the voice (an alert: shell/SpeechTurn). Showing
+// a context opens its panel by class name through the view registry (layer -1, not modal,
+// single instance, the context's Param) or starts its action; whatever it starts must end with
+// HideView, which removes it and lets the next one come.
 //
 // Ordering: ids count up from 20170125 + 1; at most one level-up waits (a new one folds the
 // queued one into itself and goes to the back); AddFront puts a context at the head (a reward

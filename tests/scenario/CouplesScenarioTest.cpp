@@ -30,11 +30,11 @@ class CouplesScenarioTest : public Scenario {
 };
 
 TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtTheVenue) {
-  // The notification is said as it comes; the broadcast waits its turn after the welcome.
+  // The broadcast waits its turn after the welcome, the notification after the broadcast.
   ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: notification and broadcast sent"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 今日签到奖励已经发放")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 江湖传闻：青石镇来了一位神秘商人")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励已经发放"}))
+      << Transcripts();
   // The lobby opens once the welcome has been said; closed, the notices wait in the tips.
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
   Keys(key::Back);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Scenario.h"
@@ -45,8 +46,17 @@ TEST_F(NewRoleClimbScenarioTest, ANewRoleClimbsByItsRewardsAndTheGmConsoleOpensT
   ASSERT_TRUE(PressUntil(key::Right, "请双击屏幕")) << Transcripts();
   ASSERT_TRUE(PressUntil(key::Enter, "新手引导结束")) << Transcripts();
 
-  // A few steps east to old Zheng, who offers his task; it is taken.
+  // A few steps east to old Zheng, who offers his task; it is taken. On the way no line is
+  // refused (the district's name waits its turn) and no pop-up holds his hint back (a role that
+  // never took part in the team contest has no contest reward to hear).
   ASSERT_TRUE(PressUntil("d", "[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
+  auto said = [this](std::string_view text) {
+    for (const std::string& line : Client().Lines())
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_FALSE(said("参赛奖励")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
   Keys(key::Enter);
