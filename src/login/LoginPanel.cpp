@@ -205,7 +205,10 @@ void LoginPanel::SpeakNotice(std::uint64_t serial, const std::string& text, bool
   auto done = [this, serial] {
     if (serial == mShowSerial && mStage == Stage::NoticeIng) prepareFinish();
   };
-  TTSInfoPtr info = Speak(text);
+  // Said once: a refused notice waits for the voice here (NoticeWhenFree), which then goes on.
+  const double now = engine::Clock::RealTime();
+  TTSInfoPtr info = SayOnce(text);
+  SetTipEnd(now + (info ? info->duration : 0) * 0.001);
   if (info && !info->succeed && wait) {
     StartRoutine("NoticeWhenFree", NoticeWhenFree(serial, text));
     return;

@@ -56,15 +56,19 @@ bool SpokenPanel::RefusedForTheVoice(const TTSInfoPtr& info, const std::string& 
 }
 
 TTSInfoPtr SpokenPanel::Say(const std::string& text, engine::SpeechPriority priority) {
+  TTSInfoPtr info = SayOnce(text, priority);
+  if (RefusedForTheVoice(info, text) && IsShow())
+    StartRoutine(kSayWaitRoutine, SayWhenFree(text, priority));
+  return info;
+}
+
+TTSInfoPtr SpokenPanel::SayOnce(const std::string& text, engine::SpeechPriority priority) {
   TTSInfoPtr info = Speak(text, priority);
   if (info && info->succeed) {
     // The repeat waits for the line's end: a repeat due meanwhile would cut it.
-    const float end =
-        static_cast<float>(engine::Clock::RealTime() + info->duration / 1000.0);
+    const float end = static_cast<float>(engine::Clock::RealTime() + info->duration / 1000.0);
     if (mLastTipsTime != std::numeric_limits<float>::max() && end > mLastTipsTime)
       mLastTipsTime = end;
-  } else if (RefusedForTheVoice(info, text) && IsShow()) {
-    StartRoutine(kSayWaitRoutine, SayWhenFree(text, priority));
   }
   return info;
 }
@@ -115,8 +119,28 @@ TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPr
     return nullptr;
   }
   TTSInfoPtr info = SpeakTip(text, priority);
-  if (info && info->succeed) HoldTurn(info);
+  if (info && info->succeed) TookTurn(info, text);
   return info;
+}
+
+namespace {
+
+constexpr const char* kCutWatchRoutine = "SpokenPanel.CutWatch";
+
+engine::Routine CutWatch(TTSInfoPtr line, std::function<void()> again) {
+  while (!line->finished) co_await engine::EndOfFrame();
+  if (line->cut) again();
+}
+
+}  // namespace
+
+void SpokenPanel::TookTurn(const TTSInfoPtr& line, const std::string& text) {
+  HoldTurn(line);
+  std::function<void()> again = AgainWhenCut(text);
+  if (!again) return;
+  // On the engine's runner: the panel may hide before its line ends.
+  engine::Routines::Stop(kCutWatchRoutine);
+  engine::Routines::Start(CutWatch(line, std::move(again)), kCutWatchRoutine);
 }
 
 void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority priority,
@@ -134,7 +158,7 @@ engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriorit
   }
   const TurnWaiter waiting;
   co_await UntilTurn([this] { return InTurnBesidePopUps(); });
-  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
+  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) TookTurn(info, text);
 }
 
 void SpokenPanel::RestartTipCount() {
