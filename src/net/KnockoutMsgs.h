@@ -1,9 +1,9 @@
 #pragma once
 // The bodies the knockout tournaments' families share besides the bracket (net/BracketLists.h):
-// an applied team as the applied list names it, the bracket's request (a stage), the bet on a team (named by its leader) at a
-// stage, the bet reply with its codes, the player's standing bet (0: none) and the audio cue
-// (play 1 asks for it). A tournament's message derives from its message class and from the
-// body, and names the body's field list (`using BetReply::fields;`).
+// an applied team as the applied list names it, the bracket's request (a stage), the bet on a team
+// (named by its leader) at a stage, the bet reply with its codes, the player's standing bet (0:
+// none) and the audio cue (play 1 asks for it). A tournament's message derives from its message
+// class and from the body, and names the body's field list (`using BetReply::fields;`).
 
 #include <cstdint>
 #include <string>
@@ -19,9 +19,8 @@ struct AppliedTeam {
   std::string teamleadernamepinyin;
   std::int32_t teamcombat = 0;
   using A = AppliedTeam;
-  static constexpr auto fields =
-      engine::FieldList<&A::teamleader, &A::teamleadername, &A::teamleadernamepinyin,
-                        &A::teamcombat>{};
+  static constexpr auto fields = engine::FieldList<&A::teamleader, &A::teamleadername,
+                                                   &A::teamleadernamepinyin, &A::teamcombat>{};
 };
 
 // The stage whose bracket is asked for.
@@ -33,8 +32,7 @@ struct BracketRequest {
 struct BetRequest {
   std::int32_t fight = 0;
   std::int64_t betleaderid = 0;
-  static constexpr auto fields =
-      engine::FieldList<&BetRequest::fight, &BetRequest::betleaderid>{};
+  static constexpr auto fields = engine::FieldList<&BetRequest::fight, &BetRequest::betleaderid>{};
 };
 
 struct BetReply {

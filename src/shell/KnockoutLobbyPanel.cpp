@@ -260,9 +260,9 @@ void KnockoutLobbyPanel::fillBetFirstList(int index, const std::vector<BracketTe
         Utils::GetTTSText(TTS_LEADERNAME, {SpokenName(t.leadername, t.leadernamepinyin)}) + ",";
     if (terms) {
       s += Utils::GetString(TTS_BETRPRICE, {FloatText(terms->percent)});
-      spoken += Utils::GetTTSText(TTS_BETRPRICE,
-                                  {Utils::GetNumberTTSText(FloatText(terms->percent))}) +
-                ",";
+      spoken +=
+          Utils::GetTTSText(TTS_BETRPRICE, {Utils::GetNumberTTSText(FloatText(terms->percent))}) +
+          ",";
     }
     s += t.shown + Utils::GetString(TTS_CLICKXIAZHU);
     spoken += t.spoken + "," + Utils::GetTTSText(TTS_CLICKXIAZHU);

@@ -155,7 +155,8 @@ void AllServerFightPanel::OnMenuCell(int cell) {
 void AllServerFightPanel::OnOwnListDoubleTap(int entry) {
   // A battle outside the shown list is not asked for.
   if (entry >= 0 && entry < static_cast<int>(mGuardBattleInfolist.size()))
-    AllServerFightMgr::Instance().Guard(mGuardBattleInfolist[static_cast<std::size_t>(entry)].battleid);
+    AllServerFightMgr::Instance().Guard(
+        mGuardBattleInfolist[static_cast<std::size_t>(entry)].battleid);
 }
 
 // --- Showing ---------------------------------------------------------------------------------

@@ -180,8 +180,7 @@ class CouplesModule final : public FeatureModule {
     r.betleaderid2sets82[91013].spousebetrole = {92003};
     r.betleaderid2sets84[91007].spousebetrole = {};
     r.betleaderid2sets84[91017].spousebetrole = {92004};
-    MarkBettor(r, kStage, state_.Of(role).betLeader, role.roleId,
-               &SpouseBetroles::spousebetrole);
+    MarkBettor(r, kStage, state_.Of(role).betLeader, role.roleId, &SpouseBetroles::spousebetrole);
     return r;
   }
 

@@ -37,8 +37,7 @@ bool OpenForBets(const Record& record, int stage, std::int64_t leader) {
 // Adds `roleId` to the bettors (the member `bettors` of the bet map's record) of the team led by
 // `bet` (0: none) in its pairing of `stage`.
 template <class Record, class Member>
-void MarkBettor(Record& record, int stage, std::int64_t bet, std::int64_t roleId,
-                Member bettors) {
+void MarkBettor(Record& record, int stage, std::int64_t bet, std::int64_t roleId, Member bettors) {
   if (bet == 0) return;
   if (const int k = PairingOfLeader(record, stage, bet))
     ((*record.Bets(stage, k))[bet].*bettors).insert(roleId);
@@ -58,8 +57,8 @@ void TellStandingBet(GameCore& core, GameConnection& c, std::int64_t bet) {
 // bet (`Standing`) is told and `betLeader` is kept (written at once). `head` begins the log
 // lines.
 template <class Reply, class Standing, class Request>
-void AnswerBet(GameCore& core, GameConnection& c, GameRole& role, const Request& request,
-               bool open, std::int64_t stake, std::int64_t& betLeader, const std::string& head) {
+void AnswerBet(GameCore& core, GameConnection& c, GameRole& role, const Request& request, bool open,
+               std::int64_t stake, std::int64_t& betLeader, const std::string& head) {
   Reply reply;
   std::string why;
   if (betLeader != 0) {
