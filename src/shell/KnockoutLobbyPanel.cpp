@@ -70,12 +70,15 @@ void KnockoutLobbyPanel::StartLobby() {
   JoinList([this](int i) { OnTouchSelect(i); });
   JoinListPages([this] { return OnSwipeLeft2Fingers(); },
                 [this](bool two) { return OnSwipeRight2Fingers(two); });
-  mFirstInPage = false;
   ToMenu();
 }
 
 void KnockoutLobbyPanel::onHide(ui::ViewType) {
   LeaveAll();
+}
+
+void KnockoutLobbyPanel::ForgetPageTurn() {
+  mFirstInPage = false;
 }
 
 void KnockoutLobbyPanel::ForgetHeard() {

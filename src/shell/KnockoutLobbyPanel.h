@@ -135,6 +135,8 @@ class KnockoutLobbyPanel : public SpokenPanel {
     RewardLinesOf(rewardRows, TTS_REWARD, RoleLevel(), mRewardListTxt, mRewardListTTS);
     StartLobby();
   }
+  // Forgets a page turn whose page tip is still due (the next list does not name its page).
+  void ForgetPageTurn();
   // Forgets the lists, the lines and the stage heard (a new session).
   void ForgetHeard();
 

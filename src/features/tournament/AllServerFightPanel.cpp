@@ -174,6 +174,7 @@ void AllServerFightPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(Events::OnBetRole, [this](std::int64_t role) { mbetrole = role; });
   Join(Events::OnPreGuard, [this](const SPreGuard& m) { OnSPreGuard(m); });
   Join(Events::OnGuard, [this](int r) { Answer(GuardText(r)); });
+  ForgetPageTurn();
   ShowLobby(cfg::AllServerFightRewardCfg::GetAllList());
 }
 
