@@ -78,6 +78,8 @@ struct BracketRecord {
   // The bet map of pairing k of stage s (16: k 1-8, 8: 1-4, 4: 1-2, 2: 1); null outside.
   const BetMap* Bets(int stage, int k) const { return BetsOf(*this, stage, k); }
   BetMap* Bets(int stage, int k) { return BetsOf(*this, stage, k); }
+  // The reply brings a bracket: its result is not Defeat and some pairing list holds a team.
+  bool HasBracket() const { return checkcounterresult != Defeat && !Empty(); }
   // No team in any of the eight pairing lists.
   bool Empty() const {
     for (int k = 1; k <= 8; ++k)

@@ -29,7 +29,7 @@ struct BracketLine {
 };
 
 // One team of a pairing as the line uses it: its members' text, shown and spoken, its leader's
-// name and pinyin, and the pairing's score from its side.
+// name and pinyin, the pairing's score from its side and the leader's id.
 struct BracketTeam {
   std::string shown;
   std::string spoken;
@@ -37,6 +37,8 @@ struct BracketTeam {
   std::string leadernamepinyin;
   int wintimes = 0;
   int losetimes = 0;
+  // The leader's id, which names the team in bets.
+  std::int64_t leaderid = 0;
 };
 
 // The bet mark's inputs: how many of the pairing's bet sets hold the player's role, and the
@@ -52,6 +54,16 @@ int PairingsOf(int stage);
 std::string SpokenName(const std::string& name, const std::string& pinyin);
 // Pairing k's line; `bets` null for no bet mark (a venue).
 BracketLine BracketLineOf(int k, const std::vector<BracketTeam>& teams, const BracketBets* bets);
+
+// The teams of a pairing's list as the line uses them, each named by `text(team, tts)`.
+template <class Team, class Text>
+std::vector<BracketTeam> TeamsOf(const std::vector<Team>& pairing, Text text) {
+  std::vector<BracketTeam> teams;
+  for (const Team& t : pairing)
+    teams.push_back({text(t, false), text(t, true), t.leadername, t.leadernamepinyin, t.wintimes,
+                     t.losetimes, t.leaderid});
+  return teams;
+}
 
 // The bet sets of a pairing's map (leader id to a record whose member `set` holds the bettors)
 // that hold `roleId`; 0 for no map.

@@ -10,15 +10,12 @@ std::string CoupleText(const SpouseLeaderInfo& c, bool tts) {
                                              SpokenName(c.rolename2, c.rolenamepinyin2)});
 }
 
-bool Unfought(const std::vector<SpouseLeaderInfo>& pairing) {
-  return pairing.size() == 2 && pairing[0].wintimes == 0 && pairing[0].losetimes == 0;
+std::vector<shell::BracketTeam> TeamsOf(const std::vector<SpouseLeaderInfo>& pairing) {
+  return shell::TeamsOf(pairing, CoupleText);
 }
 
 BracketLine BracketLineOf(int k, const std::vector<SpouseLeaderInfo>& L, const BetMark* mark) {
-  std::vector<shell::BracketTeam> teams;
-  for (const SpouseLeaderInfo& c : L)
-    teams.push_back({CoupleText(c, false), CoupleText(c, true), c.leadername, c.leadernamepinyin,
-                     c.wintimes, c.losetimes});
+  const std::vector<shell::BracketTeam> teams = TeamsOf(L);
   if (mark == nullptr) return shell::BracketLineOf(k, teams, nullptr);
   const shell::BracketBets bets{
       shell::BetSetsHolding(mark->bets, mark->roleId,

@@ -38,8 +38,8 @@ struct BetMark {
 
 // A couple as its partners' names (8841), shown or spoken.
 std::string CoupleText(const SpouseLeaderInfo& couple, bool tts);
-// The pairing has two couples and its first has neither won nor lost.
-bool Unfought(const std::vector<SpouseLeaderInfo>& pairing);
+// A pairing's couples as the shared bracket line and the lobby use them.
+std::vector<shell::BracketTeam> TeamsOf(const std::vector<SpouseLeaderInfo>& pairing);
 // Pairing k's line; `mark` null for no bet mark.
 BracketLine BracketLineOf(int k, const std::vector<SpouseLeaderInfo>& pairing, const BetMark* mark);
 

@@ -8,7 +8,9 @@
 // holds pairing k of the stage (k up to half the stage), 0 to 2 couples; its results are read
 // from the couple at position 0. betleaderid2sets + stage + k is pairing k's map from a couple's
 // leaderid to the set of its bettors. A bet map that receives a key twice is a decode fault
-// (the map reader ends the read).
+// (the map reader ends the read). The bracket has the shape of every knockout's bracket
+// (net/BracketLists.h); the applied couples, the bracket's request, the bet and its reply, the
+// standing bet and the audio cue have the shapes of net/KnockoutMsgs.h.
 //
 // Each message numbers its own result codes (Success is 0 in SApplySpouse, 4 in SGoToSpouse,
 // 1 in SSpouseBet). The type ids are the server's: 0x4400000 plus the place in the family.
@@ -22,6 +24,7 @@
 
 #include "engine/Fields.h"
 #include "net/BracketLists.h"
+#include "net/KnockoutMsgs.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -59,15 +62,7 @@ struct SpouseBetroles {
   static constexpr auto fields = engine::FieldList<&SpouseBetroles::spousebetrole>{};
 };
 
-struct SpouseApplyinfo {
-  std::int64_t teamleader = 0;
-  std::string teamleadername;
-  std::string teamleadernamepinyin;
-  std::int32_t teamcombat = 0;
-  static constexpr auto fields =
-      engine::FieldList<&SpouseApplyinfo::teamleader, &SpouseApplyinfo::teamleadername,
-                        &SpouseApplyinfo::teamleadernamepinyin, &SpouseApplyinfo::teamcombat>{};
-};
+using SpouseApplyinfo = Net::AppliedTeam;
 
 struct SpouseRank {
   std::int32_t rank = 0;
@@ -122,9 +117,9 @@ struct SCheckSpouseRank : Net::MessageOf<SCheckSpouseRank, 0x4400005> {
   static constexpr auto fields = engine::FieldList<&SCheckSpouseRank::listrank>{};
 };
 
-struct CCheckSpouseBattleRecord : Net::MessageOf<CCheckSpouseBattleRecord, 0x4400006> {
-  std::int32_t fight = 0;
-  static constexpr auto fields = engine::FieldList<&CCheckSpouseBattleRecord::fight>{};
+struct CCheckSpouseBattleRecord : Net::MessageOf<CCheckSpouseBattleRecord, 0x4400006>,
+                                  Net::BracketRequest {
+  using BracketRequest::fields;
 };
 
 struct SCheckSpouseBattleRecord : Net::MessageOf<SCheckSpouseBattleRecord, 0x4400007>,
@@ -141,31 +136,20 @@ struct SCheckSpouseHasAppliedTeams : Net::MessageOf<SCheckSpouseHasAppliedTeams,
   static constexpr auto fields = engine::FieldList<&SCheckSpouseHasAppliedTeams::listteaminfo>{};
 };
 
-struct CSpouseBet : Net::MessageOf<CSpouseBet, 0x440000a> {
-  std::int32_t fight = 0;
-  std::int64_t betleaderid = 0;
-  static constexpr auto fields = engine::FieldList<&CSpouseBet::fight, &CSpouseBet::betleaderid>{};
+struct CSpouseBet : Net::MessageOf<CSpouseBet, 0x440000a>, Net::BetRequest {
+  using BetRequest::fields;
 };
 
-struct SSpouseBet : Net::MessageOf<SSpouseBet, 0x440000b> {
-  static constexpr std::int32_t HasBet = 0;
-  static constexpr std::int32_t Success = 1;
-  static constexpr std::int32_t SilverisLow = 2;
-  static constexpr std::int32_t BetTimeisWrong = 3;
-  std::int32_t betresult = 0;
-  static constexpr auto fields = engine::FieldList<&SSpouseBet::betresult>{};
+struct SSpouseBet : Net::MessageOf<SSpouseBet, 0x440000b>, Net::BetReply {
+  using BetReply::fields;
 };
 
-// The player's standing bet; 0: none.
-struct SSpouseBetrole : Net::MessageOf<SSpouseBetrole, 0x440000c> {
-  std::int64_t betrole = 0;
-  static constexpr auto fields = engine::FieldList<&SSpouseBetrole::betrole>{};
+struct SSpouseBetrole : Net::MessageOf<SSpouseBetrole, 0x440000c>, Net::StandingBet {
+  using StandingBet::fields;
 };
 
-// play 1 asks for the tournament's audio cue.
-struct SSpousePlayAudio : Net::MessageOf<SSpousePlayAudio, 0x440000d> {
-  std::int32_t play = 0;
-  static constexpr auto fields = engine::FieldList<&SSpousePlayAudio::play>{};
+struct SSpousePlayAudio : Net::MessageOf<SSpousePlayAudio, 0x440000d>, Net::AudioCue {
+  using AudioCue::fields;
 };
 
 void Register(Net::MessageRegistry& registry);

@@ -5,7 +5,8 @@
 // current stage, the player's standing bet and an audio cue.
 //
 // A stage is named by the teams that enter it (16, 8, 4, 2). The bracket reply has the shape of
-// every knockout's bracket (net/BracketLists.h).
+// every knockout's bracket (net/BracketLists.h); the applied teams, the bracket's request, the
+// bet and its reply, the standing bet and the audio cue have the shapes of net/KnockoutMsgs.h.
 //
 // Each message numbers its own result codes (Success is 0 in SApplyFight, 3 in SGoToFOP, 1 in
 // SBet and SGuard). The type ids are the server's: 0x4000000 plus the place in the family.
@@ -19,6 +20,7 @@
 
 #include "engine/Fields.h"
 #include "net/BracketLists.h"
+#include "net/KnockoutMsgs.h"
 #include "net/Message.h"
 
 namespace Net {
@@ -89,16 +91,7 @@ struct GuardBattleInfo {
                         &R::rolename5, &R::rolenamepinyin5, &R::rolename6, &R::rolenamepinyin6>{};
 };
 
-// One applied team: its leader and the team's combat power.
-struct applyinfo {
-  std::int64_t teamleader = 0;
-  std::string teamleadername;
-  std::string teamleadernamepinyin;
-  std::int32_t teamcombat = 0;
-  static constexpr auto fields =
-      engine::FieldList<&applyinfo::teamleader, &applyinfo::teamleadername,
-                        &applyinfo::teamleadernamepinyin, &applyinfo::teamcombat>{};
-};
+using applyinfo = Net::AppliedTeam;
 
 // The bettors on one team (a role counts once).
 struct Betroles {
@@ -145,9 +138,8 @@ struct SCheckRank : Net::MessageOf<SCheckRank, 0x4000006> {
   static constexpr auto fields = engine::FieldList<&SCheckRank::listrank>{};
 };
 
-struct CCheckBattleRecord : Net::MessageOf<CCheckBattleRecord, 0x4000007> {
-  std::int32_t fight = 0;
-  static constexpr auto fields = engine::FieldList<&CCheckBattleRecord::fight>{};
+struct CCheckBattleRecord : Net::MessageOf<CCheckBattleRecord, 0x4000007>, Net::BracketRequest {
+  using BracketRequest::fields;
 };
 
 struct SCheckBattleRecord : Net::MessageOf<SCheckBattleRecord, 0x4000008>,
@@ -173,31 +165,20 @@ struct SFight : Net::MessageOf<SFight, 0x400000b> {
   static constexpr auto fields = engine::FieldList<&SFight::fight>{};
 };
 
-struct CBet : Net::MessageOf<CBet, 0x400000c> {
-  std::int32_t fight = 0;
-  std::int64_t betleaderid = 0;
-  static constexpr auto fields = engine::FieldList<&CBet::fight, &CBet::betleaderid>{};
+struct CBet : Net::MessageOf<CBet, 0x400000c>, Net::BetRequest {
+  using BetRequest::fields;
 };
 
-struct SBet : Net::MessageOf<SBet, 0x400000d> {
-  static constexpr std::int32_t HasBet = 0;
-  static constexpr std::int32_t Success = 1;
-  static constexpr std::int32_t SilverisLow = 2;
-  static constexpr std::int32_t BetTimeisWrong = 3;
-  std::int32_t betresult = 0;
-  static constexpr auto fields = engine::FieldList<&SBet::betresult>{};
+struct SBet : Net::MessageOf<SBet, 0x400000d>, Net::BetReply {
+  using BetReply::fields;
 };
 
-// The player's standing bet; 0: none.
-struct SBetrole : Net::MessageOf<SBetrole, 0x400000e> {
-  std::int64_t betrole = 0;
-  static constexpr auto fields = engine::FieldList<&SBetrole::betrole>{};
+struct SBetrole : Net::MessageOf<SBetrole, 0x400000e>, Net::StandingBet {
+  using StandingBet::fields;
 };
 
-// play 1 asks for the tournament's audio cue.
-struct SPlayAudio : Net::MessageOf<SPlayAudio, 0x400000f> {
-  std::int32_t play = 0;
-  static constexpr auto fields = engine::FieldList<&SPlayAudio::play>{};
+struct SPlayAudio : Net::MessageOf<SPlayAudio, 0x400000f>, Net::AudioCue {
+  using AudioCue::fields;
 };
 
 struct CPreGuard : Net::MessageOf<CPreGuard, 0x4000010> {};

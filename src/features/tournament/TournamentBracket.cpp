@@ -13,12 +13,13 @@ std::string TeamText(const LeaderInfo& t, bool tts) {
                                              shell::SpokenName(t.rolename3, t.rolenamepinyin3)});
 }
 
+std::vector<shell::BracketTeam> TeamsOf(const std::vector<LeaderInfo>& pairing) {
+  return shell::TeamsOf(pairing, TeamText);
+}
+
 shell::BracketLine BracketLineOf(int k, const std::vector<LeaderInfo>& L, const BetMap* bets,
                                  const BetMark* mark) {
-  std::vector<shell::BracketTeam> teams;
-  for (const LeaderInfo& t : L)
-    teams.push_back({TeamText(t, false), TeamText(t, true), t.leadername, t.leadernamepinyin,
-                     t.wintimes, t.losetimes});
+  const std::vector<shell::BracketTeam> teams = TeamsOf(L);
   if (mark == nullptr) return shell::BracketLineOf(k, teams, nullptr);
   const shell::BracketBets marks{shell::BetSetsHolding(bets, mark->roleId, &Betroles::betrole),
                                  mark->standingBet};
@@ -35,7 +36,7 @@ std::vector<shell::BracketLine> StageLines(const SCheckBattleRecord& record, int
 }
 
 bool HasBracket(const SCheckBattleRecord& record) {
-  return record.checkcounterresult != SCheckBattleRecord::Defeat && !record.Empty();
+  return record.HasBracket();
 }
 
 }  // namespace tournament

@@ -23,6 +23,9 @@ struct BetMark {
 
 // A team as its three members' names (8448), shown or spoken.
 std::string TeamText(const allserverfight::msg::LeaderInfo& team, bool tts);
+// A pairing's teams as the shared bracket line and the lobby use them.
+std::vector<shell::BracketTeam> TeamsOf(
+    const std::vector<allserverfight::msg::LeaderInfo>& pairing);
 // Pairing k's line; `mark` null for no bet mark, `bets` the pairing's bet map (may be null).
 shell::BracketLine BracketLineOf(int k, const std::vector<allserverfight::msg::LeaderInfo>& pairing,
                                  const allserverfight::msg::BetMap* bets, const BetMark* mark);

@@ -33,6 +33,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/KnockoutBets.h"
 #include "engine/Fields.h"
 #include "features/couples_tournament/SpouseFightMsg.h"
 
@@ -46,7 +47,6 @@ constexpr std::int64_t kSpouse = 90002;
 constexpr std::int32_t kStage = 8;
 constexpr std::int32_t kVenueMap = 11;
 constexpr std::int64_t kStake = 1000;
-constexpr std::int32_t kSilver = 1;  // cfg::Currency
 
 struct CouplesState {
   bool applied = false;
@@ -85,9 +85,7 @@ class CouplesModule final : public FeatureModule {
         core.ServerOptions().worldDir / "tables" / "SpouseFightCfg.json", error);
     core.OnRoleLogin([this, told](GameConnection& c, const GameRole& role) {
       if (!told) return;
-      SSpouseBetrole bet;
-      bet.betrole = state_.Of(role).betLeader;
-      core_->Send(c, bet);
+      TellStandingBet<SSpouseBetrole>(*core_, c, state_.Of(role).betLeader);
     });
     core.On<CApplySpouse>([this](GameConnection& c, const CApplySpouse&) { Apply(c); });
     core.On<CCheckSpouseHasAppliedTeams>(
@@ -182,10 +180,7 @@ class CouplesModule final : public FeatureModule {
     r.betleaderid2sets82[91013].spousebetrole = {92003};
     r.betleaderid2sets84[91007].spousebetrole = {};
     r.betleaderid2sets84[91017].spousebetrole = {92004};
-    const std::int64_t bet = state_.Of(role).betLeader;
-    for (int k = 1; k <= 4 && bet != 0; ++k)
-      for (const SpouseLeaderInfo& couple : *r.Pairing(k))
-        if (couple.leaderid == bet) (*r.Bets(kStage, k))[bet].spousebetrole.insert(role.roleId);
+    MarkBettor(r, kStage, state_.Of(role).betLeader, role.roleId, &SpouseBetroles::spousebetrole);
     return r;
   }
 
@@ -202,37 +197,9 @@ class CouplesModule final : public FeatureModule {
   void Bet(GameConnection& c, const CSpouseBet& m) {
     GameRole* role = Role(c, "Bet");
     if (role == nullptr) return;
-    CouplesState& s = state_.Of(*role);
-    SSpouseBet reply;
-    bool open = false;
-    if (m.fight == kStage) {
-      const SCheckSpouseBattleRecord r = Stage8(*role);
-      for (int k = 1; k <= 4; ++k) {
-        const auto& pairing = *r.Pairing(k);
-        if (pairing.size() == 2 && pairing[0].wintimes == 0 && pairing[0].losetimes == 0)
-          for (const SpouseLeaderInfo& couple : pairing)
-            open = open || couple.leaderid == m.betleaderid;
-      }
-    }
-    std::string why;
-    if (s.betLeader != 0) {
-      reply.betresult = SSpouseBet::HasBet;
-    } else if (!open) {
-      reply.betresult = SSpouseBet::BetTimeisWrong;
-    } else if (!core_->TakeMoney(c, *role, kSilver, kStake, &why)) {
-      reply.betresult = SSpouseBet::SilverisLow;
-      core_->Log(Head(c, "Bet") + why);
-    } else {
-      reply.betresult = SSpouseBet::Success;
-      s.betLeader = m.betleaderid;
-      core_->Changed(GameCore::Write::Now);
-      SSpouseBetrole standing;
-      standing.betrole = s.betLeader;
-      core_->Send(c, standing);
-    }
-    core_->Send(c, reply);
-    core_->Log(Head(c, "Bet") + "on " + std::to_string(m.betleaderid) + " at " +
-               std::to_string(m.fight) + ": result " + std::to_string(reply.betresult));
+    const bool open = m.fight == kStage && OpenForBets(Stage8(*role), kStage, m.betleaderid);
+    AnswerBet<SSpouseBet, SSpouseBetrole>(*core_, c, *role, m, open, kStake,
+                                          state_.Of(*role).betLeader, Head(c, "Bet"));
   }
 
   RoleSection<CouplesState> state_;

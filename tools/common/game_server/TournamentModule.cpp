@@ -38,6 +38,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/KnockoutBets.h"
 #include "engine/Fields.h"
 #include "features/tournament/AllServerFightMsg.h"
 
@@ -53,7 +54,6 @@ constexpr std::int32_t kStage = 4;
 constexpr std::int32_t kVenueMap = 37;
 constexpr std::int32_t kApplyLevel = 1;
 constexpr std::int64_t kStake = 2000;  // AllServerFightCfg betamounts4
-constexpr std::int32_t kSilver = 1;    // cfg::Currency
 constexpr std::int32_t kEndedBattle = 1941;
 constexpr std::int32_t kRunningBattle = 1942;
 
@@ -123,9 +123,7 @@ class TournamentModule final : public FeatureModule {
       SFight stage;
       stage.fight = kStage;
       core_->Send(c, stage);
-      SBetrole bet;
-      bet.betrole = state_.Of(role).betLeader;
-      core_->Send(c, bet);
+      TellStandingBet<SBetrole>(*core_, c, state_.Of(role).betLeader);
     });
     core.On<CApplyFight>([this](GameConnection& c, const CApplyFight&) { Apply(c); });
     core.On<CCheckHasAppliedTeams>(
@@ -240,8 +238,7 @@ class TournamentModule final : public FeatureModule {
     r.counterlist2 = {kTeams[2], kTeams[3]};
     r.betleaderid2sets42[kTeams[2].leaderid].betrole = {92001, 92002};
     r.betleaderid2sets42[kTeams[3].leaderid].betrole = {92003};
-    const std::int64_t bet = state_.Of(role).betLeader;
-    if (bet != 0) (*r.Bets(kStage, 2))[bet].betrole.insert(role.roleId);
+    MarkBettor(r, kStage, state_.Of(role).betLeader, role.roleId, &Betroles::betrole);
     return r;
   }
 
@@ -254,29 +251,9 @@ class TournamentModule final : public FeatureModule {
   void Bet(GameConnection& c, const CBet& m) {
     GameRole* role = Role(c, "Bet");
     if (role == nullptr) return;
-    TournamentState& s = state_.Of(*role);
-    SBet reply;
-    const bool open = m.fight == kStage && (m.betleaderid == kTeams[2].leaderid ||
-                                            m.betleaderid == kTeams[3].leaderid);
-    std::string why;
-    if (s.betLeader != 0) {
-      reply.betresult = SBet::HasBet;
-    } else if (!open) {
-      reply.betresult = SBet::BetTimeisWrong;
-    } else if (!core_->TakeMoney(c, *role, kSilver, kStake, &why)) {
-      reply.betresult = SBet::SilverisLow;
-      core_->Log(Head(c, "Bet") + why);
-    } else {
-      reply.betresult = SBet::Success;
-      s.betLeader = m.betleaderid;
-      core_->Changed(GameCore::Write::Now);
-      SBetrole standing;
-      standing.betrole = s.betLeader;
-      core_->Send(c, standing);
-    }
-    core_->Send(c, reply);
-    core_->Log(Head(c, "Bet") + "on " + std::to_string(m.betleaderid) + " at " +
-               std::to_string(m.fight) + ": result " + std::to_string(reply.betresult));
+    const bool open = m.fight == kStage && OpenForBets(Stage4(*role), kStage, m.betleaderid);
+    AnswerBet<SBet, SBetrole>(*core_, c, *role, m, open, kStake, state_.Of(*role).betLeader,
+                              Head(c, "Bet"));
   }
 
   void Battles(GameConnection& c) {
