@@ -1,6 +1,7 @@
 #include "features/activities/HotSpringPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ActivityTables.h"
@@ -9,6 +10,7 @@
 #include "features/activities/HotSpringRoleListPanel.h"
 #include "features/activities/SpringMgr.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -123,11 +125,9 @@ void HotSpringPanel::OnTouchSelect(int index) {
 }
 
 bool HotSpringPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mMenuIndex = 0;
   fillList();
   tips();
@@ -135,11 +135,9 @@ bool HotSpringPanel::OnSwipeLeft2Fingers() {
 }
 
 bool HotSpringPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mMenuIndex = 0;
   fillList();
   if (twoFingers) tips();

@@ -1,6 +1,7 @@
 #include "features/activities/HotSpringRoleListPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/Utils.h"
@@ -15,6 +16,7 @@
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -296,11 +298,9 @@ void HotSpringRoleListPanel::OnTouchSelect(int index) {
 
 bool HotSpringRoleListPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mMenuIndex = 0;
   fillList();
   tips();
@@ -309,11 +309,9 @@ bool HotSpringRoleListPanel::OnSwipeLeft2Fingers() {
 
 bool HotSpringRoleListPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mMenuIndex = 0;
   fillList();
   if (twoFingers) tips();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/Utils.h"
@@ -16,6 +17,7 @@
 #include "hub/ITeam.h"
 #include "hub/LogicTreeEvent.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -184,11 +186,9 @@ void RecallPanel::OnTouchSelect(int index) {
 }
 
 bool RecallPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mRecallMenuIndex = 0;
   fillList();
@@ -197,11 +197,9 @@ bool RecallPanel::OnSwipeLeft2Fingers() {
 }
 
 bool RecallPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mRecallMenuIndex = 0;
   fillList();
