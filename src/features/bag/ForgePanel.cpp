@@ -1,6 +1,7 @@
 #include "features/bag/ForgePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -22,6 +23,7 @@
 #include "hub/MapEvent.h"
 #include "net/DropMsg.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -394,11 +396,9 @@ void ForgePanel::OnSelect(int index) {
 }
 
 bool ForgePanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   if (menuStage == ForgeMenu::SecondMenu) {
     mSecondMenuIndex = 0;
     fill();
@@ -408,11 +408,9 @@ bool ForgePanel::OnSwipeLeft2Fingers() {
 }
 
 bool ForgePanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   if (menuStage == ForgeMenu::SecondMenu) {
     mSecondMenuIndex = 0;
     fill();

@@ -1,6 +1,7 @@
 #include "features/bag/FormulaPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -12,6 +13,7 @@
 #include "hub/IBag.h"
 #include "hub/ItemEvent.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/GFeatureBindings.h"
@@ -283,11 +285,9 @@ void FormulaPanel::OnTouchSelect(int inc) {
 }
 
 bool FormulaPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   if (mMenu == Menu::Menu) mMenuIndex = 0;
   fillInit(0);
@@ -297,11 +297,9 @@ bool FormulaPanel::OnSwipeLeft2Fingers() {
 }
 
 bool FormulaPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   if (mMenu == Menu::Menu) mMenuIndex = 0;
   fillInit(0);
