@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -9,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -277,13 +279,10 @@ void BattleRecordPanel::OnDoubleTap() {
 bool BattleRecordPanel::OnSwipeLeft2Fingers() {
   if (menuStage == BattleRecordMenu::FirstMenu) return false;
   int& page = CurrentPage();
-  if (page + 1 >= PageCount(ItemCount())) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
+  const std::optional<int> next = shell::TurnPage(page, +1, PageCount(ItemCount()), true);
+  if (!next) return false;
   mFirstTime2 = true;
-  ++page;
+  page = *next;
   CurrentIndex() = 0;
   if (menuStage == BattleRecordMenu::SecondMenu)
     getRecordPandect(page);
@@ -297,13 +296,10 @@ bool BattleRecordPanel::OnSwipeLeft2Fingers() {
 bool BattleRecordPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (menuStage == BattleRecordMenu::FirstMenu) return false;
   int& page = CurrentPage();
-  if (page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
+  const std::optional<int> prev = shell::TurnPage(page, -1, PageCount(ItemCount()), true);
+  if (!prev) return false;
   mFirstTime2 = true;
-  --page;
+  page = *prev;
   CurrentIndex() = 0;
   if (menuStage == BattleRecordMenu::SecondMenu)
     getRecordPandect(page);
