@@ -1,6 +1,7 @@
 #include "features/buddies/BuddyTowerPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/BuddyTables.h"
@@ -15,6 +16,7 @@
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -538,11 +540,9 @@ void BuddyTowerPanel::OnSelectBuffDoubleTap() {
 // --- Pages of the bar row --------------------------------------------------------------------
 
 bool BuddyTowerPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   if (mMenu == Menu::RealSelectBuddy) fillOtherBuddy(0);
   tips();
@@ -550,11 +550,9 @@ bool BuddyTowerPanel::OnSwipeLeft2Fingers() {
 }
 
 bool BuddyTowerPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   if (mMenu == Menu::RealSelectBuddy) fillOtherBuddy(0);
   // A one-finger swipe past the first bar: the row selects the page's last bar and speaks it
