@@ -1,6 +1,7 @@
 #include "features/growth/AchievePanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Utils.h"
@@ -15,6 +16,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -375,11 +377,9 @@ void AchievePanel::OnDoubleTap() {
 
 bool AchievePanel::OnListSwipeLeft2Fingers() {
   if (mStage != Stage::List) return false;
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mAchieveIndex = 0;
   fillList();
   mFirstInPage = true;
@@ -390,11 +390,9 @@ bool AchievePanel::OnListSwipeLeft2Fingers() {
 
 bool AchievePanel::OnListSwipeRight2Fingers(bool twoFingers) {
   if (mStage != Stage::List) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mAchieveIndex = 0;
   fillList();
   mFirstInPage = true;
