@@ -1,6 +1,7 @@
 #include "features/home/RoomPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/Utils.h"
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeNames.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -44,7 +46,7 @@ std::vector<T> getSomePageData(int page, const std::vector<T>& all) {
 }
 
 int PageCount(std::size_t count) {
-  return static_cast<int>((count + RoomPanel::kPageSize - 1) / RoomPanel::kPageSize);
+  return shell::Pager(static_cast<int>(count), RoomPanel::kPageSize).Pages();
 }
 
 Words DecoTypeName(int type) {
@@ -599,14 +601,12 @@ bool RoomPanel::OnSwipeLeft2Fingers() {
       menuStage == RoomMenu::DecoListMenu || menuStage == RoomMenu::UnequipDecoListMenu;
   if (!decos && menuStage != RoomMenu::BuddyInteractionMenu) return false;
   const int pages = decos ? PageCount(mCanEquipDecoList.size()) : PageCount(mDecoEventList.size());
-  if (mCurrentPage + 1 >= pages) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
+  const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, pages);
+  if (!next) return false;
   resetLabel();
   ProjectUtils::PlayAudioTurnPageRight();
   mListIndex = 0;
-  ++mCurrentPage;
+  mCurrentPage = *next;
   if (decos) {
     fillDecoPage();
   } else {
@@ -622,14 +622,13 @@ bool RoomPanel::OnSwipeRight2Fingers(bool) {
   const bool decos =
       menuStage == RoomMenu::DecoListMenu || menuStage == RoomMenu::UnequipDecoListMenu;
   if (!decos && menuStage != RoomMenu::BuddyInteractionMenu) return false;
-  if (mCurrentPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
+  const int pages = decos ? PageCount(mCanEquipDecoList.size()) : PageCount(mDecoEventList.size());
+  const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, pages);
+  if (!prev) return false;
   resetLabel();
   ProjectUtils::PlayAudioTurnPageLeft();
   mListIndex = 0;
-  --mCurrentPage;
+  mCurrentPage = *prev;
   if (decos) {
     fillDecoPage();
   } else {
