@@ -1,6 +1,7 @@
 #include "features/masks/MedalPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -15,6 +16,7 @@
 #include "hub/IRelations.h"
 #include "hub/ITrade.h"
 #include "hub/SwornEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
@@ -373,11 +375,9 @@ bool MedalPanel::OnSwipeLeft2Fingers() {
   int* page = PageOf();
   int* pageNum = PageNumOf();
   if (page == nullptr) return false;
-  if (*page + 1 >= *pageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++*page;
+  const std::optional<int> next = shell::TurnPage(*page, +1, *pageNum);
+  if (!next) return false;
+  *page = *next;
   mFirstInPage = true;
   *IndexOf() = 0;
   if (mMenu == Menu::Category)
@@ -392,12 +392,11 @@ bool MedalPanel::OnSwipeLeft2Fingers() {
 
 bool MedalPanel::OnSwipeRight2Fingers(bool twoFingers) {
   int* page = PageOf();
+  int* pageNum = PageNumOf();
   if (page == nullptr) return false;
-  if (*page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --*page;
+  const std::optional<int> prev = shell::TurnPage(*page, -1, *pageNum);
+  if (!prev) return false;
+  *page = *prev;
   mFirstInPage = true;
   // A one-finger swipe past the first bar: the list selects the new page's last bar itself.
   *IndexOf() = twoFingers ? 0 : kPageSize - 1;
