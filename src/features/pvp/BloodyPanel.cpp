@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/AudioController.h"
@@ -17,6 +18,7 @@
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -438,11 +440,9 @@ void BloodyPanel::refillList() {
 }
 
 bool BloodyPanel::OnListSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   refillList();
   mFirstInPage = true;
   tips();
@@ -450,11 +450,9 @@ bool BloodyPanel::OnListSwipeLeft2Fingers() {
 }
 
 bool BloodyPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   refillList();
   mFirstInPage = true;
   if (twoFingers) tips();
