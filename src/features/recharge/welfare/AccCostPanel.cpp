@@ -1,6 +1,7 @@
 #include "features/recharge/welfare/AccCostPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ItemTables.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "features/recharge/welfare/AccCostManager.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -157,11 +159,9 @@ void AccCostPanel::OnTouchSelect(int index) {
 
 bool AccCostPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mFirstInAccCost = false;
   fillInit(0);
@@ -171,11 +171,9 @@ bool AccCostPanel::OnSwipeLeft2Fingers() {
 
 bool AccCostPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mFirstInAccCost = false;
   fillInit(0);

@@ -1,10 +1,12 @@
 #include "features/recharge/welfare/ActivityNoticePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/RechargeTables.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -150,11 +152,9 @@ void ActivityNoticePanel::OnTouchSelect(int index) {
 
 bool ActivityNoticePanel::OnSwipeLeft2Fingers() {
   if (mMenu == Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   fillList(0);
   tips();
@@ -163,11 +163,9 @@ bool ActivityNoticePanel::OnSwipeLeft2Fingers() {
 
 bool ActivityNoticePanel::OnSwipeRight2Fingers() {
   if (mMenu == Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   fillList(0);
   tips();
