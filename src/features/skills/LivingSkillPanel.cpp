@@ -1,6 +1,7 @@
 #include "features/skills/LivingSkillPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "audio/Audio.h"
 #include "audio/AudioController.h"
@@ -23,6 +24,7 @@
 #include "hub/IRole.h"
 #include "shell/ClosedFunction.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -453,11 +455,9 @@ void LivingSkillPanel::OnSelect(int index) {
 
 bool LivingSkillPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::SelectNum) return false;
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mUseIndex = 0;
   FillPage();
@@ -467,11 +467,9 @@ bool LivingSkillPanel::OnSwipeLeft2Fingers() {
 
 bool LivingSkillPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::SelectNum) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mUseIndex = 0;
   FillPage();

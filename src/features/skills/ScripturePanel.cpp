@@ -1,6 +1,7 @@
 #include "features/skills/ScripturePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -11,6 +12,7 @@
 #include "features/skills/ScripturePanelTexts.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -214,15 +216,9 @@ bool ScripturePanel::TurnPage(int step) {
   const bool volumes = mMenu == Menu::Corresponding;
   int& page = volumes ? mWuxueJuanPage : mPage;
   const int pageNum = volumes ? mWuxueJuanPageNum : mPageNum;
-  if (step > 0 && page + 1 >= pageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && page == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  page += step;
+  const std::optional<int> turned = shell::TurnPage(page, step, pageNum);
+  if (!turned) return false;
+  page = *turned;
   mFirstInPage = true;
   switch (mMenu) {
     case Menu::Corresponding:
