@@ -1,11 +1,13 @@
 #include "features/tasks/StrategyPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/TaskEnums.h"
 #include "features/tasks/GuideMgr.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -180,15 +182,9 @@ const cfg::StrategyCfg* StrategyPanel::selectedArticle() const {
 bool StrategyPanel::turnPage(int step) {
   const bool categories = mMenu == Menu::Strategy;
   int& page = categories ? mPage2 : mPage;
-  if (step > 0 && page >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  page += step;
+  const std::optional<int> turned = shell::TurnPage(page, step, mPageNum);
+  if (!turned) return false;
+  page = *turned;
   mFirstInPage = true;
   if (categories) {
     mStrategyIndex = 0;

@@ -1,6 +1,7 @@
 #include "features/tasks/TaskBossPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "features/tasks/TaskBossMgr.h"
 #include "hub/TaskBossEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -138,11 +140,9 @@ void TaskBossPanel::fillInit(int index) {
 
 bool TaskBossPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::BossList) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mBossListIndex = 0;
   fillInit(0);
   tips();
@@ -151,11 +151,9 @@ bool TaskBossPanel::OnSwipeLeft2Fingers() {
 
 bool TaskBossPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::BossList) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mBossListIndex = 0;
   fillInit(0);
   // A one-finger swipe past the first bar: the list selects the page's last bar and speaks it
