@@ -84,9 +84,10 @@ void HotSpringPanel::OnOpenPanel() {
 
 void HotSpringPanel::fillList() {
   const int entries = static_cast<int>(mSpringCfgs.size());
-  mPageNum = (entries + kBarsPerPage - 1) / kBarsPerPage;
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(first + kBarsPerPage, entries) - first);
+  const shell::Pager pager(entries, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mBars.clear();
   for (int i = 0; i < count; ++i) {
     const cfg::SpringCfg& row = *mSpringCfgs[static_cast<std::size_t>(first + i)];

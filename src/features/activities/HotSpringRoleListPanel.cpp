@@ -137,9 +137,10 @@ const SpringRoleInfo* HotSpringRoleListPanel::occupant(int pit) const {
 void HotSpringRoleListPanel::fillList() {
   const cfg::SpringCfg* row = cfg::SpringCfg::Get(mNowSpringCfgId);
   const int pits = row ? row->maxPit : 0;
-  mPageNum = (pits + kBarsPerPage - 1) / kBarsPerPage;
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(first + kBarsPerPage, pits) - first);
+  const shell::Pager pager(pits, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mBars.clear();
   for (int i = 0; i < count; ++i) {
     const int pit = first + i;

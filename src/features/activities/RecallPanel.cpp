@@ -77,7 +77,7 @@ void RecallPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   const auto opened = RecallMgr::Instance().OpenedRecallCfgIdList();
   mRecallMenuList.assign(opened->begin(), opened->end());
   const int n = static_cast<int>(mRecallMenuList.size());
-  mPage = n > 0 ? (n - 1) / kBarsPerPage : 0;
+  mPage = shell::Pager(n, kBarsPerPage).PageOf(n - 1);
   mRecallMenuIndex = n > 0 ? (n - 1) % kBarsPerPage : 0;
   if (n > 0)
     if (const cfg::RecallCfg* last = cfg::RecallCfg::Get(mRecallMenuList.back());
@@ -111,9 +111,10 @@ bool RecallPanel::lockedSelected() const {
 
 void RecallPanel::fillList() {
   const int entries = static_cast<int>(mRecallMenuList.size());
-  mPageNum = (entries + kBarsPerPage - 1) / kBarsPerPage;
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(first + kBarsPerPage, entries) - first);
+  const shell::Pager pager(entries, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, mRecallMenuIndex, true, true);
   for (int i = 0; i < count; ++i)
