@@ -321,10 +321,10 @@ void ForgePanel::fill() {
     }
     case ForgeMenu::SecondMenu: {
       ShowBar();
-      const int cols = ListCol();
-      mPageNum = (count + cols - 1) / cols;
-      const int first = mPage * cols;
-      const int onPage = std::max(0, std::min(count - 1, first + cols - 1) - first + 1);
+      const shell::Pager pager(count, ListCol());
+      mPageNum = pager.Pages();
+      const int first = pager.First(mPage);
+      const int onPage = pager.Size(mPage);
       if (mTouchList == nullptr) return;
       mTouchList->Init(onPage, mSecondMenuIndex, true, true);
       for (int i = 0; i < onPage; ++i)

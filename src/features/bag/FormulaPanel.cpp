@@ -190,13 +190,11 @@ bool FormulaPanel::IsItemEnough(const cfg::FormulaCfg& formula, std::int64_t n) 
 // Shows the bars of the current page; a page or selection past a list that became shorter is
 // brought back into it.
 void FormulaPanel::fillInit(int index) {
-  const int cols = ListCol();
-  const int total = static_cast<int>(mMsgFormulas.size());
-  mPageNum = (total + cols - 1) / cols;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * cols;
-  const int last = std::min(total - 1, first + cols - 1);
-  const int count = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(mMsgFormulas.size()), ListCol());
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mMenuIndex = std::clamp(index, 0, std::max(0, count - 1));
   if (!mTouchList) return;
   mTouchList->Init(count, mMenuIndex, true, true);
