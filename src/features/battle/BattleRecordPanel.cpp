@@ -29,8 +29,7 @@ std::string AsText(const std::string& text) {
 }  // namespace
 
 int BattleRecordPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 // --- Life cycle ------------------------------------------------------------------------------
@@ -175,10 +174,7 @@ void BattleRecordPanel::getRecordPandect(int page) {
   mListMenuTxt.clear();
   mListMenuTTS.clear();
   mCurrentSecondRecordList.clear();
-  const std::vector<BattleRecordJson>& all = CurrentKind();
-  const std::size_t from = static_cast<std::size_t>(std::max(page, 0)) * kPageSize;
-  const std::size_t to = std::min(all.size(), from + kPageSize);
-  for (std::size_t i = from; i < to; ++i) mCurrentSecondRecordList.push_back(all[i]);
+  mCurrentSecondRecordList = shell::PageSlice(CurrentKind(), page, kPageSize);
   for (const BattleRecordJson& r : mCurrentSecondRecordList) {
     mListMenuTxt.push_back(Utils::GetString(
         TTS_RECORD_FULL_NAME, {r.RecordName, Utils::GetString(r.IsWin ? TTS_WIN : TTS_FAIL),
@@ -199,9 +195,9 @@ void BattleRecordPanel::getRoundInfo(int page) {
   mListMenuTTS.clear();
   const BattleRecordJson* r = CurrentRecord();
   if (r == nullptr) return;
-  const std::size_t from = static_cast<std::size_t>(std::max(page, 0)) * kPageSize;
-  const std::size_t to = std::min(r->RoundListTxt.size(), from + kPageSize);
-  for (std::size_t i = from; i < to; ++i) {
+  const shell::Pager pager(static_cast<int>(r->RoundListTxt.size()), kPageSize);
+  for (auto i = static_cast<std::size_t>(pager.First(page));
+       i < static_cast<std::size_t>(pager.End(page)); ++i) {
     mListMenuTxt.push_back(r->RoundListTxt[i]);
     // The loader keeps only records whose two lists have the same length; a short spoken list
     // still says the shown line rather than reading past its end.
