@@ -160,11 +160,10 @@ std::string BossPanel::barLabel(int item) const {
 }
 
 void BossPanel::fillInit(int selected) {
-  const int col = ListCol();
-  const int total = listCount();
-  mPageNum = total / col + (total % col != 0 ? 1 : 0);
-  const int first = mPage * col;
-  const int count = std::max(0, std::min(total - 1, first + col - 1) - first + 1);
+  const shell::Pager pager(listCount(), ListCol());
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mLabels.clear();
   for (int i = 0; i < count; ++i) mLabels.push_back(barLabel(first + i));
   if (mTouchList == nullptr) return;
