@@ -27,9 +27,8 @@ FactionManager& Mgr() {
 
 // The first index of the page shown and the end of it, for a list of `count`.
 std::pair<int, int> PageRange(int page, int count) {
-  const int first = page * FactionPanel::kPageSize;
-  const int end = std::min(count, first + FactionPanel::kPageSize);
-  return {first, end};
+  const shell::Pager pager(count, FactionPanel::kPageSize);
+  return {pager.First(page), pager.End(page)};
 }
 
 int PagesOf(std::size_t count) {
