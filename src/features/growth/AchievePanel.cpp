@@ -130,12 +130,12 @@ void AchievePanel::fillList() {
   mListAchieveInfo = AchieveMgr::Instance().GetAvailableAchieveInfos(ChoseFinish());
   const int count = static_cast<int>(mListAchieveInfo.size());
   engine::Log::Info("mListAchieveInfo.Count:" + std::to_string(count));
-  mPageNum = count / P + (count % P != 0 ? 1 : 0);
+  const shell::Pager pager(count, P);
+  mPageNum = pager.Pages();
   // A list shortened since the page was chosen keeps the page and the bar inside it.
-  mPage = std::clamp(mPage, 0, std::max(mPageNum - 1, 0));
-  const int first = P * mPage;
-  const int last = std::min(count - 1, first + P - 1);
-  const int bars = std::max(last - first + 1, 0);
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int bars = pager.Size(mPage);
   mAchieveIndex = std::clamp(mAchieveIndex, 0, std::max(bars - 1, 0));
   if (!mTouchList) return;
   mTouchList->Init(bars, mAchieveIndex, true, true);
