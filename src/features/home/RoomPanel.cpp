@@ -35,16 +35,6 @@ HomeMgr& Mgr() {
   return HomeMgr::Instance();
 }
 
-// Page `page` of `all`, kPageSize entries; empty past the end.
-template <class T>
-std::vector<T> getSomePageData(int page, const std::vector<T>& all) {
-  const std::size_t first = static_cast<std::size_t>(std::max(0, page)) * RoomPanel::kPageSize;
-  if (first >= all.size()) return {};
-  const std::size_t last = std::min(all.size(), first + RoomPanel::kPageSize);
-  return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(first),
-                        all.begin() + static_cast<std::ptrdiff_t>(last));
-}
-
 int PageCount(std::size_t count) {
   return shell::Pager(static_cast<int>(count), RoomPanel::kPageSize).Pages();
 }
@@ -237,7 +227,7 @@ void RoomPanel::enterDecoOperationMenu(bool isReset) {
 
 void RoomPanel::fillDecoPage() {
   clearEntries();
-  mCurrentCanEquipDecoList = getSomePageData(mCurrentPage, mCanEquipDecoList);
+  mCurrentCanEquipDecoList = shell::PageSlice(mCanEquipDecoList, mCurrentPage, kPageSize);
   for (int id : mCurrentCanEquipDecoList) addEntry(ItemName(id));
 }
 
@@ -317,7 +307,7 @@ void RoomPanel::enterBuddyInteractionMenu(bool isReset) {
   if (isReset) mCurrentPage = mListIndex = 0;
   mCurrentPageMax = PageCount(mDecoEventList.size());
   mCurrentPage = std::clamp(mCurrentPage, 0, mCurrentPageMax - 1);
-  mCurrentDecoEventList = getSomePageData(mCurrentPage, mDecoEventList);
+  mCurrentDecoEventList = shell::PageSlice(mDecoEventList, mCurrentPage, kPageSize);
   buddyInteractionFillMenu();
   mListIndex =
       std::clamp(mListIndex, 0, std::max(0, static_cast<int>(mCurrentDecoEventList.size()) - 1));
@@ -610,7 +600,7 @@ bool RoomPanel::OnSwipeLeft2Fingers() {
   if (decos) {
     fillDecoPage();
   } else {
-    mCurrentDecoEventList = getSomePageData(mCurrentPage, mDecoEventList);
+    mCurrentDecoEventList = shell::PageSlice(mDecoEventList, mCurrentPage, kPageSize);
     buddyInteractionFillMenu();
   }
   fill();
@@ -632,7 +622,7 @@ bool RoomPanel::OnSwipeRight2Fingers(bool) {
   if (decos) {
     fillDecoPage();
   } else {
-    mCurrentDecoEventList = getSomePageData(mCurrentPage, mDecoEventList);
+    mCurrentDecoEventList = shell::PageSlice(mDecoEventList, mCurrentPage, kPageSize);
     buddyInteractionFillMenu();
   }
   fill();
