@@ -47,7 +47,7 @@ std::string ItemName(int itemId, bool tts) {
 }
 
 int PageCount(int entries) {
-  return (entries + kPageSize - 1) / kPageSize;
+  return shell::Pager(entries, kPageSize).Pages();
 }
 
 }  // namespace
@@ -217,10 +217,11 @@ void MedalPanel::tips() {
 void MedalPanel::fillPage(const std::vector<std::string>& shown, int& page, int& pageNum,
                           int& index) {
   const int total = static_cast<int>(shown.size());
-  pageNum = PageCount(total);
-  page = std::clamp(page, 0, std::max(0, pageNum - 1));
-  const int first = page * kPageSize;
-  const int count = std::clamp(total - first, 0, kPageSize);
+  const shell::Pager pager(total, kPageSize);
+  pageNum = pager.Pages();
+  page = pager.Within(page);
+  const int first = pager.First(page);
+  const int count = pager.Size(page);
   index = std::clamp(index, 0, std::max(0, count - 1));
   if (!mTouchList) return;
   mTouchList->Init(count, index, true, true);
