@@ -18,6 +18,7 @@
 #include "hub/RecycleEvent.h"
 #include "hub/Speaker.h"
 #include "hub/TaskEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -26,8 +27,7 @@
 namespace npc {
 
 int NpcPanel::PageCount(int count, int col) {
-  if (count <= 0 || col <= 0) return 0;
-  return (count + col - 1) / col;
+  return col <= 0 ? 0 : shell::Pager(count, col).Pages();
 }
 
 int NpcPanel::Col() const {
