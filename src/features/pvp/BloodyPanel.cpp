@@ -181,14 +181,13 @@ void BloodyPanel::fillMenu(const std::vector<int>& texts, int index, int level) 
 
 void BloodyPanel::fillPage(const Lines& shown, int& row) {
   const int count = static_cast<int>(shown.size());
-  mPageNum = (count + kPerPage - 1) / kPerPage;
-  if (mPage >= mPageNum) mPage = std::max(mPageNum - 1, 0);
-  const int first = mPage * kPerPage;
-  const int last = std::min(count - 1, first + kPerPage - 1);
-  const int bars = std::max(last - first + 1, 0);
+  const shell::Pager pager(count, kPerPage);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int bars = pager.Size(mPage);
   row = bars == 0 ? 0 : std::clamp(row, 0, bars - 1);
-  mShownLines.assign(shown.begin() + std::min(first, count),
-                     shown.begin() + std::min(first + bars, count));
+  mShownLines.assign(shown.begin() + first, shown.begin() + pager.End(mPage));
   if (mTouchList == nullptr) return;
   mTouchList->Init(bars, row, true, true);
   for (int k = 0; k < bars; ++k) mTouchList->SetLabel(k, mShownLines[k]);
