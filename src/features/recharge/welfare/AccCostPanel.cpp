@@ -76,14 +76,16 @@ void AccCostPanel::onHide(ui::ViewType) {
 
 void AccCostPanel::Rebuild() {
   mAccCosts = AccCostManager::Instance().SortedGrades();
-  mPageNum = (Count() + kPerPage - 1) / kPerPage;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
+  const shell::Pager pager(Count(), kPerPage);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
   fillInit(mMenuIndex);
 }
 
 void AccCostPanel::fillInit(int index) {
-  const int first = mPage * kPerPage;
-  const int size = std::max(0, std::min(kPerPage, Count() - first));
+  const shell::Pager pager(Count(), kPerPage);
+  const int first = pager.First(mPage);
+  const int size = pager.Size(mPage);
   mMenuIndex = std::clamp(index, 0, std::max(0, size - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(size, mMenuIndex, true, true);

@@ -121,10 +121,10 @@ void ActivityNoticePanel::ShowList(Menu menu) {
 
 void ActivityNoticePanel::fillList(int index) {
   const std::vector<Line>& lines = Current();
-  const int n = static_cast<int>(lines.size());
-  mPageNum = (n + kPerPage - 1) / kPerPage;
-  const int first = mPage * kPerPage;
-  const int size = std::max(0, std::min(kPerPage, n - first));
+  const shell::Pager pager(static_cast<int>(lines.size()), kPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int size = pager.Size(mPage);
   CurrentIndex() = std::clamp(index, 0, std::max(0, size - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(size, CurrentIndex(), true, true);
