@@ -406,8 +406,8 @@ void SpousePanel::OnInteractionRecord(const spouse::msg::SInteractionRecord& m) 
   mMenu = Menu::Record;
   mrecordIndex = 0;
   // A page kept from an earlier, longer record starts again at the first.
-  const int col = ListCol();
-  const int pages = (static_cast<int>(minteractionRecordInfolist.size()) + col - 1) / col;
+  const int pages =
+      shell::Pager(static_cast<int>(minteractionRecordInfolist.size()), ListCol()).Pages();
   if (mPage >= pages) mPage = 0;
   fillInteractionRecord(0);
   if (!minteractionTTSlist.empty()) tips();
