@@ -307,10 +307,11 @@ void LivingSkillPanel::EnterSelectNum(int page) {
 // The bars of the current page (the page and the bar brought back into a shorter list).
 void LivingSkillPanel::FillPage() {
   const int total = static_cast<int>(mLivingSillCfgList.size());
-  mPageNum = (total + kPageSize - 1) / kPageSize;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * kPageSize;
-  const int count = std::max(0, std::min(total - first, kPageSize));
+  const shell::Pager pager(total, kPageSize);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mUseIndex = std::clamp(mUseIndex, 0, std::max(0, count - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, mUseIndex, true, true);

@@ -199,12 +199,10 @@ int ScripturePanel::Selection() const {
 
 void ScripturePanel::FillPage(const std::vector<std::string>& texts, int page, int& index,
                               int& pageNum) {
-  const int col = ListCol();
-  const int n = static_cast<int>(texts.size());
-  pageNum = n / col + (n % col != 0 ? 1 : 0);
-  const int first = page * col;
-  const int last = std::min(n - 1, first + col - 1);
-  const int shown = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(texts.size()), ListCol());
+  pageNum = pager.Pages();
+  const int first = pager.First(page);
+  const int shown = pager.Size(page);
   // A selection kept from a longer list stays inside this page.
   index = std::clamp(index, 0, std::max(0, shown - 1));
   if (mTouchList == nullptr) return;
