@@ -85,9 +85,9 @@ void FriendPanel::getPlayerInfo(ListType type) {
   // list) shows the list's last page.
   if (mCurrentPage >= pageMax) mCurrentPage = std::max(0, pageMax - 1);
   if (mCurrentPage < 0) mCurrentPage = 0;
-  const std::size_t first = static_cast<std::size_t>(mCurrentPage) * kPageSize;
-  const std::size_t end = std::min(players.size(), first + kPageSize);
-  for (std::size_t i = first; i < end; ++i) getOnePlayerInfo(*players[i]);
+  const shell::Pager pager(static_cast<int>(players.size()), kPageSize);
+  for (int i = pager.First(mCurrentPage); i < pager.End(mCurrentPage); ++i)
+    getOnePlayerInfo(*players[static_cast<std::size_t>(i)]);
 }
 
 void FriendPanel::resetAllFriendList() {

@@ -38,8 +38,7 @@ MailMgr& Mgr() {
 }  // namespace
 
 int MailPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 std::string MailPanel::SpokenText(const std::string& text, const std::string& pinyin) {
