@@ -124,11 +124,10 @@ void StrategyPanel::fillSubCategories() {
 
 template <class Name>
 void StrategyPanel::fillPage(int count, int page, int& index, Name name) {
-  const int col = ListCol();
-  mPageNum = count / col + (count % col != 0 ? 1 : 0);
-  const int first = page * col;
-  const int last = std::min(count - 1, first + col - 1);
-  const int bars = std::max(0, last - first + 1);
+  const shell::Pager pager(count, ListCol());
+  mPageNum = pager.Pages();
+  const int first = pager.First(page);
+  const int bars = pager.Size(page);
   index = Clamp(index, bars);
   if (mTouchList == nullptr) return;
   mTouchList->Init(bars, index, true, true);

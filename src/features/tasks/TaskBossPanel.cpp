@@ -127,12 +127,10 @@ void TaskBossPanel::OnTaskBossFinishTimes() {
 }
 
 void TaskBossPanel::fillInit(int index) {
-  const int col = ListCol();
-  const int total = static_cast<int>(mListTXT.size());
-  mPageNum = total / col + (total % col != 0 ? 1 : 0);
-  const int first = mPage * col;
-  const int last = std::min(total - 1, first + col - 1);
-  const int count = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(mListTXT.size()), ListCol());
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, index, true, true);
   for (int i = 0; i < count; ++i) mTouchList->SetLabel(i, At(mListTXT, first + i));
