@@ -12,6 +12,7 @@
 #include "engine/NotAvailable.h"
 #include "engine/Preferences.h"
 #include "login/PlatformMgr.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -104,14 +105,13 @@ void AgreeMentPanel::tips() {
 }
 
 void AgreeMentPanel::LayoutList() {
-  const int count = static_cast<int>(agreementList.size());
   const int cols = mTouchList && mTouchList->GetCol() > 0 ? mTouchList->GetCol() : 1;
-  mPageNum = (count + cols - 1) / cols;
-  const int first = mPage * cols;
-  const int last = std::min(count - 1, first + cols - 1);
-  if (!mTouchList || last < first) return;
-  mTouchList->Init(last - first + 1, agreementIndex, true, true);
-  for (int i = 0; i <= last - first; ++i) mTouchList->SetLabel(i, kBarLabel);
+  const shell::Pager pager(static_cast<int>(agreementList.size()), cols);
+  mPageNum = pager.Pages();
+  const int shown = pager.Size(mPage);
+  if (!mTouchList || shown < 1) return;
+  mTouchList->Init(shown, agreementIndex, true, true);
+  for (int i = 0; i < shown; ++i) mTouchList->SetLabel(i, kBarLabel);
 }
 
 void AgreeMentPanel::OnSelect(int index) {

@@ -28,6 +28,10 @@ int Pager::PageOf(int entry) const {
   return std::max(entry, 0) / perPage_;
 }
 
+int Pager::Within(int page) const {
+  return std::clamp(page, 0, std::max(0, Pages() - 1));
+}
+
 std::optional<int> TurnPage(int page, int step, int pages, bool cue) {
   const int to = page + step;
   if (step > 0 && to >= pages) {

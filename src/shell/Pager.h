@@ -7,6 +7,7 @@
 // page" or "already the first page" there (every paged panel stops; none wraps).
 
 #include <optional>
+#include <vector>
 
 namespace shell {
 
@@ -26,11 +27,21 @@ class Pager {
   int EntryOf(int page, int index) const { return page * perPage_ + index; }
   // The page that holds an entry (a negative entry counts as the first).
   int PageOf(int entry) const;
+  // `page` brought back into the list: a page past the end becomes the last page, one before
+  // the first the first; 0 for an empty list (a list that shrank under a kept page).
+  int Within(int page) const;
 
  private:
   int count_;
   int perPage_;
 };
+
+// The entries of page `page` of `all`, `perPage` a page (none for a page out of range).
+template <class T>
+std::vector<T> PageSlice(const std::vector<T>& all, int page, int perPage) {
+  const Pager pager(static_cast<int>(all.size()), perPage);
+  return std::vector<T>(all.begin() + pager.First(page), all.begin() + pager.End(page));
+}
 
 // The page `step` (+1 or -1) from `page` when one stands there among `pages`; at the end the
 // step goes towards the end line is said and nothing is returned. Only the end in the step's

@@ -61,6 +61,27 @@ TEST(PagerTest, TheEntryAtAnIndexAndThePageOfAnEntryMeet) {
   EXPECT_EQ(shell::Pager(7, 0).PageOf(6), 0);
 }
 
+TEST(PagerTest, APageIsBroughtBackIntoTheList) {
+  const shell::Pager pager(25, 10);
+  EXPECT_EQ(pager.Within(-1), 0);
+  EXPECT_EQ(pager.Within(0), 0);
+  EXPECT_EQ(pager.Within(2), 2);
+  // A list that shrank under the kept page: its last page.
+  EXPECT_EQ(pager.Within(3), 2);
+  EXPECT_EQ(pager.Within(40), 2);
+  EXPECT_EQ(shell::Pager(0, 10).Within(3), 0);
+  EXPECT_EQ(shell::Pager(0, 10).Within(-2), 0);
+}
+
+TEST(PagerTest, APageSliceHoldsThatPagesEntriesOnly) {
+  const std::vector<int> all = {1, 2, 3, 4, 5};
+  EXPECT_EQ(shell::PageSlice(all, 0, 2), (std::vector<int>{1, 2}));
+  EXPECT_EQ(shell::PageSlice(all, 2, 2), (std::vector<int>{5}));
+  EXPECT_TRUE(shell::PageSlice(all, 3, 2).empty());
+  EXPECT_TRUE(shell::PageSlice(all, -1, 2).empty());
+  EXPECT_TRUE(shell::PageSlice(std::vector<int>{}, 0, 2).empty());
+}
+
 class PageTurnTest : public ShellTest {
  protected:
   void SetUp() override {

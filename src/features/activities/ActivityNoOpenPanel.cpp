@@ -1,12 +1,14 @@
 #include "features/activities/ActivityNoOpenPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ActivityEnums.h"
 #include "config/ActivityTables.h"
 #include "engine/NotAvailable.h"
 #include "features/activities/ActivityManager.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -126,11 +128,9 @@ void ActivityNoOpenPanel::fillInit(int index) {
 
 bool ActivityNoOpenPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mMenuIndex = 0;
   fillInit(0);
@@ -140,11 +140,9 @@ bool ActivityNoOpenPanel::OnSwipeLeft2Fingers() {
 
 bool ActivityNoOpenPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mMenuIndex = 0;
   fillInit(0);

@@ -1,6 +1,7 @@
 #include "features/activities/ActivityPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ActivityEnums.h"
@@ -21,6 +22,7 @@
 #include "hub/ITeam.h"
 #include "hub/ITraining.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -154,11 +156,9 @@ void ActivityPanel::fillInit(int index) {
 
 bool ActivityPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mMenuIndex = 0;
   fillInit(0);
@@ -168,11 +168,9 @@ bool ActivityPanel::OnSwipeLeft2Fingers() {
 
 bool ActivityPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mMenuIndex = 0;
   fillInit(0);

@@ -1,6 +1,7 @@
 #include "features/activities/HotSpringPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ActivityTables.h"
@@ -9,6 +10,7 @@
 #include "features/activities/HotSpringRoleListPanel.h"
 #include "features/activities/SpringMgr.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -82,9 +84,10 @@ void HotSpringPanel::OnOpenPanel() {
 
 void HotSpringPanel::fillList() {
   const int entries = static_cast<int>(mSpringCfgs.size());
-  mPageNum = (entries + kBarsPerPage - 1) / kBarsPerPage;
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(first + kBarsPerPage, entries) - first);
+  const shell::Pager pager(entries, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mBars.clear();
   for (int i = 0; i < count; ++i) {
     const cfg::SpringCfg& row = *mSpringCfgs[static_cast<std::size_t>(first + i)];
@@ -123,11 +126,9 @@ void HotSpringPanel::OnTouchSelect(int index) {
 }
 
 bool HotSpringPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mMenuIndex = 0;
   fillList();
   tips();
@@ -135,11 +136,9 @@ bool HotSpringPanel::OnSwipeLeft2Fingers() {
 }
 
 bool HotSpringPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mMenuIndex = 0;
   fillList();
   if (twoFingers) tips();

@@ -1,6 +1,7 @@
 #include "features/activities/HotSpringRoleListPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/Utils.h"
@@ -15,6 +16,7 @@
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -135,9 +137,10 @@ const SpringRoleInfo* HotSpringRoleListPanel::occupant(int pit) const {
 void HotSpringRoleListPanel::fillList() {
   const cfg::SpringCfg* row = cfg::SpringCfg::Get(mNowSpringCfgId);
   const int pits = row ? row->maxPit : 0;
-  mPageNum = (pits + kBarsPerPage - 1) / kBarsPerPage;
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(first + kBarsPerPage, pits) - first);
+  const shell::Pager pager(pits, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mBars.clear();
   for (int i = 0; i < count; ++i) {
     const int pit = first + i;
@@ -296,11 +299,9 @@ void HotSpringRoleListPanel::OnTouchSelect(int index) {
 
 bool HotSpringRoleListPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mMenuIndex = 0;
   fillList();
   tips();
@@ -309,11 +310,9 @@ bool HotSpringRoleListPanel::OnSwipeLeft2Fingers() {
 
 bool HotSpringRoleListPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mMenuIndex = 0;
   fillList();
   if (twoFingers) tips();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/Utils.h"
@@ -16,6 +17,7 @@
 #include "hub/ITeam.h"
 #include "hub/LogicTreeEvent.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -75,7 +77,7 @@ void RecallPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   const auto opened = RecallMgr::Instance().OpenedRecallCfgIdList();
   mRecallMenuList.assign(opened->begin(), opened->end());
   const int n = static_cast<int>(mRecallMenuList.size());
-  mPage = n > 0 ? (n - 1) / kBarsPerPage : 0;
+  mPage = shell::Pager(n, kBarsPerPage).PageOf(n - 1);
   mRecallMenuIndex = n > 0 ? (n - 1) % kBarsPerPage : 0;
   if (n > 0)
     if (const cfg::RecallCfg* last = cfg::RecallCfg::Get(mRecallMenuList.back());
@@ -109,9 +111,10 @@ bool RecallPanel::lockedSelected() const {
 
 void RecallPanel::fillList() {
   const int entries = static_cast<int>(mRecallMenuList.size());
-  mPageNum = (entries + kBarsPerPage - 1) / kBarsPerPage;
-  const int first = mPage * kBarsPerPage;
-  const int count = std::max(0, std::min(first + kBarsPerPage, entries) - first);
+  const shell::Pager pager(entries, kBarsPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, mRecallMenuIndex, true, true);
   for (int i = 0; i < count; ++i)
@@ -184,11 +187,9 @@ void RecallPanel::OnTouchSelect(int index) {
 }
 
 bool RecallPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mRecallMenuIndex = 0;
   fillList();
@@ -197,11 +198,9 @@ bool RecallPanel::OnSwipeLeft2Fingers() {
 }
 
 bool RecallPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mRecallMenuIndex = 0;
   fillList();

@@ -1,6 +1,7 @@
 #include "features/bag/BagPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/Utils.h"
@@ -16,6 +17,7 @@
 #include "hub/MarketEvent.h"
 #include "hub/ScriptureEvent.h"
 #include "hub/ShopParams.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -369,11 +371,9 @@ void BagPanel::OnTouchSelect(int inc) {
 bool BagPanel::OnSwipeLeft2Fingers() {
   int* index = ListIndex();
   if (index == nullptr) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   *index = 0;
   fillInit(0);
@@ -385,11 +385,9 @@ bool BagPanel::OnSwipeLeft2Fingers() {
 bool BagPanel::OnSwipeRight2Fingers(bool twoFingers) {
   int* index = ListIndex();
   if (index == nullptr) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   *index = 0;
   fillInit(0);

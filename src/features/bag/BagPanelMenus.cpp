@@ -11,6 +11,7 @@
 #include "features/bag/EquipmentMgr.h"
 #include "features/bag/ItemMgr.h"
 #include "hub/ITrade.h"
+#include "shell/Pager.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 
@@ -261,11 +262,11 @@ void BagPanel::fillItemList() {
 // agree.
 void BagPanel::fillInit(int index) {
   const int total = static_cast<int>(mListItemCfgId.size());
-  mPageNum = total / PAGE_SIZE + (total % PAGE_SIZE != 0 ? 1 : 0);
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * PAGE_SIZE;
-  const int last = std::min(total - 1, first + PAGE_SIZE - 1);
-  const int count = std::max(0, last - first + 1);
+  const shell::Pager pager(total, PAGE_SIZE);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   index = std::clamp(index, 0, std::max(0, count - 1));
   if (int* selected = ListIndex()) *selected = std::clamp(*selected, 0, std::max(0, count - 1));
   if (mTouchList == nullptr) return;

@@ -1,6 +1,7 @@
 #include "features/bag/ForgePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -22,6 +23,7 @@
 #include "hub/MapEvent.h"
 #include "net/DropMsg.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -319,10 +321,10 @@ void ForgePanel::fill() {
     }
     case ForgeMenu::SecondMenu: {
       ShowBar();
-      const int cols = ListCol();
-      mPageNum = (count + cols - 1) / cols;
-      const int first = mPage * cols;
-      const int onPage = std::max(0, std::min(count - 1, first + cols - 1) - first + 1);
+      const shell::Pager pager(count, ListCol());
+      mPageNum = pager.Pages();
+      const int first = pager.First(mPage);
+      const int onPage = pager.Size(mPage);
       if (mTouchList == nullptr) return;
       mTouchList->Init(onPage, mSecondMenuIndex, true, true);
       for (int i = 0; i < onPage; ++i)
@@ -394,11 +396,9 @@ void ForgePanel::OnSelect(int index) {
 }
 
 bool ForgePanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   if (menuStage == ForgeMenu::SecondMenu) {
     mSecondMenuIndex = 0;
     fill();
@@ -408,11 +408,9 @@ bool ForgePanel::OnSwipeLeft2Fingers() {
 }
 
 bool ForgePanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   if (menuStage == ForgeMenu::SecondMenu) {
     mSecondMenuIndex = 0;
     fill();

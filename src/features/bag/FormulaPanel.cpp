@@ -1,6 +1,7 @@
 #include "features/bag/FormulaPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -12,6 +13,7 @@
 #include "hub/IBag.h"
 #include "hub/ItemEvent.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/GFeatureBindings.h"
@@ -188,13 +190,11 @@ bool FormulaPanel::IsItemEnough(const cfg::FormulaCfg& formula, std::int64_t n) 
 // Shows the bars of the current page; a page or selection past a list that became shorter is
 // brought back into it.
 void FormulaPanel::fillInit(int index) {
-  const int cols = ListCol();
-  const int total = static_cast<int>(mMsgFormulas.size());
-  mPageNum = (total + cols - 1) / cols;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * cols;
-  const int last = std::min(total - 1, first + cols - 1);
-  const int count = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(mMsgFormulas.size()), ListCol());
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mMenuIndex = std::clamp(index, 0, std::max(0, count - 1));
   if (!mTouchList) return;
   mTouchList->Init(count, mMenuIndex, true, true);
@@ -283,11 +283,9 @@ void FormulaPanel::OnTouchSelect(int inc) {
 }
 
 bool FormulaPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   if (mMenu == Menu::Menu) mMenuIndex = 0;
   fillInit(0);
@@ -297,11 +295,9 @@ bool FormulaPanel::OnSwipeLeft2Fingers() {
 }
 
 bool FormulaPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   if (mMenu == Menu::Menu) mMenuIndex = 0;
   fillInit(0);

@@ -15,6 +15,7 @@
 #include "hub/IRole.h"
 #include "hub/MapEvent.h"
 #include "net/DropMsg.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -201,14 +202,12 @@ void JewelryForgePanel::fill() {
       return;
     case ForgeMenu::SecondMenu: {
       ShowBar();
-      const int c = ListCol();
-      const int n = static_cast<int>(mListMenuTxt.size());
-      mPageNum = (n + c - 1) / c;
-      const int first = mPage * c;
-      const int last = std::min(n - 1, first + c - 1);
+      const shell::Pager pager(static_cast<int>(mListMenuTxt.size()), ListCol());
+      mPageNum = pager.Pages();
+      const int first = pager.First(mPage);
       if (!mTouchList) return;
-      mTouchList->Init(std::max(0, last - first + 1), mSecondMenuIndex, true, true);
-      for (int j = 0; first + j <= last; ++j)
+      mTouchList->Init(pager.Size(mPage), mSecondMenuIndex, true, true);
+      for (int j = 0; first + j < pager.End(mPage); ++j)
         mTouchList->SetLabel(j, Cell(mListMenuTxt[static_cast<std::size_t>(first + j)]));
       return;
     }

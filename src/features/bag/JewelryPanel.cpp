@@ -12,6 +12,7 @@
 #include "features/bag/JewelryMgr.h"
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -319,13 +320,11 @@ bool JewelryPanel::BuildList(Menu level) {
 
 void JewelryPanel::FillPage(Menu level) {
   ListLevel& list = ListOf(level);
-  const int cols = ListCol();
-  const int n = static_cast<int>(list.ids.size());
-  mPageNum = (n + cols - 1) / cols;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * cols;
-  const int last = std::min(n - 1, first + cols - 1);
-  const int count = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(list.ids.size()), ListCol());
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   list.index = std::clamp(list.index, 0, std::max(0, count - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, list.index, true, true);

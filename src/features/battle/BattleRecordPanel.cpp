@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -9,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -27,8 +29,7 @@ std::string AsText(const std::string& text) {
 }  // namespace
 
 int BattleRecordPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 // --- Life cycle ------------------------------------------------------------------------------
@@ -173,10 +174,7 @@ void BattleRecordPanel::getRecordPandect(int page) {
   mListMenuTxt.clear();
   mListMenuTTS.clear();
   mCurrentSecondRecordList.clear();
-  const std::vector<BattleRecordJson>& all = CurrentKind();
-  const std::size_t from = static_cast<std::size_t>(std::max(page, 0)) * kPageSize;
-  const std::size_t to = std::min(all.size(), from + kPageSize);
-  for (std::size_t i = from; i < to; ++i) mCurrentSecondRecordList.push_back(all[i]);
+  mCurrentSecondRecordList = shell::PageSlice(CurrentKind(), page, kPageSize);
   for (const BattleRecordJson& r : mCurrentSecondRecordList) {
     mListMenuTxt.push_back(Utils::GetString(
         TTS_RECORD_FULL_NAME, {r.RecordName, Utils::GetString(r.IsWin ? TTS_WIN : TTS_FAIL),
@@ -197,9 +195,9 @@ void BattleRecordPanel::getRoundInfo(int page) {
   mListMenuTTS.clear();
   const BattleRecordJson* r = CurrentRecord();
   if (r == nullptr) return;
-  const std::size_t from = static_cast<std::size_t>(std::max(page, 0)) * kPageSize;
-  const std::size_t to = std::min(r->RoundListTxt.size(), from + kPageSize);
-  for (std::size_t i = from; i < to; ++i) {
+  const shell::Pager pager(static_cast<int>(r->RoundListTxt.size()), kPageSize);
+  for (auto i = static_cast<std::size_t>(pager.First(page));
+       i < static_cast<std::size_t>(pager.End(page)); ++i) {
     mListMenuTxt.push_back(r->RoundListTxt[i]);
     // The loader keeps only records whose two lists have the same length; a short spoken list
     // still says the shown line rather than reading past its end.
@@ -277,13 +275,10 @@ void BattleRecordPanel::OnDoubleTap() {
 bool BattleRecordPanel::OnSwipeLeft2Fingers() {
   if (menuStage == BattleRecordMenu::FirstMenu) return false;
   int& page = CurrentPage();
-  if (page + 1 >= PageCount(ItemCount())) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
+  const std::optional<int> next = shell::TurnPage(page, +1, PageCount(ItemCount()), true);
+  if (!next) return false;
   mFirstTime2 = true;
-  ++page;
+  page = *next;
   CurrentIndex() = 0;
   if (menuStage == BattleRecordMenu::SecondMenu)
     getRecordPandect(page);
@@ -297,13 +292,10 @@ bool BattleRecordPanel::OnSwipeLeft2Fingers() {
 bool BattleRecordPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (menuStage == BattleRecordMenu::FirstMenu) return false;
   int& page = CurrentPage();
-  if (page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
+  const std::optional<int> prev = shell::TurnPage(page, -1, PageCount(ItemCount()), true);
+  if (!prev) return false;
   mFirstTime2 = true;
-  --page;
+  page = *prev;
   CurrentIndex() = 0;
   if (menuStage == BattleRecordMenu::SecondMenu)
     getRecordPandect(page);

@@ -13,6 +13,7 @@
 #include "features/battle/ZhenFaMgr.h"
 #include "hub/IBag.h"
 #include "hub/IBuddies.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
@@ -174,7 +175,7 @@ bool ZhenFaPanel::TurnPage(int step, bool announce) {
     return false;
   const int col = ListCol();
   const int total = static_cast<int>(SpokenEntries().size());
-  const int pages = (total + col - 1) / col;
+  const int pages = shell::Pager(total, col).Pages();
   const int page = mPage + step;
   if (page < 0 || page >= pages) {
     if (announce)

@@ -16,6 +16,7 @@
 #include "hub/IGuide.h"
 #include "hub/ITeam.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -352,11 +353,11 @@ void BuddyPanel::fillInit(int index) {
   const std::vector<int>& list = stars ? mBuddyStarCfgList : mBuddyCfgIdList;
   const int col = ListCol();
   const int n = static_cast<int>(list.size());
-  mPageNum = (n + col - 1) / col;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * col;
-  const int last = std::min(n - 1, first + col - 1);
-  const int shown = std::max(0, last - first + 1);
+  const shell::Pager pager(n, col);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int shown = pager.Size(mPage);
   // A selection kept from a longer list stays inside this page.
   index = std::clamp(index, 0, std::max(0, shown - 1));
   if (int* field = SelectionField()) *field = index;

@@ -21,6 +21,7 @@
 #include "hub/IRole.h"
 #include "hub/MapEvent.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -244,10 +245,11 @@ void BuddyThroghHole::Tick() {
 
 void BuddyThroghHole::fillInit(int index) {
   const int total = static_cast<int>(mBuddyCfgIdList.size());
-  mPageNum = (total + kPageSize - 1) / kPageSize;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * kPageSize;
-  const int count = std::clamp(total - first, 0, kPageSize);
+  const shell::Pager pager(total, kPageSize);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mMenuIndex = std::clamp(index, 0, std::max(0, count - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, mMenuIndex, true, true);

@@ -1,6 +1,7 @@
 #include "features/buddies/BuddyTowerPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/BuddyTables.h"
@@ -15,6 +16,7 @@
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -181,7 +183,7 @@ void BuddyTowerPanel::fillBuddyPosition(int index) {
   const auto& lineup = Tower().GetTowerBuddyCfgIdList();
   const int col = ListCol();
   const int size = static_cast<int>(lineup.size());
-  mPageNum = size / col + (size % col != 0 ? 1 : 0);
+  mPageNum = shell::Pager(size, col).Pages();
   mSelectBuddyIndex = std::clamp(index, 0, 2);
   // The buddy standing at each position; of two at one position the later one counts.
   int at[3] = {0, 0, 0};
@@ -222,15 +224,15 @@ void BuddyTowerPanel::showOtherBuddy(int index) {
 void BuddyTowerPanel::fillOtherBuddy(int index) {
   const int col = ListCol();
   const int count = static_cast<int>(mOtherBuddyCfgIdList.size());
-  mPageNum = count / col + (count % col != 0 ? 1 : 0);
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * col;
-  const int last = std::min(count - 1, first + col - 1);
-  const int onPage = std::max(0, last - first + 1);
+  const shell::Pager pager(count, col);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int onPage = pager.Size(mPage);
   mOtherBuddyIndex = std::clamp(index, 0, std::max(0, onPage - 1));
   mOtherBuddy.clear();
   mOtherBuddyTts.clear();
-  for (int i = first; i <= last; ++i) {
+  for (int i = first; i < first + onPage; ++i) {
     const BuddyFacts f = Facts(mOtherBuddyCfgIdList[static_cast<std::size_t>(i)]);
     if (f.hp < 1)
       Add(mOtherBuddy, mOtherBuddyTts, TTS_NOT_SELECT,
@@ -538,11 +540,9 @@ void BuddyTowerPanel::OnSelectBuffDoubleTap() {
 // --- Pages of the bar row --------------------------------------------------------------------
 
 bool BuddyTowerPanel::OnSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   if (mMenu == Menu::RealSelectBuddy) fillOtherBuddy(0);
   tips();
@@ -550,11 +550,9 @@ bool BuddyTowerPanel::OnSwipeLeft2Fingers() {
 }
 
 bool BuddyTowerPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   if (mMenu == Menu::RealSelectBuddy) fillOtherBuddy(0);
   // A one-finger swipe past the first bar: the row selects the page's last bar and speaks it

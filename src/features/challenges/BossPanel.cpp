@@ -1,6 +1,7 @@
 #include "features/challenges/BossPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ChallengeTables.h"
@@ -12,6 +13,7 @@
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -158,11 +160,10 @@ std::string BossPanel::barLabel(int item) const {
 }
 
 void BossPanel::fillInit(int selected) {
-  const int col = ListCol();
-  const int total = listCount();
-  mPageNum = total / col + (total % col != 0 ? 1 : 0);
-  const int first = mPage * col;
-  const int count = std::max(0, std::min(total - 1, first + col - 1) - first + 1);
+  const shell::Pager pager(listCount(), ListCol());
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mLabels.clear();
   for (int i = 0; i < count; ++i) mLabels.push_back(barLabel(first + i));
   if (mTouchList == nullptr) return;
@@ -404,11 +405,9 @@ void BossPanel::OnDoubleTap() {
 
 bool BossPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu && mMenu != Menu::Reward && mMenu != Menu::AtkRank) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   listIndex() = 0;
   fillInit(0);
@@ -418,11 +417,9 @@ bool BossPanel::OnSwipeLeft2Fingers() {
 
 bool BossPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu && mMenu != Menu::Reward && mMenu != Menu::AtkRank) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   listIndex() = 0;
   fillInit(0);

@@ -1,6 +1,7 @@
 #include "features/challenges/CardPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -11,6 +12,7 @@
 #include "hub/DreamEvent.h"
 #include "hub/IBag.h"
 #include "hub/ITrade.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -250,11 +252,9 @@ void CardPanel::OnCardLevel(int result) {
 bool CardPanel::OnNextPage() {
   int& page = mSelectIndex == 0 ? mPage : mBranchPage;
   const int pages = mSelectIndex == 0 ? mPageNum : mBranchPageNum;
-  if (page + 1 >= pages) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++page;
+  const std::optional<int> next = shell::TurnPage(page, +1, pages);
+  if (!next) return false;
+  page = *next;
   (mSelectIndex == 0 ? mFirstInPage : mFirstInBranchPage) = true;
   (mSelectIndex == 0 ? mCardIndex : mBranchCardIndex) = 0;
   fill();
@@ -264,11 +264,10 @@ bool CardPanel::OnNextPage() {
 
 bool CardPanel::OnPrevPage(bool) {
   int& page = mSelectIndex == 0 ? mPage : mBranchPage;
-  if (page == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --page;
+  const int pages = mSelectIndex == 0 ? mPageNum : mBranchPageNum;
+  const std::optional<int> prev = shell::TurnPage(page, -1, pages);
+  if (!prev) return false;
+  page = *prev;
   (mSelectIndex == 0 ? mFirstInPage : mFirstInBranchPage) = true;
   (mSelectIndex == 0 ? mCardIndex : mBranchCardIndex) = 0;
   fill();

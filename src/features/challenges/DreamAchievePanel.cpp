@@ -7,6 +7,7 @@
 #include "features/challenges/DreamManager.h"
 #include "features/challenges/DreamPlayEvent.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -101,8 +102,7 @@ bool DreamAchievePanel::buildNoFinish() {
 void DreamAchievePanel::fill() {
   const auto& shown = mMenu == Menu::NoFinish ? mNofinishTxt : mCanrewardTxt;
   // A page that a claim emptied turns back to the page that is now the last.
-  const int col = ListCol();
-  const int pages = (static_cast<int>(shown.size()) + col - 1) / col;
+  const int pages = shell::Pager(static_cast<int>(shown.size()), ListCol()).Pages();
   if (pages > 0 && mPage >= pages) {
     mPage = pages - 1;
     mFirstPage = true;

@@ -8,6 +8,7 @@
 #include "features/challenges/DreamModeMsg.h"
 #include "features/challenges/DreamPlayEvent.h"
 #include "hub/ITrade.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -82,7 +83,7 @@ void DreamShopPanel::backToList(int index) {
   if (!initShop()) return;
   // A purchase that emptied the last page turns back to the page that is now the last.
   const int col = ListCol();
-  const int pages = (static_cast<int>(mWarItemList.size()) + col - 1) / col;
+  const int pages = shell::Pager(static_cast<int>(mWarItemList.size()), col).Pages();
   if (mPage >= pages) {
     mPage = pages - 1;
     mFirstInPage = true;

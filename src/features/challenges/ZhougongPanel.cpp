@@ -1,6 +1,7 @@
 #include "features/challenges/ZhougongPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -10,6 +11,7 @@
 #include "features/challenges/DreamModeMsg.h"
 #include "hub/DreamEvent.h"
 #include "login/OnlineMgr.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
@@ -194,11 +196,9 @@ void ZhougongPanel::OnZhougongUpLevel(int result) {
 }
 
 bool ZhougongPanel::OnNextPage() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mZhougongIndex = 0;
   fill();
@@ -207,11 +207,9 @@ bool ZhougongPanel::OnNextPage() {
 }
 
 bool ZhougongPanel::OnPrevPage() {
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mZhougongIndex = 0;
   fill();

@@ -25,6 +25,7 @@
 #include "hub/MapEvent.h"
 #include "shell/ClosedFunction.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -82,8 +83,7 @@ int JobOf(std::int64_t roleId) {
 }  // namespace
 
 int FactionPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 std::string FactionPanel::InfoText() const {

@@ -3,6 +3,7 @@
 // the server pushes a removed member, a changed application or a changed post.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/Utils.h"
@@ -10,6 +11,7 @@
 #include "features/faction/FactionManager.h"
 #include "features/faction/FactionPanel.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 
 namespace faction {
@@ -25,9 +27,8 @@ FactionManager& Mgr() {
 
 // The first index of the page shown and the end of it, for a list of `count`.
 std::pair<int, int> PageRange(int page, int count) {
-  const int first = page * FactionPanel::kPageSize;
-  const int end = std::min(count, first + FactionPanel::kPageSize);
-  return {first, end};
+  const shell::Pager pager(count, FactionPanel::kPageSize);
+  return {pager.First(page), pager.End(page)};
 }
 
 int PagesOf(std::size_t count) {
@@ -153,14 +154,11 @@ void FactionPanel::BuildPagedList() {
 bool FactionPanel::OnSwipeLeft2Fingers() {
   const int pages = PagedListPageMax();
   if (pages < 0) return false;
-  if (mCurrentPage + 1 >= pages) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
+  const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, pages, true);
+  if (!next) return false;
   mFirstTime2 = true;
   (OnApplicantList() ? mThirdMenuIndex : mSecondMenuIndex) = 0;
-  ++mCurrentPage;
+  mCurrentPage = *next;
   BuildPagedList();
   if (mJoinFaction) showInfo();
   fill();
@@ -169,15 +167,13 @@ bool FactionPanel::OnSwipeLeft2Fingers() {
 }
 
 bool FactionPanel::OnSwipeRight2Fingers(bool twoFingers) {
-  if (PagedListPageMax() < 0) return false;
-  if (mCurrentPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
+  const int pages = PagedListPageMax();
+  if (pages < 0) return false;
+  const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, pages, true);
+  if (!prev) return false;
   mFirstTime2 = true;
   (OnApplicantList() ? mThirdMenuIndex : mSecondMenuIndex) = 0;
-  --mCurrentPage;
+  mCurrentPage = *prev;
   BuildPagedList();
   fill();
   if (mJoinFaction) showInfo();

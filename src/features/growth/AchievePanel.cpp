@@ -1,6 +1,7 @@
 #include "features/growth/AchievePanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "app/Utils.h"
@@ -15,6 +16,7 @@
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -128,12 +130,12 @@ void AchievePanel::fillList() {
   mListAchieveInfo = AchieveMgr::Instance().GetAvailableAchieveInfos(ChoseFinish());
   const int count = static_cast<int>(mListAchieveInfo.size());
   engine::Log::Info("mListAchieveInfo.Count:" + std::to_string(count));
-  mPageNum = count / P + (count % P != 0 ? 1 : 0);
+  const shell::Pager pager(count, P);
+  mPageNum = pager.Pages();
   // A list shortened since the page was chosen keeps the page and the bar inside it.
-  mPage = std::clamp(mPage, 0, std::max(mPageNum - 1, 0));
-  const int first = P * mPage;
-  const int last = std::min(count - 1, first + P - 1);
-  const int bars = std::max(last - first + 1, 0);
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int bars = pager.Size(mPage);
   mAchieveIndex = std::clamp(mAchieveIndex, 0, std::max(bars - 1, 0));
   if (!mTouchList) return;
   mTouchList->Init(bars, mAchieveIndex, true, true);
@@ -375,11 +377,9 @@ void AchievePanel::OnDoubleTap() {
 
 bool AchievePanel::OnListSwipeLeft2Fingers() {
   if (mStage != Stage::List) return false;
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mAchieveIndex = 0;
   fillList();
   mFirstInPage = true;
@@ -390,11 +390,9 @@ bool AchievePanel::OnListSwipeLeft2Fingers() {
 
 bool AchievePanel::OnListSwipeRight2Fingers(bool twoFingers) {
   if (mStage != Stage::List) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mAchieveIndex = 0;
   fillList();
   mFirstInPage = true;

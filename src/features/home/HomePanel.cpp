@@ -1,6 +1,7 @@
 #include "features/home/HomePanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "app/Utils.h"
@@ -20,6 +21,7 @@
 #include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "hub/ItemEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -851,11 +853,9 @@ void HomePanel::OnTouchSelect(int inc) {
 bool HomePanel::NextPage() {
   int* bar = ListBar();
   if (bar == nullptr) return false;
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   *bar = mMenu == M::Garrison ? mPage * ListCol() : 0;
   FillList(0);
@@ -866,11 +866,9 @@ bool HomePanel::NextPage() {
 bool HomePanel::PrevPage(bool twoFingers) {
   int* bar = ListBar();
   if (bar == nullptr) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   *bar = mMenu == M::Garrison ? mPage * ListCol() : 0;
   FillList(0);

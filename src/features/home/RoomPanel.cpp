@@ -1,6 +1,7 @@
 #include "features/home/RoomPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/Utils.h"
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomeNames.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -33,18 +35,8 @@ HomeMgr& Mgr() {
   return HomeMgr::Instance();
 }
 
-// Page `page` of `all`, kPageSize entries; empty past the end.
-template <class T>
-std::vector<T> getSomePageData(int page, const std::vector<T>& all) {
-  const std::size_t first = static_cast<std::size_t>(std::max(0, page)) * RoomPanel::kPageSize;
-  if (first >= all.size()) return {};
-  const std::size_t last = std::min(all.size(), first + RoomPanel::kPageSize);
-  return std::vector<T>(all.begin() + static_cast<std::ptrdiff_t>(first),
-                        all.begin() + static_cast<std::ptrdiff_t>(last));
-}
-
 int PageCount(std::size_t count) {
-  return static_cast<int>((count + RoomPanel::kPageSize - 1) / RoomPanel::kPageSize);
+  return shell::Pager(static_cast<int>(count), RoomPanel::kPageSize).Pages();
 }
 
 Words DecoTypeName(int type) {
@@ -235,7 +227,7 @@ void RoomPanel::enterDecoOperationMenu(bool isReset) {
 
 void RoomPanel::fillDecoPage() {
   clearEntries();
-  mCurrentCanEquipDecoList = getSomePageData(mCurrentPage, mCanEquipDecoList);
+  mCurrentCanEquipDecoList = shell::PageSlice(mCanEquipDecoList, mCurrentPage, kPageSize);
   for (int id : mCurrentCanEquipDecoList) addEntry(ItemName(id));
 }
 
@@ -315,7 +307,7 @@ void RoomPanel::enterBuddyInteractionMenu(bool isReset) {
   if (isReset) mCurrentPage = mListIndex = 0;
   mCurrentPageMax = PageCount(mDecoEventList.size());
   mCurrentPage = std::clamp(mCurrentPage, 0, mCurrentPageMax - 1);
-  mCurrentDecoEventList = getSomePageData(mCurrentPage, mDecoEventList);
+  mCurrentDecoEventList = shell::PageSlice(mDecoEventList, mCurrentPage, kPageSize);
   buddyInteractionFillMenu();
   mListIndex =
       std::clamp(mListIndex, 0, std::max(0, static_cast<int>(mCurrentDecoEventList.size()) - 1));
@@ -599,18 +591,16 @@ bool RoomPanel::OnSwipeLeft2Fingers() {
       menuStage == RoomMenu::DecoListMenu || menuStage == RoomMenu::UnequipDecoListMenu;
   if (!decos && menuStage != RoomMenu::BuddyInteractionMenu) return false;
   const int pages = decos ? PageCount(mCanEquipDecoList.size()) : PageCount(mDecoEventList.size());
-  if (mCurrentPage + 1 >= pages) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
+  const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, pages);
+  if (!next) return false;
   resetLabel();
   ProjectUtils::PlayAudioTurnPageRight();
   mListIndex = 0;
-  ++mCurrentPage;
+  mCurrentPage = *next;
   if (decos) {
     fillDecoPage();
   } else {
-    mCurrentDecoEventList = getSomePageData(mCurrentPage, mDecoEventList);
+    mCurrentDecoEventList = shell::PageSlice(mDecoEventList, mCurrentPage, kPageSize);
     buddyInteractionFillMenu();
   }
   fill();
@@ -622,18 +612,17 @@ bool RoomPanel::OnSwipeRight2Fingers(bool) {
   const bool decos =
       menuStage == RoomMenu::DecoListMenu || menuStage == RoomMenu::UnequipDecoListMenu;
   if (!decos && menuStage != RoomMenu::BuddyInteractionMenu) return false;
-  if (mCurrentPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
+  const int pages = decos ? PageCount(mCanEquipDecoList.size()) : PageCount(mDecoEventList.size());
+  const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, pages);
+  if (!prev) return false;
   resetLabel();
   ProjectUtils::PlayAudioTurnPageLeft();
   mListIndex = 0;
-  --mCurrentPage;
+  mCurrentPage = *prev;
   if (decos) {
     fillDecoPage();
   } else {
-    mCurrentDecoEventList = getSomePageData(mCurrentPage, mDecoEventList);
+    mCurrentDecoEventList = shell::PageSlice(mDecoEventList, mCurrentPage, kPageSize);
     buddyInteractionFillMenu();
   }
   fill();

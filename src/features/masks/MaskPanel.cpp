@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "features/masks/MaskMgr.h"
 #include "hub/IBag.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
@@ -147,7 +148,7 @@ bool MaskPanel::TurnPage(int step, bool speak) {
   if (index == nullptr) return false;
   const std::vector<std::string>& shown = mMenu == Menu::Menu ? mMaskTxt : mItemTxt;
   const int col = ListCol();
-  const int pages = (static_cast<int>(shown.size()) + col - 1) / col;
+  const int pages = shell::Pager(static_cast<int>(shown.size()), col).Pages();
   const int page = mPage + step;
   if (page < 0 || page >= pages) {
     if (step < 0)

@@ -1,6 +1,7 @@
 #include "features/masks/MedalPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -15,6 +16,7 @@
 #include "hub/IRelations.h"
 #include "hub/ITrade.h"
 #include "hub/SwornEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchMenu.h"
@@ -45,7 +47,7 @@ std::string ItemName(int itemId, bool tts) {
 }
 
 int PageCount(int entries) {
-  return (entries + kPageSize - 1) / kPageSize;
+  return shell::Pager(entries, kPageSize).Pages();
 }
 
 }  // namespace
@@ -215,10 +217,11 @@ void MedalPanel::tips() {
 void MedalPanel::fillPage(const std::vector<std::string>& shown, int& page, int& pageNum,
                           int& index) {
   const int total = static_cast<int>(shown.size());
-  pageNum = PageCount(total);
-  page = std::clamp(page, 0, std::max(0, pageNum - 1));
-  const int first = page * kPageSize;
-  const int count = std::clamp(total - first, 0, kPageSize);
+  const shell::Pager pager(total, kPageSize);
+  pageNum = pager.Pages();
+  page = pager.Within(page);
+  const int first = pager.First(page);
+  const int count = pager.Size(page);
   index = std::clamp(index, 0, std::max(0, count - 1));
   if (!mTouchList) return;
   mTouchList->Init(count, index, true, true);
@@ -373,11 +376,9 @@ bool MedalPanel::OnSwipeLeft2Fingers() {
   int* page = PageOf();
   int* pageNum = PageNumOf();
   if (page == nullptr) return false;
-  if (*page + 1 >= *pageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++*page;
+  const std::optional<int> next = shell::TurnPage(*page, +1, *pageNum);
+  if (!next) return false;
+  *page = *next;
   mFirstInPage = true;
   *IndexOf() = 0;
   if (mMenu == Menu::Category)
@@ -392,12 +393,11 @@ bool MedalPanel::OnSwipeLeft2Fingers() {
 
 bool MedalPanel::OnSwipeRight2Fingers(bool twoFingers) {
   int* page = PageOf();
+  int* pageNum = PageNumOf();
   if (page == nullptr) return false;
-  if (*page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --*page;
+  const std::optional<int> prev = shell::TurnPage(*page, -1, *pageNum);
+  if (!prev) return false;
+  *page = *prev;
   mFirstInPage = true;
   // A one-finger swipe past the first bar: the list selects the new page's last bar itself.
   *IndexOf() = twoFingers ? 0 : kPageSize - 1;

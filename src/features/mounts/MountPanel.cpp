@@ -1,6 +1,7 @@
 #include "features/mounts/MountPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -14,6 +15,7 @@
 #include "features/mounts/MountMgr.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -346,25 +348,17 @@ void MountPanel::OnStepBack() {
 }
 
 bool MountPanel::OnSwipeLeft2Fingers() {
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  TurnPage(1);
-  return true;
+  return TurnPage(1);
 }
 
 bool MountPanel::OnSwipeRight2Fingers(bool) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  TurnPage(-1);
-  return true;
+  return TurnPage(-1);
 }
 
-void MountPanel::TurnPage(int step) {
-  mPage += step;
+bool MountPanel::TurnPage(int step) {
+  const std::optional<int> page = shell::TurnPage(mPage, step, mPageNum);
+  if (!page) return false;
+  mPage = *page;
   mFirstInPage = true;
   // Only the two paged lists refill and speak; elsewhere the page number alone moves.
   if (mMenu == Menu::CheckMount) {
@@ -376,6 +370,7 @@ void MountPanel::TurnPage(int step) {
     fillNoMountEquipInfoList(mNoMountEquipIndex);
     tips();
   }
+  return true;
 }
 
 void MountPanel::OnDoubleTap() {

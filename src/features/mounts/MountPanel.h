@@ -173,7 +173,8 @@ class MountPanel : public shell::SpokenPanel {
   void OnDoubleTap();
   bool OnSwipeLeft2Fingers();
   bool OnSwipeRight2Fingers(bool twoFingers);
-  void TurnPage(int step);
+  // Turns the page by `step`, stopping at either end.
+  bool TurnPage(int step);
   void OnSwipeDown() override;
   void OnStepBack() override;
 

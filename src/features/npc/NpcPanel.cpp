@@ -1,6 +1,7 @@
 #include "features/npc/NpcPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/TTSInfo.h"
@@ -18,6 +19,7 @@
 #include "hub/RecycleEvent.h"
 #include "hub/Speaker.h"
 #include "hub/TaskEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -26,8 +28,7 @@
 namespace npc {
 
 int NpcPanel::PageCount(int count, int col) {
-  if (count <= 0 || col <= 0) return 0;
-  return (count + col - 1) / col;
+  return col <= 0 ? 0 : shell::Pager(count, col).Pages();
 }
 
 int NpcPanel::Col() const {
@@ -263,7 +264,7 @@ void NpcPanel::OnTouchSelect(int idx) {
   tips();
 }
 
-bool NpcPanel::OnListSwipeLeft2Fingers() {
+bool NpcPanel::TurnListPage(int step) {
   int* page = nullptr;
   int pageNum = 0;
   switch (mStage) {
@@ -288,57 +289,12 @@ bool NpcPanel::OnListSwipeLeft2Fingers() {
     default:
       return false;
   }
-  if (*page + 1 >= pageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
-  ++*page;
-  mPageFirstTime = true;
-  if (mStage == Stage::Menu) {
-    mNpcMenuIdx = 0;
-    fillMenus();
-  } else if (mStage == Stage::Map) {
-    mMapIdx = 0;
-    fillMaps();
-  } else {
-    itemIndex() = 0;
-    fillItemStage();
-  }
-  tips();
-  return true;
-}
-
-bool NpcPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  int* page = nullptr;
-  switch (mStage) {
-    case Stage::Menu:
-      page = &mMenuPage;
-      break;
-    case Stage::Map:
-      page = &mMapPage;
-      break;
-    case Stage::DreamTowerRaiding:
-      if (!mCanControl) return false;
-      [[fallthrough]];
-    case Stage::Recycle:
-    case Stage::RecycleRecord:
-    case Stage::DreamPlot:
-    case Stage::DreamTower:
-      page = &mItemPage;
-      break;
-    default:
-      return false;
-  }
-  if (*page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
-  --*page;
+  const std::optional<int> turned = shell::TurnPage(*page, step, pageNum, true);
+  if (!turned) return false;
+  *page = *turned;
   const bool dream = mStage == Stage::DreamPlot || mStage == Stage::DreamTower ||
                      mStage == Stage::DreamTowerRaiding;
-  if (dream)
+  if (step > 0 || dream)
     mPageFirstTime = true;
   else
     mFirstTime = true;
@@ -352,6 +308,17 @@ bool NpcPanel::OnListSwipeRight2Fingers(bool twoFingers) {
     itemIndex() = 0;
     fillItemStage();
   }
+  return true;
+}
+
+bool NpcPanel::OnListSwipeLeft2Fingers() {
+  if (!TurnListPage(+1)) return false;
+  tips();
+  return true;
+}
+
+bool NpcPanel::OnListSwipeRight2Fingers(bool twoFingers) {
+  if (!TurnListPage(-1)) return false;
   // A one-finger swipe before the first bar: the list selects the new page's last bar next and
   // that selection speaks, so the tips are not spoken twice.
   if (twoFingers) tips();

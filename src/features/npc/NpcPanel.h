@@ -210,6 +210,9 @@ class NpcPanel : public shell::SpokenPanel {
   void OnTouchSelect(int idx);
   bool OnListSwipeLeft2Fingers();
   bool OnListSwipeRight2Fingers(bool twoFingers);
+  // Turns the shown list's page by `step` with its sound and refills it; false at either end
+  // or in a stage without a paged list.
+  bool TurnListPage(int step);
   void leavePaging();
   void backToMenu(bool firstTime);
   // Speaks a refusal or result: the repeat counts from its end.

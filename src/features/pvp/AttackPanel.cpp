@@ -1,6 +1,7 @@
 #include "features/pvp/AttackPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/TimeUtil.h"
 #include "app/Utils.h"
@@ -13,6 +14,7 @@
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -266,21 +268,17 @@ void AttackPanel::turnedPage() {
 }
 
 bool AttackPanel::OnSwipeLeft2Fingers() {
-  if (mPage >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   turnedPage();
   return true;
 }
 
 bool AttackPanel::OnSwipeRight2Fingers(bool) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   turnedPage();
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/AudioController.h"
@@ -17,6 +18,7 @@
 #include "hub/IWorld.h"
 #include "hub/MapEvent.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -179,14 +181,13 @@ void BloodyPanel::fillMenu(const std::vector<int>& texts, int index, int level) 
 
 void BloodyPanel::fillPage(const Lines& shown, int& row) {
   const int count = static_cast<int>(shown.size());
-  mPageNum = (count + kPerPage - 1) / kPerPage;
-  if (mPage >= mPageNum) mPage = std::max(mPageNum - 1, 0);
-  const int first = mPage * kPerPage;
-  const int last = std::min(count - 1, first + kPerPage - 1);
-  const int bars = std::max(last - first + 1, 0);
+  const shell::Pager pager(count, kPerPage);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int bars = pager.Size(mPage);
   row = bars == 0 ? 0 : std::clamp(row, 0, bars - 1);
-  mShownLines.assign(shown.begin() + std::min(first, count),
-                     shown.begin() + std::min(first + bars, count));
+  mShownLines.assign(shown.begin() + first, shown.begin() + pager.End(mPage));
   if (mTouchList == nullptr) return;
   mTouchList->Init(bars, row, true, true);
   for (int k = 0; k < bars; ++k) mTouchList->SetLabel(k, mShownLines[k]);
@@ -438,11 +439,9 @@ void BloodyPanel::refillList() {
 }
 
 bool BloodyPanel::OnListSwipeLeft2Fingers() {
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   refillList();
   mFirstInPage = true;
   tips();
@@ -450,11 +449,9 @@ bool BloodyPanel::OnListSwipeLeft2Fingers() {
 }
 
 bool BloodyPanel::OnListSwipeRight2Fingers(bool twoFingers) {
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   refillList();
   mFirstInPage = true;
   if (twoFingers) tips();

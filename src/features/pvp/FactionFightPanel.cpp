@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/VoiceEvent.h"
@@ -21,6 +22,7 @@
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -243,15 +245,9 @@ void FactionFightPanel::OnSelect(int index) {
 
 bool FactionFightPanel::TurnPage(int by, bool speak) {
   if (mMenu != M::MyTeamList && mMenu != M::OtherTeamList) return false;
-  if (by > 0 && mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (by < 0 && mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += by;
+  const std::optional<int> turned = shell::TurnPage(mPage, by, mPageNum);
+  if (!turned) return false;
+  mPage = *turned;
   mTeamListIndex = 0;
   mFristTime = false;
   FillPage();

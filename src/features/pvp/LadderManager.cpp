@@ -9,6 +9,7 @@
 #include "hub/IGuide.h"
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
+#include "shell/Pager.h"
 
 using namespace ladder::msg;
 
@@ -68,7 +69,7 @@ void LadderManager::Init() {
     maxPage = 0;
     return;
   }
-  const int pages = displaySize / pageSize + (displaySize % pageSize != 0 ? 1 : 0);
+  const int pages = shell::Pager(displaySize, pageSize).Pages();
   maxPage = std::max(pages - 1, 0);
 }
 

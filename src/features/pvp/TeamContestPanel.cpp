@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/AudioController.h"
@@ -15,6 +16,7 @@
 #include "hub/ISocial.h"
 #include "hub/ITeam.h"
 #include "hub/OtherRoleCombatParam.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -506,15 +508,9 @@ void TeamContestPanel::OnMatch() {
 // Turns the list's page by one (forwards or back); the prompt is spoken when `speak` is set.
 bool TeamContestPanel::TurnPage(int by, bool speak) {
   if (mTeamContestMenu != S::Season && mTeamContestMenu != S::Record) return false;
-  if (by > 0 && mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (by < 0 && mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += by;
+  const std::optional<int> turned = shell::TurnPage(mPage, by, mPageNum);
+  if (!turned) return false;
+  mPage = *turned;
   mFirstInPage = true;
   (mTeamContestMenu == S::Record ? mRecordIndex : mSeasonIndex) = 0;
   mFirstTimeInTeamContest = false;

@@ -1,6 +1,7 @@
 #include "features/relations/SpousePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/Audio.h"
@@ -14,6 +15,7 @@
 #include "hub/IBag.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -352,15 +354,9 @@ void SpousePanel::OnStepBack() {
 }
 
 bool SpousePanel::turnPage(int step, bool speak) {
-  if (step > 0 && mPage >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += step;
+  const std::optional<int> turned = shell::TurnPage(mPage, step, mPageNum);
+  if (!turned) return false;
+  mPage = *turned;
   mFirstInPage = true;
   if (mMenu == Menu::Record) {
     mrecordIndex = 0;
@@ -410,8 +406,8 @@ void SpousePanel::OnInteractionRecord(const spouse::msg::SInteractionRecord& m) 
   mMenu = Menu::Record;
   mrecordIndex = 0;
   // A page kept from an earlier, longer record starts again at the first.
-  const int col = ListCol();
-  const int pages = (static_cast<int>(minteractionRecordInfolist.size()) + col - 1) / col;
+  const int pages =
+      shell::Pager(static_cast<int>(minteractionRecordInfolist.size()), ListCol()).Pages();
   if (mPage >= pages) mPage = 0;
   fillInteractionRecord(0);
   if (!minteractionTTSlist.empty()) tips();

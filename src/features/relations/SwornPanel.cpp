@@ -1,5 +1,7 @@
 #include "features/relations/SwornPanel.h"
 
+#include <optional>
+
 #include "app/Utils.h"
 #include "config/ItemTables.h"
 #include "config/SocialTables.h"
@@ -9,6 +11,7 @@
 #include "hub/IBag.h"
 #include "hub/INavigation.h"
 #include "hub/SwornEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -445,15 +448,9 @@ void SwornPanel::courageTap() {
 }
 
 bool SwornPanel::turnPage(int step) {
-  if (step > 0 && mPage >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += step;
+  const std::optional<int> turned = shell::TurnPage(mPage, step, mPageNum);
+  if (!turned) return false;
+  mPage = *turned;
   mFirstInPage = true;
   if (mMenu == Menu::SwornSoulCourage) enterCourages(0);
   tips();

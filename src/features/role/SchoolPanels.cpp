@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "features/role/RoleMgr.h"
 #include "hub/RoleEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "ui/GBindings.h"
@@ -84,8 +85,7 @@ void SelectMenpaiPanel::onHide(ui::ViewType) {
 // --- The list ----------------------------------------------------------------------------------
 
 int SelectMenpaiPanel::pageCount() const {
-  const int n = static_cast<int>(mSchools.size());
-  return std::max(1, (n + kPageSize - 1) / kPageSize);
+  return std::max(1, shell::Pager(static_cast<int>(mSchools.size()), kPageSize).Pages());
 }
 
 void SelectMenpaiPanel::clampIndex() {
@@ -102,8 +102,9 @@ const cfg::MenPaiCfg* SelectMenpaiPanel::Selected() const {
 void SelectMenpaiPanel::fillMenu() {
   clampIndex();
   if (mTouchMenu == nullptr) return;
-  const int first = mPage * kPageSize;
-  const int count = std::clamp(static_cast<int>(mSchools.size()) - first, 0, kPageSize);
+  const shell::Pager pager(static_cast<int>(mSchools.size()), kPageSize);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mTouchMenu->Init(count, mMenpaiIndex - first, MENU_LEVEL);
   for (int i = 0; i < count; ++i) {
     const cfg::MenPaiCfg* row = cfg::MenPaiCfg::Get(mSchools[static_cast<std::size_t>(first + i)]);

@@ -28,6 +28,7 @@
 
 #include "app/Utils.h"
 #include "features/skills/KongfuSoulManager.h"
+#include "shell/Pager.h"
 #include "shell/SpokenPanel.h"
 
 namespace skills {
@@ -157,6 +158,8 @@ class KongfuSoulPanel : public shell::SpokenPanel {
   // --- Levels (KongfuSoulPanelMenus.cpp) ----------------------------------------------------
   void OpenLevel(KongfuSoulMenu stage);
   void OpenSoulList();
+  // The souls of the second menu cut into pages.
+  shell::Pager SoulPager() const;
   void FillPage();
   void BuildEntries();
   void ShowEntries();

@@ -1,6 +1,7 @@
 // The kongfu soul panel's levels: their entries, their widgets, the tip of each, the pages of
 // the soul list, the selection and the swipes that go back.
 #include <algorithm>
+#include <optional>
 
 #include "config/Consts.h"
 #include "config/KongfuTables.h"
@@ -10,6 +11,7 @@
 #include "features/skills/KongfuSoulPanel.h"
 #include "hub/IGuide.h"
 #include "hub/ITrade.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -97,11 +99,13 @@ void KongfuSoulPanel::OpenSoulList() {
   tips();
 }
 
+shell::Pager KongfuSoulPanel::SoulPager() const {
+  return shell::Pager(static_cast<int>(mCurrentKongfuSoulList.size()), kPageSize);
+}
+
 // The entries of the current page (the page and the bar brought back into a shorter list).
 void KongfuSoulPanel::FillPage() {
-  const int total = static_cast<int>(mCurrentKongfuSoulList.size());
-  const int pages = (total + kPageSize - 1) / kPageSize;
-  mCurrentPage = std::clamp(mCurrentPage, 0, std::max(0, pages - 1));
+  mCurrentPage = SoulPager().Within(mCurrentPage);
   mFirstTime2 = true;
   mSecondMenuIndex = 0;
   BuildEntries();
@@ -129,12 +133,11 @@ void KongfuSoulPanel::BuildEntries() {
       addId(TTS_DEAL_KONGFUSOUL_EXPLAIN);
       return;
     case Menu::SecondMenu: {
-      const std::size_t first = static_cast<std::size_t>(mCurrentPage * kPageSize);
-      for (std::size_t i = first;
-           i < mCurrentKongfuSoulList.size() && i < first + static_cast<std::size_t>(kPageSize);
-           ++i)
-        add(SoulEntry(*mCurrentKongfuSoulList[i], false),
-            SoulEntry(*mCurrentKongfuSoulList[i], true));
+      const shell::Pager pager = SoulPager();
+      for (int i = pager.First(mCurrentPage); i < pager.End(mCurrentPage); ++i) {
+        const auto& soul = *mCurrentKongfuSoulList[static_cast<std::size_t>(i)];
+        add(SoulEntry(soul, false), SoulEntry(soul, true));
+      }
       return;
     }
     case Menu::ThirdMenu:
@@ -326,14 +329,11 @@ void KongfuSoulPanel::OnSelect(int index) {
 
 bool KongfuSoulPanel::OnSwipeLeft2Fingers() {
   if (menuStage != Menu::SecondMenu || !mCanDouble) return false;
-  const int total = static_cast<int>(mCurrentKongfuSoulList.size());
-  if ((mCurrentPage + 1) * kPageSize >= total) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
+  const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, SoulPager().Pages());
+  if (!next) return false;
   ClearLabels();
   ProjectUtils::PlayAudioTurnPageLeft();
-  ++mCurrentPage;
+  mCurrentPage = *next;
   FillPage();
   tips();
   return true;
@@ -341,13 +341,11 @@ bool KongfuSoulPanel::OnSwipeLeft2Fingers() {
 
 bool KongfuSoulPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (menuStage != Menu::SecondMenu || !mCanDouble) return false;
-  if (mCurrentPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
+  const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, SoulPager().Pages());
+  if (!prev) return false;
   ClearLabels();
   ProjectUtils::PlayAudioTurnPageRight();
-  --mCurrentPage;
+  mCurrentPage = *prev;
   FillPage();
   // A one-finger swipe past the first bar lands on the last bar of the page before.
   if (!twoFingers) mSecondMenuIndex = kPageSize - 1;

@@ -1,6 +1,7 @@
 #include "features/skills/LivingSkillPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "audio/Audio.h"
 #include "audio/AudioController.h"
@@ -23,6 +24,7 @@
 #include "hub/IRole.h"
 #include "shell/ClosedFunction.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -305,10 +307,11 @@ void LivingSkillPanel::EnterSelectNum(int page) {
 // The bars of the current page (the page and the bar brought back into a shorter list).
 void LivingSkillPanel::FillPage() {
   const int total = static_cast<int>(mLivingSillCfgList.size());
-  mPageNum = (total + kPageSize - 1) / kPageSize;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * kPageSize;
-  const int count = std::max(0, std::min(total - first, kPageSize));
+  const shell::Pager pager(total, kPageSize);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mUseIndex = std::clamp(mUseIndex, 0, std::max(0, count - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, mUseIndex, true, true);
@@ -453,11 +456,9 @@ void LivingSkillPanel::OnSelect(int index) {
 
 bool LivingSkillPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::SelectNum) return false;
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mUseIndex = 0;
   FillPage();
@@ -467,11 +468,9 @@ bool LivingSkillPanel::OnSwipeLeft2Fingers() {
 
 bool LivingSkillPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::SelectNum) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mUseIndex = 0;
   FillPage();

@@ -1,6 +1,7 @@
 #include "features/skills/ScripturePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -11,6 +12,7 @@
 #include "features/skills/ScripturePanelTexts.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -197,12 +199,10 @@ int ScripturePanel::Selection() const {
 
 void ScripturePanel::FillPage(const std::vector<std::string>& texts, int page, int& index,
                               int& pageNum) {
-  const int col = ListCol();
-  const int n = static_cast<int>(texts.size());
-  pageNum = n / col + (n % col != 0 ? 1 : 0);
-  const int first = page * col;
-  const int last = std::min(n - 1, first + col - 1);
-  const int shown = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(texts.size()), ListCol());
+  pageNum = pager.Pages();
+  const int first = pager.First(page);
+  const int shown = pager.Size(page);
   // A selection kept from a longer list stays inside this page.
   index = std::clamp(index, 0, std::max(0, shown - 1));
   if (mTouchList == nullptr) return;
@@ -214,15 +214,9 @@ bool ScripturePanel::TurnPage(int step) {
   const bool volumes = mMenu == Menu::Corresponding;
   int& page = volumes ? mWuxueJuanPage : mPage;
   const int pageNum = volumes ? mWuxueJuanPageNum : mPageNum;
-  if (step > 0 && page + 1 >= pageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && page == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  page += step;
+  const std::optional<int> turned = shell::TurnPage(page, step, pageNum);
+  if (!turned) return false;
+  page = *turned;
   mFirstInPage = true;
   switch (mMenu) {
     case Menu::Corresponding:

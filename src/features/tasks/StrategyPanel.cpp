@@ -1,11 +1,13 @@
 #include "features/tasks/StrategyPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "config/TaskEnums.h"
 #include "features/tasks/GuideMgr.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -122,11 +124,10 @@ void StrategyPanel::fillSubCategories() {
 
 template <class Name>
 void StrategyPanel::fillPage(int count, int page, int& index, Name name) {
-  const int col = ListCol();
-  mPageNum = count / col + (count % col != 0 ? 1 : 0);
-  const int first = page * col;
-  const int last = std::min(count - 1, first + col - 1);
-  const int bars = std::max(0, last - first + 1);
+  const shell::Pager pager(count, ListCol());
+  mPageNum = pager.Pages();
+  const int first = pager.First(page);
+  const int bars = pager.Size(page);
   index = Clamp(index, bars);
   if (mTouchList == nullptr) return;
   mTouchList->Init(bars, index, true, true);
@@ -180,15 +181,9 @@ const cfg::StrategyCfg* StrategyPanel::selectedArticle() const {
 bool StrategyPanel::turnPage(int step) {
   const bool categories = mMenu == Menu::Strategy;
   int& page = categories ? mPage2 : mPage;
-  if (step > 0 && page >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && page <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  page += step;
+  const std::optional<int> turned = shell::TurnPage(page, step, mPageNum);
+  if (!turned) return false;
+  page = *turned;
   mFirstInPage = true;
   if (categories) {
     mStrategyIndex = 0;

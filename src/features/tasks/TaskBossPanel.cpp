@@ -1,6 +1,7 @@
 #include "features/tasks/TaskBossPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "features/tasks/TaskBossMgr.h"
 #include "hub/TaskBossEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -125,12 +127,10 @@ void TaskBossPanel::OnTaskBossFinishTimes() {
 }
 
 void TaskBossPanel::fillInit(int index) {
-  const int col = ListCol();
-  const int total = static_cast<int>(mListTXT.size());
-  mPageNum = total / col + (total % col != 0 ? 1 : 0);
-  const int first = mPage * col;
-  const int last = std::min(total - 1, first + col - 1);
-  const int count = std::max(0, last - first + 1);
+  const shell::Pager pager(static_cast<int>(mListTXT.size()), ListCol());
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, index, true, true);
   for (int i = 0; i < count; ++i) mTouchList->SetLabel(i, At(mListTXT, first + i));
@@ -138,11 +138,9 @@ void TaskBossPanel::fillInit(int index) {
 
 bool TaskBossPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::BossList) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mBossListIndex = 0;
   fillInit(0);
   tips();
@@ -151,11 +149,9 @@ bool TaskBossPanel::OnSwipeLeft2Fingers() {
 
 bool TaskBossPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::BossList) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mBossListIndex = 0;
   fillInit(0);
   // A one-finger swipe past the first bar: the list selects the page's last bar and speaks it

@@ -14,6 +14,7 @@
 #include "hub/IRole.h"
 #include "hub/ITasks.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -219,9 +220,10 @@ TaskPanel::Held TaskPanel::checkTasks() {
   const int pos = stayed ? static_cast<int>(it - mListTaskCfgId.begin())
                          : std::clamp(selectedPos, 0, total - 1);
   const int oldPage = mPage;
-  mPage = pos / col;
+  const shell::Pager pager(total, col);
+  mPage = pager.PageOf(pos);
   mTaskIdx = pos % col;
-  mPageNum = (total + col - 1) / col;
+  mPageNum = pager.Pages();
   if (stayed) {
     if (mStage == Stage::Task) fillTasks();
     return Held::Moved;
@@ -263,12 +265,11 @@ void TaskPanel::showTasks() {
 // Shows entries page * c .. min(page * c + c - 1, count - 1); a page or bar past the list is
 // brought back into it.
 void TaskPanel::fillTasks() {
-  const int col = ListCol();
-  const int total = static_cast<int>(mListTaskCfgId.size());
-  mPageNum = (total + col - 1) / col;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * col;
-  const int count = std::clamp(total - first, 0, col);
+  const shell::Pager pager(static_cast<int>(mListTaskCfgId.size()), ListCol());
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int count = pager.Size(mPage);
   mTaskIdx = std::clamp(mTaskIdx, 0, std::max(0, count - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(count, mTaskIdx, true, true);
@@ -511,12 +512,10 @@ void TaskPanel::OnDoubleTap() {
 
 bool TaskPanel::OnListSwipeLeft2Fingers() {
   if (mStage != Stage::Task || checkTasks() == Held::Gone) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
   mTaskIdx = 0;
-  ++mPage;
+  mPage = *next;
   mFirstInPage = true;
   fillTasks();
   tips();
@@ -525,11 +524,9 @@ bool TaskPanel::OnListSwipeLeft2Fingers() {
 
 bool TaskPanel::OnListSwipeRight2Fingers(bool twoFingers) {
   if (mStage != Stage::Task || checkTasks() == Held::Gone) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   // A one-finger swipe past the first bar: the list selects the page's last bar itself and
   // raises its touch select, which speaks.

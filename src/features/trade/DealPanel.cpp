@@ -18,6 +18,7 @@
 #include "hub/DealEvents.h"
 #include "hub/IBag.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
@@ -65,7 +66,7 @@ int DealPanel::DropTypeOf(DealDropTypeMenu kind) {
 }
 
 int DealPanel::PageCount(std::size_t count) {
-  return static_cast<int>(count / kPageSize + (count % kPageSize != 0 ? 1 : 0));
+  return shell::Pager(static_cast<int>(count), kPageSize).Pages();
 }
 
 int DealPanel::Index(DealMenu level) const {

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "features/trade/DealPanel.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 
 namespace trade {
@@ -26,17 +27,6 @@ DealManager& Mgr() {
   return DealManager::Instance();
 }
 
-template <class T>
-std::vector<T> Slice(int page, const std::vector<T>& list) {
-  const std::size_t n = list.size();
-  if (n == 0 || page < 0) return {};
-  const std::size_t start = static_cast<std::size_t>(page) * DealPanel::kPageSize;
-  if (start >= n) return {};
-  const std::size_t end = std::min(n, start + DealPanel::kPageSize);
-  return std::vector<T>(list.begin() + static_cast<std::ptrdiff_t>(start),
-                        list.begin() + static_cast<std::ptrdiff_t>(end));
-}
-
 void Cue(bool left) {
   if (left)
     ProjectUtils::PlayAudioTurnPageLeft();
@@ -50,17 +40,17 @@ void Cue(bool left) {
 
 std::vector<DealPanel::DealPtr> DealPanel::getSomePageDeal(int currentPage,
                                                            const std::vector<DealPtr>& list) {
-  return Slice(currentPage, list);
+  return shell::PageSlice(list, currentPage, kPageSize);
 }
 
 std::vector<DealPanel::RecordPtr> DealPanel::getSomePageRecord(int currentPage,
                                                                const std::vector<RecordPtr>& list) {
-  return Slice(currentPage, list);
+  return shell::PageSlice(list, currentPage, kPageSize);
 }
 
 std::vector<DealPanel::DealGood> DealPanel::getCanDealSomePage(int currentPage,
                                                                const std::vector<DealGood>& list) {
-  return Slice(currentPage, list);
+  return shell::PageSlice(list, currentPage, kPageSize);
 }
 
 int DealPanel::getCurrentMaxPage() const {

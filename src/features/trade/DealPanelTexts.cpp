@@ -34,6 +34,7 @@
 #include "hub/IGuide.h"
 #include "hub/IHome.h"
 #include "hub/ISkills.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -410,10 +411,10 @@ void DealPanel::fill() {
   if (mTouchList == nullptr) return;
   if (pagedByBars()) {
     // The page mCurrentPage of the bars' own pages.
-    const int col = std::max(1, mTouchList->GetCol());
-    mPageNum = (count + col - 1) / col;
-    const int first = mCurrentPage * col;
-    const int shown = std::clamp(count - first, 0, col);
+    const shell::Pager pager(count, std::max(1, mTouchList->GetCol()));
+    mPageNum = pager.Pages();
+    const int first = pager.First(mCurrentPage);
+    const int shown = pager.Size(mCurrentPage);
     mTouchList->Init(shown, Index(menuStage), true, false);
     for (int j = 0; j < shown; ++j)
       mTouchList->SetLabel(j, mListMenuTxt[static_cast<std::size_t>(first + j)]);

@@ -4,6 +4,7 @@
 #include "features/trade/MarketPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -17,6 +18,7 @@
 #include "hub/ITeam.h"
 #include "hub/MapEvent.h"
 #include "hub/MarketEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -202,12 +204,11 @@ void MarketPanel::initHaveSubCategroyMenu() {
 }
 
 int MarketPanel::fillBars(const std::vector<std::string>& labels, int index) {
-  const int n = static_cast<int>(labels.size());
-  const int c = ListCol();
-  mPageNum = n / c + (n % c != 0 ? 1 : 0);
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
-  const int first = mPage * c;
-  const int shown = std::max(0, std::min(n - first, c));
+  const shell::Pager pager(static_cast<int>(labels.size()), ListCol());
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
+  const int first = pager.First(mPage);
+  const int shown = pager.Size(mPage);
   const int selected = std::clamp(index, 0, std::max(0, shown - 1));
   if (mTouchList != nullptr) {
     mTouchList->Init(shown, selected, true, true);
@@ -666,7 +667,9 @@ void MarketPanel::OnTouchSelect(int index) {
 }
 
 bool MarketPanel::turnPage(int step, bool speak) {
-  mPage += step;
+  const std::optional<int> page = shell::TurnPage(mPage, step, mPageNum);
+  if (!page) return false;
+  mPage = *page;
   mFirstInPage = true;
   switch (mMenu) {
     case L::Sell:
@@ -703,19 +706,11 @@ bool MarketPanel::pagedLevel() const {
 
 bool MarketPanel::OnSwipeLeft2Fingers() {
   if (mAwaitMap || !pagedLevel()) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
   return turnPage(1, true);
 }
 
 bool MarketPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mAwaitMap || !pagedLevel()) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
   // One finger past the first bar: the bars select their last bar and that selection speaks.
   return turnPage(-1, twoFingers);
 }

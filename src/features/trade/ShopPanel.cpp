@@ -13,6 +13,7 @@
 #include "features/trade/ShopManager.h"
 #include "hub/IWelfare.h"
 #include "hub/ShopParams.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -288,17 +289,11 @@ int ShopPanel::selectedId() const {
 
 int ShopPanel::getCurrentMaxPage() const {
   if (isRecordKind()) return 1;
-  const int n = static_cast<int>(mCurrentShopCfgIdList.size());
-  return n / kPageSize + (n % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(static_cast<int>(mCurrentShopCfgIdList.size()), kPageSize).Pages();
 }
 
 std::vector<int> ShopPanel::getSomePageContent(int currentPage) const {
-  const int n = static_cast<int>(mCurrentShopCfgIdList.size());
-  const int first = std::max(0, currentPage * kPageSize);
-  std::vector<int> out;
-  for (int i = first; i < n && i < first + kPageSize; ++i)
-    out.push_back(mCurrentShopCfgIdList[static_cast<std::size_t>(i)]);
-  return out;
+  return shell::PageSlice(mCurrentShopCfgIdList, currentPage, kPageSize);
 }
 
 void ShopPanel::buildPageTexts() {

@@ -1,6 +1,7 @@
 #include "features/voice/VoiceReportPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/Utils.h"
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "features/voice/VoiceMsg.h"
 #include "features/voice/VoiceReportMgr.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -318,15 +320,9 @@ void VoiceReportPanel::OnSwipeEnd(const engine::Gesture& g) {
 // The page turns when its reply arrives (OnGetVoiceLog), not here.
 bool VoiceReportPanel::TurnPage(int step) {
   if (mMenu != Menu::Voice) return false;
-  if (step > 0 && mPage + 1 >= Mgr().TotalPage()) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPendingPage = mPage + step;
+  const std::optional<int> page = shell::TurnPage(mPage, step, Mgr().TotalPage());
+  if (!page) return false;
+  mPendingPage = *page;
   Mgr().GetVoiceLog(Mgr().VoiceType(), mPendingPage + 1);
   return true;
 }

@@ -3,6 +3,7 @@
 // replies, and the end of every wait.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
@@ -28,6 +29,7 @@
 #include "hub/ITeam.h"
 #include "hub/ITraining.h"
 #include "hub/IWorld.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchMenu.h"
 
@@ -590,11 +592,9 @@ void InsMainPanel::Refill() {
 bool InsMainPanel::OnSwipeLeft2Fingers() {
   if (mStage != Stage::TeamList && mStage != Stage::InterRecord && mStage != Stage::BattleRecord)
     return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   // The count opens the list only: after a page change its tip comes first.
   mFirstTime = false;
   mFirstInPage = true;
@@ -606,11 +606,9 @@ bool InsMainPanel::OnSwipeLeft2Fingers() {
 bool InsMainPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mStage != Stage::TeamList && mStage != Stage::InterRecord && mStage != Stage::BattleRecord)
     return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstTime = false;
   mFirstInPage = true;
   Refill();

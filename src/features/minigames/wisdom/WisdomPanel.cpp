@@ -1,6 +1,7 @@
 #include "features/minigames/wisdom/WisdomPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -13,6 +14,7 @@
 #include "hub/IBag.h"
 #include "hub/INavigation.h"
 #include "hub/MapEvent.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -243,16 +245,19 @@ bool WisdomPanel::BuildBookLines(int category, bool tellEmpty) {
   return false;
 }
 
+shell::Pager WisdomPanel::BookPager() const {
+  return shell::Pager(static_cast<int>(mBookText.size()), ListCol());
+}
+
 void WisdomPanel::FillBookPage() {
-  const int col = ListCol();
-  const int onPage = std::min(col, static_cast<int>(mBookText.size()) - mPage * col);
+  const int onPage = BookPager().Size(mPage);
   if (onPage < 1) mPage = 0;
-  mBookIndex = std::clamp(mBookIndex, 0, std::max(0, std::min(col, onPage) - 1));
+  mBookIndex = std::clamp(mBookIndex, 0, std::max(0, onPage - 1));
   mPageNum = FillListPage(mBookText, mPage, mBookIndex);
 }
 
 const WisdomPanel::BookInfo* WisdomPanel::SelectedBook() const {
-  const int at = mPage * ListCol() + mBookIndex;
+  const int at = BookPager().EntryOf(mPage, mBookIndex);
   if (at < 0 || at >= static_cast<int>(mBookList.size())) return nullptr;
   return &mBookList[static_cast<std::size_t>(at)];
 }
@@ -271,15 +276,9 @@ void WisdomPanel::BackToBooks() {
 
 bool WisdomPanel::TurnPage(int step, bool speak) {
   if (mMenu != Menu::InBook) return false;
-  if (step > 0 && mPage >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += step;
+  const std::optional<int> page = shell::TurnPage(mPage, step, mPageNum);
+  if (!page) return false;
+  mPage = *page;
   mFirstInPage = true;
   mBookIndex = 0;
   BuildBookLines(mCategory);
@@ -640,7 +639,7 @@ void WisdomPanel::tips() {
         text = ProjectUtils::GetPageTips(mPage) + ",";
         mFirstInPage = false;
       }
-      text += At(mBookTts, mPage * ListCol() + mBookIndex);
+      text += At(mBookTts, BookPager().EntryOf(mPage, mBookIndex));
       break;
     case Menu::CaoZuoBook:
       if (mCaoZuoTypeIndex >= 0 && mCaoZuoTypeIndex < static_cast<int>(mCaoZuoTypeList.size())) {

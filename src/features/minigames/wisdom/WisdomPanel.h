@@ -25,6 +25,7 @@
 
 #include "app/Utils.h"
 #include "features/minigames/wisdom/WisdomMsg.h"
+#include "shell/Pager.h"
 #include "shell/SpokenPanel.h"
 
 namespace minigames {
@@ -145,6 +146,8 @@ class WisdomPanel : public shell::SpokenPanel {
   // Builds the book lines and the book list of `category`; false without books (9211 spoken
   // unless told not to).
   bool BuildBookLines(int category, bool tellEmpty = true);
+  // The book lines cut into the bar list's pages.
+  shell::Pager BookPager() const;
   void FillBookPage();
   // Back to the book list at the selected bar, or to the category menu when it emptied.
   void BackToBooks();

@@ -1,6 +1,7 @@
 #include "features/minigames/wishingwell/WishingWellPanel.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ItemTables.h"
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "features/minigames/wishingwell/WishingWellMgr.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -394,15 +396,9 @@ void WishingWellPanel::OnSWishingWellChouqu(const SWishingWellChouQu& msg) {
 
 bool WishingWellPanel::TurnPage(int step) {
   if (ListLines().empty()) return false;
-  if (step > 0 && mPage >= mPageNum - 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mPage += step;
+  const std::optional<int> turned = shell::TurnPage(mPage, step, mPageNum);
+  if (!turned) return false;
+  mPage = *turned;
   *Selection() = 0;
   FillPage();
   return true;

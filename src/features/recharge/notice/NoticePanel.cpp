@@ -1,12 +1,14 @@
 #include "features/recharge/notice/NoticePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
 #include "engine/Text.h"
 #include "features/recharge/notice/NoticeManager.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -100,10 +102,10 @@ void NoticePanel::tips() {
     SpeakTip(Utils::GetTTSText(NO_NOTICE));
     return;
   }
-  const int count = Count();
+  const shell::Pager pager(Count(), kPer);
   std::string text;
-  const int pageNum = (count - 1) / kPer + 1;
-  const int page = mlistIndex / kPer + 1;
+  const int pageNum = pager.Pages();
+  const int page = pager.PageOf(mlistIndex) + 1;
   if (mFirstTime) {
     mFirstTime = false;
     text = Utils::GetTTSText(TTS_INTRO) + "," +
@@ -120,19 +122,23 @@ void NoticePanel::tips() {
 }
 
 void NoticePanel::OnSelect(int index) {
-  const int next = mlistIndex / kPer * kPer + index;
-  if (next / kPer != mlistIndex / kPer) ttsPageInfo = true;
+  const shell::Pager pager(Count(), kPer);
+  const int next = pager.EntryOf(pager.PageOf(mlistIndex), index);
+  if (pager.PageOf(next) != pager.PageOf(mlistIndex)) ttsPageInfo = true;
   mlistIndex = next;
   tips();
 }
 
 bool NoticePanel::OnSwipeLeft2Fingers() {
   ttsPageInfo = true;
-  if (!KeepInside() || mlistIndex / kPer >= (Count() - 1) / kPer) {
+  if (!KeepInside()) {
     ProjectUtils::AlreadyLastPage();
     return false;
   }
-  mlistIndex = mlistIndex / kPer * kPer + kPer;
+  const shell::Pager pager(Count(), kPer);
+  const std::optional<int> next = shell::TurnPage(pager.PageOf(mlistIndex), +1, pager.Pages());
+  if (!next) return false;
+  mlistIndex = pager.First(*next);
   fill();
   tips();
   return true;
@@ -141,11 +147,10 @@ bool NoticePanel::OnSwipeLeft2Fingers() {
 bool NoticePanel::OnSwipeRight2Fingers(bool twoFingers) {
   ttsPageInfo = true;
   KeepInside();
-  if (mlistIndex < kPer) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  mlistIndex = mlistIndex / kPer * kPer - kPer;
+  const shell::Pager pager(Count(), kPer);
+  const std::optional<int> prev = shell::TurnPage(pager.PageOf(mlistIndex), -1, pager.Pages());
+  if (!prev) return false;
+  mlistIndex = pager.First(*prev);
   fill();
   if (twoFingers) tips();
   return true;

@@ -1,6 +1,7 @@
 #include "features/recharge/welfare/AccCostPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/ItemTables.h"
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "features/recharge/welfare/AccCostManager.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -74,14 +76,16 @@ void AccCostPanel::onHide(ui::ViewType) {
 
 void AccCostPanel::Rebuild() {
   mAccCosts = AccCostManager::Instance().SortedGrades();
-  mPageNum = (Count() + kPerPage - 1) / kPerPage;
-  mPage = std::clamp(mPage, 0, std::max(0, mPageNum - 1));
+  const shell::Pager pager(Count(), kPerPage);
+  mPageNum = pager.Pages();
+  mPage = pager.Within(mPage);
   fillInit(mMenuIndex);
 }
 
 void AccCostPanel::fillInit(int index) {
-  const int first = mPage * kPerPage;
-  const int size = std::max(0, std::min(kPerPage, Count() - first));
+  const shell::Pager pager(Count(), kPerPage);
+  const int first = pager.First(mPage);
+  const int size = pager.Size(mPage);
   mMenuIndex = std::clamp(index, 0, std::max(0, size - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(size, mMenuIndex, true, true);
@@ -157,11 +161,9 @@ void AccCostPanel::OnTouchSelect(int index) {
 
 bool AccCostPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mFirstInAccCost = false;
   fillInit(0);
@@ -171,11 +173,9 @@ bool AccCostPanel::OnSwipeLeft2Fingers() {
 
 bool AccCostPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mFirstInAccCost = false;
   fillInit(0);

@@ -1,10 +1,12 @@
 #include "features/recharge/welfare/ActivityNoticePanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/RechargeTables.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -119,10 +121,10 @@ void ActivityNoticePanel::ShowList(Menu menu) {
 
 void ActivityNoticePanel::fillList(int index) {
   const std::vector<Line>& lines = Current();
-  const int n = static_cast<int>(lines.size());
-  mPageNum = (n + kPerPage - 1) / kPerPage;
-  const int first = mPage * kPerPage;
-  const int size = std::max(0, std::min(kPerPage, n - first));
+  const shell::Pager pager(static_cast<int>(lines.size()), kPerPage);
+  mPageNum = pager.Pages();
+  const int first = pager.First(mPage);
+  const int size = pager.Size(mPage);
   CurrentIndex() = std::clamp(index, 0, std::max(0, size - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(size, CurrentIndex(), true, true);
@@ -150,11 +152,9 @@ void ActivityNoticePanel::OnTouchSelect(int index) {
 
 bool ActivityNoticePanel::OnSwipeLeft2Fingers() {
   if (mMenu == Menu::Menu) return false;
-  if (mPage + 1 >= mPageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   fillList(0);
   tips();
@@ -163,11 +163,9 @@ bool ActivityNoticePanel::OnSwipeLeft2Fingers() {
 
 bool ActivityNoticePanel::OnSwipeRight2Fingers() {
   if (mMenu == Menu::Menu) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   fillList(0);
   tips();

@@ -1,8 +1,10 @@
 #include "features/recharge/welfare/WelfareListPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Log.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/ViewManager.h"
@@ -39,8 +41,9 @@ void WelfareListPanel::Present(std::vector<Entry> entries) {
 }
 
 void WelfareListPanel::Fill() {
-  const int first = mPage * kPerPage;
-  const int size = std::clamp(Count() - first, 0, kPerPage);
+  const shell::Pager pager(Count(), kPerPage);
+  const int first = pager.First(mPage);
+  const int size = pager.Size(mPage);
   mIndex = std::clamp(mIndex, 0, std::max(0, size - 1));
   if (mTouchList == nullptr) return;
   mTouchList->Init(size, mIndex, true, false);
@@ -72,12 +75,9 @@ void WelfareListPanel::OnSelect(int index) {
 
 bool WelfareListPanel::NextPage() {
   if (!mBrowsing) return false;
-  if (mPage + 1 >= PageCount()) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, PageCount(), true);
+  if (!next) return false;
+  mPage = *next;
   mIndex = 0;
   mPageTip = true;
   Fill();
@@ -87,12 +87,9 @@ bool WelfareListPanel::NextPage() {
 
 bool WelfareListPanel::PrevPage(bool twoFingers) {
   if (!mBrowsing) return false;
-  if (mPage == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, PageCount(), true);
+  if (!prev) return false;
+  mPage = *prev;
   mIndex = 0;
   mPageTip = true;
   Fill();

@@ -10,9 +10,11 @@
 //
 // Main thread only.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "shell/Pager.h"
 #include "shell/SpokenPanel.h"
 
 namespace recharge {
@@ -34,7 +36,7 @@ class WelfareListPanel : public shell::SpokenPanel {
   int At() const { return mPage * kPerPage + mIndex; }
   const std::vector<Entry>& Entries() const { return mEntries; }
   // Pages of `entries` entries: at least one, ten a page.
-  static int PagesOf(int entries) { return entries <= 0 ? 1 : (entries + kPerPage - 1) / kPerPage; }
+  static int PagesOf(int entries) { return std::max(1, shell::Pager(entries, kPerPage).Pages()); }
 
  protected:
   explicit WelfareListPanel(const char* name) : mName(name) {}

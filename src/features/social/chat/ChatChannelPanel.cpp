@@ -17,6 +17,7 @@
 #include "features/social/friends/FriendEvent.h"
 #include "features/social/team/TeamEvent.h"
 #include "features/social/team/TeamMsg.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -162,10 +163,10 @@ void ChatChannelPanel::showList() {
   if (mTouchList == nullptr) return;
   // Outside a channel the list is empty: no bar of an earlier channel stays.
   const auto& list = getChatList();
-  const int n = static_cast<int>(list.size());
   mPageIndex = std::clamp(mPageIndex, 0, std::max(0, getTotalPageIndex()));
-  const int first = mPageIndex * CHAT_PER_PAGE;
-  const int count = std::clamp(n - first, 0, CHAT_PER_PAGE);
+  const shell::Pager pager(static_cast<int>(list.size()), CHAT_PER_PAGE);
+  const int first = pager.First(mPageIndex);
+  const int count = pager.Size(mPageIndex);
   // The bar stays where the page still has one; a shorter page pulls it back to its last.
   mListIndex = std::clamp(mListIndex, 0, std::max(0, count - 1));
   mTouchList->Init(count, mListIndex, true, false);

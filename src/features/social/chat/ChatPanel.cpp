@@ -1,6 +1,7 @@
 #include "features/social/chat/ChatPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -12,6 +13,7 @@
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "shell/ClosedFunction.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -174,8 +176,9 @@ void ChatPanel::fill() {
   if (mStage == Stage::worldRoomList) {
     const int count = WorldRoomCount();
     mlistIndex = Within(mlistIndex, count);
-    const int first = mlistIndex / LIST_NUM_PER_PAGE * LIST_NUM_PER_PAGE;
-    const int shown = std::min(LIST_NUM_PER_PAGE, count - first);
+    const shell::Pager pager(count, LIST_NUM_PER_PAGE);
+    const int first = pager.First(pager.PageOf(mlistIndex));
+    const int shown = pager.Size(pager.PageOf(mlistIndex));
     if (mTouchList != nullptr) {
       mTouchList->Init(shown, mlistIndex - first, true, false);
       for (int i = 0; i < shown; ++i) {
@@ -229,9 +232,10 @@ void ChatPanel::tips() {
       SpeakTip(T(WORLD_ROOM) + "," + T(CHAT_NOT_OPEN));
       return;
     }
-    const int page = mlistIndex / LIST_NUM_PER_PAGE + 1;
+    const shell::Pager pager(count, LIST_NUM_PER_PAGE);
+    const int page = pager.PageOf(mlistIndex) + 1;
     if (first) {
-      const int pages = (count - 1) / LIST_NUM_PER_PAGE + 1;
+      const int pages = pager.Pages();
       text = T(WORLD_ROOM) + "," + T(PAGE_COUNT, {Digits(pages), Digits(page)}) + ",";
     } else if (ttsPageInfo) {
       ttsPageInfo = false;
@@ -273,12 +277,10 @@ void ChatPanel::OnSelect(int index) {
 
 bool ChatPanel::OnSwipeLeft2Fingers() {
   if (mStage == Stage::worldRoomList) {
-    const int page = mlistIndex / LIST_NUM_PER_PAGE;
-    if (page >= (WorldRoomCount() - 1) / LIST_NUM_PER_PAGE) {
-      ProjectUtils::AlreadyLastPage();
-      return false;
-    }
-    mlistIndex = (page + 1) * LIST_NUM_PER_PAGE;
+    const shell::Pager pager(WorldRoomCount(), LIST_NUM_PER_PAGE);
+    const std::optional<int> next = shell::TurnPage(pager.PageOf(mlistIndex), +1, pager.Pages());
+    if (!next) return false;
+    mlistIndex = pager.First(*next);
     ttsPageInfo = true;
   }
   fill();
@@ -288,11 +290,10 @@ bool ChatPanel::OnSwipeLeft2Fingers() {
 
 bool ChatPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mStage == Stage::worldRoomList) {
-    if (mlistIndex < LIST_NUM_PER_PAGE) {
-      ProjectUtils::AlreadyFirstPage();
-      return false;
-    }
-    mlistIndex = (mlistIndex / LIST_NUM_PER_PAGE - 1) * LIST_NUM_PER_PAGE;
+    const shell::Pager pager(WorldRoomCount(), LIST_NUM_PER_PAGE);
+    const std::optional<int> prev = shell::TurnPage(pager.PageOf(mlistIndex), -1, pager.Pages());
+    if (!prev) return false;
+    mlistIndex = pager.First(*prev);
     ttsPageInfo = true;
   }
   fill();

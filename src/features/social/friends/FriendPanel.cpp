@@ -26,6 +26,7 @@
 #include "hub/IRelations.h"
 #include "hub/IRole.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -56,8 +57,7 @@ FriendManager& Mgr() {
 }  // namespace
 
 int FriendPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 std::string FriendPanel::InfoText() const {

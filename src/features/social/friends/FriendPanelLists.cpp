@@ -4,6 +4,7 @@
 // counts and the friend list current while the panel shows.
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "config/Consts.h"
@@ -12,6 +13,7 @@
 #include "features/social/friends/FriendPanel.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 
 namespace social {
@@ -83,9 +85,9 @@ void FriendPanel::getPlayerInfo(ListType type) {
   // list) shows the list's last page.
   if (mCurrentPage >= pageMax) mCurrentPage = std::max(0, pageMax - 1);
   if (mCurrentPage < 0) mCurrentPage = 0;
-  const std::size_t first = static_cast<std::size_t>(mCurrentPage) * kPageSize;
-  const std::size_t end = std::min(players.size(), first + kPageSize);
-  for (std::size_t i = first; i < end; ++i) getOnePlayerInfo(*players[i]);
+  const shell::Pager pager(static_cast<int>(players.size()), kPageSize);
+  for (int i = pager.First(mCurrentPage); i < pager.End(mCurrentPage); ++i)
+    getOnePlayerInfo(*players[static_cast<std::size_t>(i)]);
 }
 
 void FriendPanel::resetAllFriendList() {
@@ -121,13 +123,10 @@ int FriendPanel::CurrentListPageMax() const {
 bool FriendPanel::OnSwipeLeft2Fingers() {
   const int pageMax = CurrentListPageMax();
   if (pageMax <= 0) return false;
-  if (mCurrentPage + 1 >= pageMax) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageRight();
+  const std::optional<int> next = shell::TurnPage(mCurrentPage, +1, pageMax, true);
+  if (!next) return false;
   mFirstTime2 = true;
-  ++mCurrentPage;
+  mCurrentPage = *next;
   RebuildPage();
   fill();
   tips();
@@ -137,13 +136,10 @@ bool FriendPanel::OnSwipeLeft2Fingers() {
 bool FriendPanel::OnSwipeRight2Fingers(bool twoFingers) {
   const int pageMax = CurrentListPageMax();
   if (pageMax <= 0) return false;
-  if (mCurrentPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  ProjectUtils::PlayAudioTurnPageLeft();
+  const std::optional<int> prev = shell::TurnPage(mCurrentPage, -1, pageMax, true);
+  if (!prev) return false;
   mFirstTime2 = true;
-  --mCurrentPage;
+  mCurrentPage = *prev;
   RebuildPage();
   fill();
   if (twoFingers) tips();

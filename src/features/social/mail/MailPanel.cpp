@@ -5,6 +5,7 @@
 #include "features/social/mail/MailPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/Utils.h"
 #include "audio/VoiceEvent.h"
@@ -15,6 +16,7 @@
 #include "engine/Text.h"
 #include "features/social/mail/MailEvent.h"
 #include "shell/HintController.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -36,8 +38,7 @@ MailMgr& Mgr() {
 }  // namespace
 
 int MailPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 std::string MailPanel::SpokenText(const std::string& text, const std::string& pinyin) {
@@ -317,11 +318,9 @@ void MailPanel::OnTouchSelect(int inc) {
 
 bool MailPanel::OnSwipeLeft2Fingers() {
   if (mMenu != Menu::Read && mMenu != Menu::UnRead) return false;
-  if (mPageNum <= mPage + 1) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  ++mPage;
+  const std::optional<int> next = shell::TurnPage(mPage, +1, mPageNum);
+  if (!next) return false;
+  mPage = *next;
   mFirstInPage = true;
   mMenuIndex = 0;
   fillInit(0);
@@ -331,11 +330,9 @@ bool MailPanel::OnSwipeLeft2Fingers() {
 
 bool MailPanel::OnSwipeRight2Fingers(bool twoFingers) {
   if (mMenu != Menu::Read && mMenu != Menu::UnRead) return false;
-  if (mPage <= 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
-  --mPage;
+  const std::optional<int> prev = shell::TurnPage(mPage, -1, mPageNum);
+  if (!prev) return false;
+  mPage = *prev;
   mFirstInPage = true;
   mMenuIndex = 0;
   fillInit(0);

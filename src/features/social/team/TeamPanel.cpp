@@ -18,6 +18,7 @@
 #include "hub/IFaction.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -89,15 +90,11 @@ bool TeamPanel::IsSilent(Stage stage) {
 }
 
 int TeamPanel::PageCount(int count) {
-  if (count <= 0) return 0;
-  return count / kPageSize + (count % kPageSize != 0 ? 1 : 0);
+  return shell::Pager(count, kPageSize).Pages();
 }
 
 int TeamPanel::PageEntries(int count, int page) {
-  if (count <= 0 || page < 0) return 0;
-  const int first = page * kPageSize;
-  if (first >= count) return 0;
-  return std::min(count - 1, first + kPageSize - 1) - first + 1;
+  return shell::Pager(count, kPageSize).Size(page);
 }
 
 bool TeamPanel::InSixChapters() {

@@ -20,6 +20,7 @@
 #include "hub/IFaction.h"
 #include "hub/IRole.h"
 #include "hub/ISocial.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/GFeatureBindings.h"
 #include "ui/TouchList.h"
@@ -590,16 +591,10 @@ bool TeamPanel::TurnListPage(int step) {
     default:
       return false;
   }
-  if (step > 0 && *page + 1 >= *pageNum) {
-    ProjectUtils::AlreadyLastPage();
-    return false;
-  }
-  if (step < 0 && *page == 0) {
-    ProjectUtils::AlreadyFirstPage();
-    return false;
-  }
+  const std::optional<int> turned = shell::TurnPage(*page, step, *pageNum);
+  if (!turned) return false;
   *bar = 0;
-  *page += step;
+  *page = *turned;
   mFirstTime = true;
   if (mStage == Stage::Applicant)
     fillApplicants();
