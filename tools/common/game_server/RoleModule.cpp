@@ -109,7 +109,9 @@ class RoleModule final : public FeatureModule,
     core.KeepsFactionIds(*this);
     InstallGrowth(core);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
-    core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
+    Serve<CEnterMap>("EnterMap", [this](GameConnection& c, GameRole& role, const CEnterMap& m) {
+      EnterMap(c, role, m.mapCfgId);
+    });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
     core.On<CEnteredMap>([this](GameConnection& c, const CEnteredMap& m) { EnteredMap(c, m); });
     core.On<CChangePlayerName>(
@@ -315,18 +317,13 @@ class RoleModule final : public FeatureModule,
     core_->Log(line.str());
   }
 
-  void EnterMap(GameConnection& c, std::int32_t mapCfgId) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "EnterMap") + "no role logged in");
-      return;
-    }
-    RolePlace& place = place_.Of(*role);
+  void EnterMap(GameConnection& c, GameRole& role, std::int32_t mapCfgId) {
+    RolePlace& place = place_.Of(role);
     SEnterMap reply;
     reply.result = SEnterMap::Success;
-    if (const std::string why = EntryRefusal(*role, mapCfgId); why.empty()) {
+    if (const std::string why = EntryRefusal(role, mapCfgId); why.empty()) {
       place = BirthPoint(mapCfgId);
-      Placed(*role);
+      Placed(role);
       core_->Changed(GameCore::Write::Now);
     } else {
       core_->Log(Head(c, "EnterMap") + "map " + std::to_string(mapCfgId) + " refused: " + why +
