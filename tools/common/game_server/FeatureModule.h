@@ -55,8 +55,8 @@ class FeatureModule : public GameModule {
     Listen<M>(method, "refused: no role logged in", std::move(step));
   }
 
-  // The same for a step that cannot be refused, with a request before the role's login logged
-  // as Role logs it.
+  // The same, with a request before the role's login logged as Role logs it ("no role logged
+  // in", not as a refusal).
   template <class M, class Module>
   void Serve(const char* method, void (Module::*step)(GameConnection&, GameRole&, const M&)) {
     Serve<M>(method, Bound<M>(step));
