@@ -91,23 +91,24 @@ class ActivityModule final : public FeatureModule {
         core_->Send(c, festival);
       }
     });
-    core.On<CGetActivityTreasureHunt>(
-        [this](GameConnection& c, const CGetActivityTreasureHunt&) { Hunt(c); });
-    core.On<CTreasureHuntDraw>(
-        [this](GameConnection& c, const CTreasureHuntDraw& m) { Draw(c, m.activityId); });
-    core.On<CGetTreasureHuntRank>(
-        [this](GameConnection& c, const CGetTreasureHuntRank&) { Rank(c); });
+    Serve<CGetActivityTreasureHunt>("Hunt", &ActivityModule::Hunt);
+    Serve<CTreasureHuntDraw>("Draw",
+                             [this](GameConnection& c, GameRole& role, const CTreasureHuntDraw& m) {
+                               Draw(c, role, m.activityId);
+                             });
+    Serve<CGetTreasureHuntRank>("Rank", &ActivityModule::Rank);
     core.On<CGetActivityInvite>([this](GameConnection& c, const CGetActivityInvite&) {
       SGetActivityInvite reply;
       if (!invites_.empty()) reply.activityIdList = {invites_.begin()->first};
       core_->Send(c, reply);
     });
-    core.On<CGetActivityInviteInfo>([this](GameConnection& c, const CGetActivityInviteInfo& m) {
-      InviteInfo(c, m.activityId);
-    });
-    core.On<CActivityInviteReceiveReward>(
-        [this](GameConnection& c, const CActivityInviteReceiveReward& m) {
-          Claim(c, m.activityId);
+    Serve<CGetActivityInviteInfo>(
+        "InviteInfo", [this](GameConnection& c, GameRole& role, const CGetActivityInviteInfo& m) {
+          InviteInfo(c, role, m.activityId);
+        });
+    Serve<CActivityInviteReceiveReward>(
+        "Claim", [this](GameConnection& c, GameRole& role, const CActivityInviteReceiveReward& m) {
+          Claim(c, role, m.activityId);
         });
   }
 
@@ -149,13 +150,11 @@ class ActivityModule final : public FeatureModule {
     return out;
   }
 
-  void Hunt(GameConnection& c) {
-    GameRole* role = Role(c, "Hunt");
-    if (role == nullptr) return;
+  void Hunt(GameConnection& c, GameRole& role, const CGetActivityTreasureHunt&) {
     SGetActivityTreasureHunt reply;
     reply.openState = !hunts_.empty() && !pools_.empty();
     if (reply.openState) {
-      const ActivityState& s = state_.Of(*role);
+      const ActivityState& s = state_.Of(role);
       reply.activityId = hunts_.begin()->first;
       reply.roundsCount = s.round;
       reply.lotteryRecord = s.draws;
@@ -164,10 +163,8 @@ class ActivityModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Draw(GameConnection& c, std::int32_t activityId) {
-    GameRole* role = Role(c, "Draw");
-    if (role == nullptr) return;
-    ActivityState& s = state_.Of(*role);
+  void Draw(GameConnection& c, GameRole& role, std::int32_t activityId) {
+    ActivityState& s = state_.Of(role);
     STreasureHuntDraw reply;
     reply.roundsCount = s.round;
     reply.lotteryRecord = s.draws;
@@ -184,14 +181,14 @@ class ActivityModule final : public FeatureModule {
     });
     if (next == pools.end()) return refuse("no prize left in round " + std::to_string(s.round));
     std::string why;
-    if (!core_->TakeItems(c, *role, {{hunt->second.costItemId, hunt->second.costItemNum}}, &why))
+    if (!core_->TakeItems(c, role, {{hunt->second.costItemId, hunt->second.costItemNum}}, &why))
       return refuse("the cost is not paid: " + why);
     const cfg::ActivityTreasureHuntingCfg& pool = **next;
     ++s.draws[pool.index];
     s.score += kScorePerDraw;
     if (const auto prizes = Utils::GetArrayStringToDic(pool.itemReward)) {
       const std::map<std::int32_t, std::int32_t> items(prizes->begin(), prizes->end());
-      if (!core_->GiveItems(c, *role, items, &why))
+      if (!core_->GiveItems(c, role, items, &why))
         core_->Log(Head(c, "Draw") + "the prize is not given: " + why);
     }
     const bool drawnOut = std::all_of(pools.begin(), pools.end(), [&](const auto* p) {
@@ -214,13 +211,11 @@ class ActivityModule final : public FeatureModule {
                (drawnOut ? ", the round is renewed" : ""));
   }
 
-  void Rank(GameConnection& c) {
-    GameRole* role = Role(c, "Rank");
-    if (role == nullptr) return;
+  void Rank(GameConnection& c, GameRole& role, const CGetTreasureHuntRank&) {
     std::vector<TreasureHuntRankInfo> ranks = {{"萧远", "xiao1 yuan3", 30},
                                                {"顾长风", "gu4 chang2 feng1", 20}};
-    const std::int32_t score = state_.Of(*role).score;
-    if (score > 0) ranks.push_back({role->name, "", score});
+    const std::int32_t score = state_.Of(role).score;
+    if (score > 0) ranks.push_back({role.name, "", score});
     std::stable_sort(ranks.begin(), ranks.end(),
                      [](const auto& a, const auto& b) { return a.score > b.score; });
     SGetTreasureHuntRank reply;
@@ -238,15 +233,13 @@ class ActivityModule final : public FeatureModule {
     return keys;
   }
 
-  void InviteInfo(GameConnection& c, std::int32_t activityId) {
-    GameRole* role = Role(c, "InviteInfo");
-    if (role == nullptr) return;
-    const ActivityState& s = state_.Of(*role);
+  void InviteInfo(GameConnection& c, GameRole& role, std::int32_t activityId) {
+    const ActivityState& s = state_.Of(role);
     SGetActivityInviteInfo reply;
     reply.activityId = activityId;
     reply.inviteCount = kInvited;
     reply.receiveRewardList = s.claimed;
-    reply.shareAppUrl = "https://invite.example/join?role=" + std::to_string(role->roleId);
+    reply.shareAppUrl = "https://invite.example/join?role=" + std::to_string(role.roleId);
     reply.currentReward = -1;
     for (const std::int32_t key : KeysOf(activityId))
       if (std::find(s.claimed.begin(), s.claimed.end(), key) == s.claimed.end()) {
@@ -256,10 +249,8 @@ class ActivityModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Claim(GameConnection& c, std::int32_t activityId) {
-    GameRole* role = Role(c, "Claim");
-    if (role == nullptr) return;
-    ActivityState& s = state_.Of(*role);
+  void Claim(GameConnection& c, GameRole& role, std::int32_t activityId) {
+    ActivityState& s = state_.Of(role);
     SActivityInviteReceiveReward reply;
     reply.activityId = activityId;
     for (const std::int32_t key : KeysOf(activityId))

@@ -176,15 +176,15 @@ class ArenaModule final : public FeatureModule {
       if (battle == kArenaBattle) ArenaWon(c, role);
       if (battle == kLadderBattle) LadderWon(c, role);
     });
-    core.On<CEnterBloody>([this](GameConnection& c, const CEnterBloody&) { Enter(c); });
-    core.On<CLeaveBloody>([this](GameConnection& c, const CLeaveBloody&) { Leave(c); });
+    Serve<CEnterBloody>("Enter", &ArenaModule::Enter);
+    Serve<CLeaveBloody>("Leave", &ArenaModule::Leave);
     core.On<CInBloody>([this](GameConnection& c, const CInBloody&) {
       core_->Log(Head(c, "InBloody") + "the panel is open");
     });
     core.On<COutBloody>([this](GameConnection& c, const COutBloody&) {
       core_->Log(Head(c, "OutBloody") + "the panel is closed");
     });
-    core.On<CBloodyAutoMatch>([this](GameConnection& c, const CBloodyAutoMatch&) { Match(c); });
+    Serve<CBloodyAutoMatch>("Match", &ArenaModule::Match);
     core.On<CCancelBloodyAutoMatch>([this](GameConnection& c, const CCancelBloodyAutoMatch&) {
       core_->Send(c, SCancelBloodyAutoMatch{});
     });
@@ -199,13 +199,10 @@ class ArenaModule final : public FeatureModule {
       r.listBloodyRankRoleInfo = {Opponent(true).oppRoleInfo};
       core_->Send(c, r);
     });
-    core.On<CCheckBloodyMyRank>(
-        [this](GameConnection& c, const CCheckBloodyMyRank&) { MyRank(c); });
-    core.On<CCheckBloodyMyWinRate>(
-        [this](GameConnection& c, const CCheckBloodyMyWinRate&) { MyWinRate(c); });
-    core.On<CCheckBloodyXianshiTask>(
-        [this](GameConnection& c, const CCheckBloodyXianshiTask&) { Tasks(c); });
-    core.On<CGetBloodyReward>([this](GameConnection& c, const CGetBloodyReward& m) { Take(c, m); });
+    Serve<CCheckBloodyMyRank>("MyRank", &ArenaModule::MyRank);
+    Serve<CCheckBloodyMyWinRate>("MyWinRate", &ArenaModule::MyWinRate);
+    Serve<CCheckBloodyXianshiTask>("Tasks", &ArenaModule::Tasks);
+    Serve<CGetBloodyReward>("Take", &ArenaModule::Take);
     core.On<CCheckBloodyFactionPointRank>(
         [this](GameConnection& c, const CCheckBloodyFactionPointRank&) { Factions(c); });
     core.On<CCheckBloodyOtherRank>([this](GameConnection& c, const CCheckBloodyOtherRank&) {
@@ -219,16 +216,16 @@ class ArenaModule final : public FeatureModule {
       core_->Log(Head(c, "Chat") + "a clip for the sample opponent, who does not listen");
     });
     core.On<CBloodyRewardTipsFinished>([](GameConnection&, const CBloodyRewardTipsFinished&) {});
-    core.On<CLadderMy>([this](GameConnection& c, const CLadderMy&) { LadderMy(c); });
-    core.On<CSearchOpponents>([this](GameConnection& c, const CSearchOpponents&) { Search(c); });
-    core.On<CBeginLadderBattle>(
-        [this](GameConnection& c, const CBeginLadderBattle& m) { Challenge(c, m.ladderRank); });
+    Serve<CLadderMy>("LadderMy", &ArenaModule::LadderMy);
+    Serve<CSearchOpponents>("Search", &ArenaModule::Search);
+    Serve<CBeginLadderBattle>(
+        "Challenge", [this](GameConnection& c, GameRole& role, const CBeginLadderBattle& m) {
+          Challenge(c, role, m.ladderRank);
+        });
     core.On<CLadderRewardList>([this](GameConnection& c, const CLadderRewardList&) { Rewards(c); });
-    core.On<CLadderRank>([this](GameConnection& c, const CLadderRank&) {
-      GameRole* role = Role(c, "LadderRank");
-      if (role == nullptr) return;
+    Serve<CLadderRank>("LadderRank", [this](GameConnection& c, GameRole& role, const CLadderRank&) {
       SLadderRank r;
-      r.infos = OpponentsAbove(state_.Of(*role).ladderRank);
+      r.infos = OpponentsAbove(state_.Of(role).ladderRank);
       core_->Send(c, r);
     });
   }
@@ -273,15 +270,13 @@ class ArenaModule final : public FeatureModule {
     core_->Send(c, left);
   }
 
-  void Enter(GameConnection& c) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
+  void Enter(GameConnection& c, GameRole& role, const CEnterBloody&) {
     std::string why;
     SEnterBloody answer;
-    if (!maps_.FunctionOpen(*role, kArenaFunction)) {
+    if (!maps_.FunctionOpen(role, kArenaFunction)) {
       why = "function 36 is not open to the role";
       core_->Send(c, answer);
-    } else if (maps_.Enter(c, *role, arenaMap_, answer, &why)) {
+    } else if (maps_.Enter(c, role, arenaMap_, answer, &why)) {
       core_->Log(Head(c, "Enter") + "to the arena map " + std::to_string(arenaMap_));
       return;
     } else {
@@ -290,21 +285,17 @@ class ArenaModule final : public FeatureModule {
     core_->Log(Head(c, "Enter") + "refused: " + why);
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
+  void Leave(GameConnection& c, GameRole& role, const CLeaveBloody&) {
     std::string why;
-    if (maps_.Leave(c, *role, arenaMap_, SLeaveBloody{}, &why))
+    if (maps_.Leave(c, role, arenaMap_, SLeaveBloody{}, &why))
       core_->Log(Head(c, "Leave") + "back from the arena");
     else
       core_->Log(Head(c, "Leave") + "refused: " + why);
   }
 
-  void Match(GameConnection& c) {
-    GameRole* role = Role(c, "Match");
-    if (role == nullptr) return;
+  void Match(GameConnection& c, GameRole& role, const CBloodyAutoMatch&) {
     SBloodyAutoMatch answer;
-    if (!maps_.FunctionOpen(*role, kArenaFunction)) {
+    if (!maps_.FunctionOpen(role, kArenaFunction)) {
       answer.result = SBloodyAutoMatch::NotOpen;
       core_->Send(c, answer);
       core_->Log(Head(c, "Match") + "refused: the arena is closed to the role");
@@ -313,7 +304,7 @@ class ArenaModule final : public FeatureModule {
     core_->Send(c, answer);
     core_->Send(c, SBloodyMatchSucceed{});
     std::string why;
-    if (!core_->StartBattle(c, *role, kArenaBattle, &why)) {
+    if (!core_->StartBattle(c, role, kArenaBattle, &why)) {
       core_->Log(Head(c, "Match") + "no battle: " + why);
       return;
     }
@@ -351,10 +342,8 @@ class ArenaModule final : public FeatureModule {
     core_->Log(Head(c, "ArenaWon") + "points " + std::to_string(s.point));
   }
 
-  void MyRank(GameConnection& c) {
-    GameRole* role = Role(c, "MyRank");
-    if (role == nullptr) return;
-    const ArenaState& s = state_.Of(*role);
+  void MyRank(GameConnection& c, GameRole& role, const CCheckBloodyMyRank&) {
+    const ArenaState& s = state_.Of(role);
     SCheckBloodyMyRank r;
     r.numseason = 1;
     r.currank = s.tier;
@@ -364,10 +353,8 @@ class ArenaModule final : public FeatureModule {
     core_->Send(c, r);
   }
 
-  void MyWinRate(GameConnection& c) {
-    GameRole* role = Role(c, "MyWinRate");
-    if (role == nullptr) return;
-    const ArenaState& s = state_.Of(*role);
+  void MyWinRate(GameConnection& c, GameRole& role, const CCheckBloodyMyWinRate&) {
+    const ArenaState& s = state_.Of(role);
     SCheckBloodyMyWinRate r;
     r.seasonwinrate = s.battles > 0 ? s.wins * 1000 / s.battles : 0;
     r.allwinrate = r.seasonwinrate;
@@ -385,10 +372,8 @@ class ArenaModule final : public FeatureModule {
     }
   }
 
-  void Tasks(GameConnection& c) {
-    GameRole* role = Role(c, "Tasks");
-    if (role == nullptr) return;
-    const ArenaState& s = state_.Of(*role);
+  void Tasks(GameConnection& c, GameRole& role, const CCheckBloodyXianshiTask&) {
+    const ArenaState& s = state_.Of(role);
     SCheckBloodyXianshiTask r;
     const std::int32_t types[] = {BloodyTaskType::DayBattle, BloodyTaskType::DayWin,
                                   BloodyTaskType::SeasonDuanwei};
@@ -403,10 +388,8 @@ class ArenaModule final : public FeatureModule {
     core_->Send(c, r);
   }
 
-  void Take(GameConnection& c, const CGetBloodyReward& m) {
-    GameRole* role = Role(c, "Take");
-    if (role == nullptr) return;
-    ArenaState& s = state_.Of(*role);
+  void Take(GameConnection& c, GameRole& role, const CGetBloodyReward& m) {
+    ArenaState& s = state_.Of(role);
     SGetBloodyReward r;
     const bool taken =
         std::find(s.tasksTaken.begin(), s.tasksTaken.end(), m.id) != s.tasksTaken.end();
@@ -438,10 +421,8 @@ class ArenaModule final : public FeatureModule {
     core_->Send(c, r);
   }
 
-  void LadderMy(GameConnection& c) {
-    GameRole* role = Role(c, "LadderMy");
-    if (role == nullptr) return;
-    const ArenaState& s = state_.Of(*role);
+  void LadderMy(GameConnection& c, GameRole& role, const CLadderMy&) {
+    const ArenaState& s = state_.Of(role);
     SLadderMy r;
     r.rank = s.ladderRank;
     r.times = s.ladderTimes;
@@ -459,24 +440,20 @@ class ArenaModule final : public FeatureModule {
     core_->Send(c, r);
   }
 
-  void Search(GameConnection& c) {
-    GameRole* role = Role(c, "Search");
-    if (role == nullptr) return;
+  void Search(GameConnection& c, GameRole& role, const CSearchOpponents&) {
     SSearchOpponents r;
-    r.opponents = OpponentsAbove(state_.Of(*role).ladderRank);
+    r.opponents = OpponentsAbove(state_.Of(role).ladderRank);
     core_->Send(c, r);
   }
 
-  void Challenge(GameConnection& c, std::int32_t rank) {
-    GameRole* role = Role(c, "Challenge");
-    if (role == nullptr) return;
-    ArenaState& s = state_.Of(*role);
+  void Challenge(GameConnection& c, GameRole& role, std::int32_t rank) {
+    ArenaState& s = state_.Of(role);
     SBeginLadderBattle r;
     const auto offered = OpponentsAbove(s.ladderRank);
     const bool known = std::any_of(offered.begin(), offered.end(),
                                    [rank](const LadderPlayerInfoTo& o) { return o.rank == rank; });
     std::string why;
-    if (!maps_.FunctionOpen(*role, kLadderFunction)) {
+    if (!maps_.FunctionOpen(role, kLadderFunction)) {
       r.result = LadderResult::LowLevel;
     } else if (s.ladderTimes < 1) {
       r.result = LadderResult::NoTimes;
@@ -493,7 +470,7 @@ class ArenaModule final : public FeatureModule {
     SLadderTimesChange times;
     times.times = s.ladderTimes;
     core_->Send(c, times);
-    if (!core_->StartBattle(c, *role, kLadderBattle, &why))
+    if (!core_->StartBattle(c, role, kLadderBattle, &why))
       core_->Log(Head(c, "Challenge") + "no battle: " + why);
   }
 

@@ -161,37 +161,37 @@ class ChatModule final : public FeatureModule {
         core_->Send(c, stage);
       }
     });
-    core.On<CChangeFactionChatBannedStage>(
-        [this](GameConnection& c, const CChangeFactionChatBannedStage& m) { Mute(c, m); });
-    core.On<CGetRoomPeople>([this](GameConnection& c, const CGetRoomPeople&) { RoomPeople(c); });
-    core.On<CEnterWorldChatRoom>([this](GameConnection& c, const CEnterWorldChatRoom& m) {
-      EnterRoom<SEnterWorldChatRoom>(c, kWorldRoom, m.roomNum);
-    });
-    core.On<CEnterFactionChatRoom>([this](GameConnection& c, const CEnterFactionChatRoom& m) {
-      EnterRoom<SEnterFactionChatRoom>(c, kFactionRoom, m.roomNum);
-    });
-    core.On<CWorldRoomChat>(
-        [this](GameConnection& c, const CWorldRoomChat& m) { ChatToRoom(c, kWorldRoom, m.url); });
-    core.On<CFactionRoomChat>([this](GameConnection& c, const CFactionRoomChat& m) {
-      ChatToRoom(c, kFactionRoom, m.url);
-    });
-    core.On<CEnterChatChannel>(
-        [this](GameConnection& c, const CEnterChatChannel& m) { EnterChannel(c, m.chatType); });
-    core.On<CChannelChat>(
-        [this](GameConnection& c, const CChannelChat& m) { ChatToChannel(c, m.url); });
-    core.On<CQuitChat>([this](GameConnection& c, const CQuitChat&) { Quit(c); });
-    core.On<CSendPrivateChat>(
-        [this](GameConnection& c, const CSendPrivateChat& m) { SendPrivateChat(c, m); });
+    On<CChangeFactionChatBannedStage>("Mute", &ChatModule::Mute);
+    On<CGetRoomPeople>("RoomPeople", &ChatModule::RoomPeople);
+    On<CEnterWorldChatRoom>(
+        "Enter", [this](GameConnection& c, GameRole& role, const CEnterWorldChatRoom& m) {
+          EnterRoom<SEnterWorldChatRoom>(c, role, kWorldRoom, m.roomNum);
+        });
+    On<CEnterFactionChatRoom>(
+        "Enter", [this](GameConnection& c, GameRole& role, const CEnterFactionChatRoom& m) {
+          EnterRoom<SEnterFactionChatRoom>(c, role, kFactionRoom, m.roomNum);
+        });
+    On<CWorldRoomChat>("ChatToRoom",
+                       [this](GameConnection& c, GameRole& role, const CWorldRoomChat& m) {
+                         ChatToRoom(c, role, kWorldRoom, m.url);
+                       });
+    On<CFactionRoomChat>("ChatToRoom",
+                         [this](GameConnection& c, GameRole& role, const CFactionRoomChat& m) {
+                           ChatToRoom(c, role, kFactionRoom, m.url);
+                         });
+    On<CEnterChatChannel>("Enter",
+                          [this](GameConnection& c, GameRole& role, const CEnterChatChannel& m) {
+                            EnterChannel(c, role, m.chatType);
+                          });
+    On<CChannelChat>("ChatToChannel",
+                     [this](GameConnection& c, GameRole& role, const CChannelChat& m) {
+                       ChatToChannel(c, role, m.url);
+                     });
+    On<CQuitChat>("Quit", &ChatModule::Quit);
+    On<CSendPrivateChat>("SendPrivateChat", &ChatModule::SendPrivateChat);
   }
 
  private:
-  // The role logged in on the connection; none, logged, without one.
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "refused: no role logged in");
-    return role;
-  }
-
   Place PlaceOf(const GameRole& role) const {
     auto it = places_.find(role.roleId);
     return it == places_.end() ? Place{} : it->second;
@@ -271,10 +271,8 @@ class ChatModule final : public FeatureModule {
         std::min<std::int64_t>(stored + Members(chatType, roomNum, factionId), INT32_MAX));
   }
 
-  void RoomPeople(GameConnection& c) {
-    GameRole* role = Role(c, "RoomPeople");
-    if (role == nullptr) return;
-    const std::int32_t factionId = core_->RoleInfos().InfoOf(*role).factionId;
+  void RoomPeople(GameConnection& c, GameRole& role, const CGetRoomPeople&) {
+    const std::int32_t factionId = core_->RoleInfos().InfoOf(role).factionId;
     SGetRoomPeople reply;
     for (std::int32_t n = 1; n <= worldRoomNum_; ++n)
       reply.worldRoom.push_back({n, People(kWorldRoom, n, 0)});
@@ -287,16 +285,14 @@ class ChatModule final : public FeatureModule {
   }
 
   template <class Reply>
-  void EnterRoom(GameConnection& c, std::int32_t chatType, std::int32_t roomNum) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
+  void EnterRoom(GameConnection& c, GameRole& role, std::int32_t chatType, std::int32_t roomNum) {
     const std::string room = PlaceText(chatType, roomNum);
     if (roomNum < 1 || roomNum > RoomCount(chatType)) {
       core_->Log(Head(c, "Enter") + "no " + room + "; ignored");
       return;
     }
     const std::int32_t factionId =
-        chatType == kFactionRoom ? core_->RoleInfos().InfoOf(*role).factionId : 0;
+        chatType == kFactionRoom ? core_->RoleInfos().InfoOf(role).factionId : 0;
     auto stored = rooms_.find({chatType, roomNum});
     Reply reply;
     reply.roomNum = roomNum;
@@ -312,7 +308,7 @@ class ChatModule final : public FeatureModule {
       core_->Log(Head(c, "Enter") + room + " is full");
       return;
     }
-    places_[role->roleId] = Place{chatType, roomNum, factionId};
+    places_[role.roleId] = Place{chatType, roomNum, factionId};
     reply.result = ChatResult::Success;
     core_->Send(c, reply);
     core_->Log(Head(c, "Enter") + room);
@@ -327,14 +323,13 @@ class ChatModule final : public FeatureModule {
     core_->Log(Head(c, "Enter") + "the clip of " + post.name + " in " + room + " sent");
   }
 
-  void ChatToRoom(GameConnection& c, std::int32_t chatType, const std::string& url) {
-    GameRole* role = Role(c, "ChatToRoom");
-    if (role == nullptr) return;
-    const Place place = PlaceOf(*role);
+  void ChatToRoom(GameConnection& c, GameRole& role, std::int32_t chatType,
+                  const std::string& url) {
+    const Place place = PlaceOf(role);
     const std::string room = PlaceText(place.chatType, place.roomNum);
     const bool inRoom = place.chatType == chatType && !url.empty();
     if (chatType == kFactionRoom) {
-      const std::int32_t post = core_->FactionPost(*role);
+      const std::int32_t post = core_->FactionPost(role);
       const bool silenced =
           inRoom && muted_.count(place.factionId) != 0 && (post < 0 || post > kLowestMutePost);
       SFactionRoomChat reply;
@@ -354,16 +349,14 @@ class ChatModule final : public FeatureModule {
                  "; dropped");
       return;
     }
-    const int others = Members(place.chatType, place.roomNum, place.factionId, role->roleId);
+    const int others = Members(place.chatType, place.roomNum, place.factionId, role.roleId);
     core_->Log(Head(c, "ChatToRoom") + "a clip posted in " + room + ", " + std::to_string(others) +
                " other members (not reached)");
   }
 
-  void Mute(GameConnection& c, const CChangeFactionChatBannedStage& m) {
-    GameRole* role = Role(c, "Mute");
-    if (role == nullptr) return;
-    const std::int32_t factionId = core_->RoleInfos().InfoOf(*role).factionId;
-    const std::int32_t post = core_->FactionPost(*role);
+  void Mute(GameConnection& c, GameRole& role, const CChangeFactionChatBannedStage& m) {
+    const std::int32_t factionId = core_->RoleInfos().InfoOf(role).factionId;
+    const std::int32_t post = core_->FactionPost(role);
     SChangeFactionChatBannedStage reply;
     if (factionId <= 0 || post < 0 || m.factionId != factionId)
       reply.result = ChatResult::NotInFaction;
@@ -386,14 +379,12 @@ class ChatModule final : public FeatureModule {
                (m.banned ? " muted" : " open") + " by post " + std::to_string(post));
   }
 
-  void EnterChannel(GameConnection& c, std::int32_t chatType) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
+  void EnterChannel(GameConnection& c, GameRole& role, std::int32_t chatType) {
     if (chatType != kTeamChannel && chatType != kFriendChannel) {
       core_->Log(Head(c, "Enter") + "no channel of kind " + std::to_string(chatType) + "; ignored");
       return;
     }
-    places_[role->roleId] = Place{chatType, 0, 0};
+    places_[role.roleId] = Place{chatType, 0, 0};
     SEnterChatChannel reply;
     reply.chatType = chatType;
     core_->Send(c, reply);
@@ -418,10 +409,8 @@ class ChatModule final : public FeatureModule {
     core_->Log(Head(c, "Enter") + channel + ", " + std::to_string(sent) + " stored clips sent");
   }
 
-  void ChatToChannel(GameConnection& c, const std::string& url) {
-    GameRole* role = Role(c, "ChatToChannel");
-    if (role == nullptr) return;
-    const Place place = PlaceOf(*role);
+  void ChatToChannel(GameConnection& c, GameRole& role, const std::string& url) {
+    const Place place = PlaceOf(role);
     const std::string channel = PlaceText(place.chatType, place.roomNum);
     if ((place.chatType != kTeamChannel && place.chatType != kFriendChannel) || url.empty()) {
       core_->Log(Head(c, "ChatToChannel") + (url.empty() ? "an empty clip" : "a clip") +
@@ -430,26 +419,23 @@ class ChatModule final : public FeatureModule {
     }
     SReciveChannelChat post;
     post.chatType = place.chatType;
-    post.chat.name = role->name;
-    post.chat.namePinyin = role->pinyin;
+    post.chat.name = role.name;
+    post.chat.namePinyin = role.pinyin;
     post.chat.url = url;
     post.chat.time = UnixNow();
-    post.chat.roleId = role->roleId;
+    post.chat.roleId = role.roleId;
     core_->Send(c, post);
     core_->Log(Head(c, "ChatToChannel") + "a clip posted in " + channel + ", back to its poster");
   }
 
-  void Quit(GameConnection& c) {
-    GameRole* role = Role(c, "Quit");
-    if (role == nullptr) return;
-    const Place place = PlaceOf(*role);
-    places_.erase(role->roleId);
+  void Quit(GameConnection& c, GameRole& role, const CQuitChat&) {
+    const Place place = PlaceOf(role);
+    places_.erase(role.roleId);
     core_->Send(c, SQuitChat{});
     core_->Log(Head(c, "Quit") + "leaves " + PlaceText(place.chatType, place.roomNum));
   }
 
-  void SendPrivateChat(GameConnection& c, const CSendPrivateChat& m) {
-    if (Role(c, "SendPrivateChat") == nullptr) return;
+  void SendPrivateChat(GameConnection& c, GameRole&, const CSendPrivateChat& m) {
     SSendPrivateChat reply;
     reply.result = ChatResult::Success;
     core_->Send(c, reply);

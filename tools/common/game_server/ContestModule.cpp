@@ -77,17 +77,16 @@ class ContestModule final : public FeatureModule {
     core.Speaks(contest::msg::Register);
     state_ = core.Accounts().AddSection<ContestState>("contest", [] { return ContestState{}; });
     std::error_code error;
-    const auto table = core.ServerOptions().worldDir / "tables" / "ContestCfg.json";
+    const auto table = TablesDir() / "ContestCfg.json";
     held_ = std::filesystem::exists(table, error);
     if (held_) {
-      auto rows = content::ReadTable<cfg::ContestCfg>(
-          table, "ContestModule.Install", [this](const std::string& line) { core_->Log(line); });
+      auto rows = content::ReadTable<cfg::ContestCfg>(table, "ContestModule.Install", ContentLog());
       if (!rows.empty())
         for (const cfg::TimesReward& r : rows.begin()->second.listWinTimesReward)
           winRewards_.insert(r.times);
     }
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
-    core.On<CContestAutoMatch>([this](GameConnection& c, const CContestAutoMatch&) { Match(c); });
+    Serve<CContestAutoMatch>("Match", &ContestModule::Match);
     core.OnBattleWon([this](GameConnection& c, GameRole& role, std::int32_t battle,
                             const std::map<std::int32_t, std::int32_t>&) {
       if (battle == kContestBattle) Ended(c, role, true);
@@ -184,14 +183,12 @@ class ContestModule final : public FeatureModule {
 
   // Only the leader of a team matches it, as the client asks; the rest is refused with the code
   // the client answers.
-  void Match(GameConnection& c) {
-    GameRole* role = Role(c, "Match");
-    if (role == nullptr) return;
-    const std::vector<std::int64_t> members = core_->TeamMembersOf(*role);
+  void Match(GameConnection& c, GameRole& role, const CContestAutoMatch&) {
+    const std::vector<std::int64_t> members = core_->TeamMembersOf(role);
     std::string why;
-    if (!core_->InTeam(*role))
+    if (!core_->InTeam(role))
       why = "the role stands in no team";
-    else if (members.empty() || members.front() != role->roleId)
+    else if (members.empty() || members.front() != role.roleId)
       why = "the role does not lead its team";
     if (!why.empty()) {
       SContestAutoMatch refused;
@@ -203,7 +200,7 @@ class ContestModule final : public FeatureModule {
     core_->Send(c, SContestAutoMatch{});
     core_->Send(c, SContestAutoMatchSucceed{});
     Note(c, "Match", "matched at once");
-    if (!core_->StartBattle(c, *role, kContestBattle, &why))
+    if (!core_->StartBattle(c, role, kContestBattle, &why))
       Note(c, "Match", "the contest battle does not start: " + why);
   }
 

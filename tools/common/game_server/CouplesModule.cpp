@@ -87,10 +87,9 @@ class CouplesModule final : public FeatureModule {
       if (!told) return;
       TellStandingBet<SSpouseBetrole>(*core_, c, state_.Of(role).betLeader);
     });
-    core.On<CApplySpouse>([this](GameConnection& c, const CApplySpouse&) { Apply(c); });
-    core.On<CCheckSpouseHasAppliedTeams>(
-        [this](GameConnection& c, const CCheckSpouseHasAppliedTeams&) { Applied(c); });
-    core.On<CGoToSpouse>([this](GameConnection& c, const CGoToSpouse&) { Go(c); });
+    Serve<CApplySpouse>("Apply", &CouplesModule::Apply);
+    Serve<CCheckSpouseHasAppliedTeams>("Applied", &CouplesModule::Applied);
+    Serve<CGoToSpouse>("Go", &CouplesModule::Go);
     core.On<CCheckSpouseRank>([this](GameConnection& c, const CCheckSpouseRank&) { Rank(c); });
     core.On<CCheckSpouseBattleRecord>(
         [this](GameConnection& c, const CCheckSpouseBattleRecord& m) { Bracket(c, m.fight); });
@@ -98,17 +97,15 @@ class CouplesModule final : public FeatureModule {
   }
 
  private:
-  void Apply(GameConnection& c) {
-    GameRole* role = Role(c, "Apply");
-    if (role == nullptr) return;
+  void Apply(GameConnection& c, GameRole& role, const CApplySpouse&) {
     // The couple comes as one team, the role at its head (at the venue it can hand the lead on).
     std::string why;
-    if (core_->FormTeam(c, *role, kSpouse, &why))
+    if (core_->FormTeam(c, role, kSpouse, &why))
       core_->Log(Head(c, "Apply") + "the couple is one team");
     else
       core_->Log(Head(c, "Apply") + "no team formed: " + why);
     SApplySpouse reply;
-    CouplesState& s = state_.Of(*role);
+    CouplesState& s = state_.Of(role);
     reply.result = s.applied ? SApplySpouse::HasApplied : SApplySpouse::Success;
     s.applied = true;
     core_->Changed(GameCore::Write::Now);
@@ -116,9 +113,7 @@ class CouplesModule final : public FeatureModule {
     core_->Log(Head(c, "Apply") + "result " + std::to_string(reply.result));
   }
 
-  void Applied(GameConnection& c) {
-    GameRole* role = Role(c, "Applied");
-    if (role == nullptr) return;
+  void Applied(GameConnection& c, GameRole& role, const CCheckSpouseHasAppliedTeams&) {
     SCheckSpouseHasAppliedTeams reply;
     auto add = [&reply](std::int64_t leader, const std::string& name, std::int32_t combat) {
       SpouseApplyinfo a;
@@ -127,22 +122,20 @@ class CouplesModule final : public FeatureModule {
       a.teamcombat = combat;
       reply.listteaminfo.push_back(a);
     };
-    if (state_.Of(*role).applied)
-      add(role->roleId, role->name, core_->RoleInfos().InfoOf(*role).combat);
+    if (state_.Of(role).applied)
+      add(role.roleId, role.name, core_->RoleInfos().InfoOf(role).combat);
     add(91001, "萧远", 1820);
     add(91003, "顾长风", 1640);
     add(91005, "沈青", 1510);
     core_->Send(c, reply);
   }
 
-  void Go(GameConnection& c) {
-    GameRole* role = Role(c, "Go");
-    if (role == nullptr) return;
+  void Go(GameConnection& c, GameRole& role, const CGoToSpouse&) {
     SGoToSpouse reply;
     reply.result = SGoToSpouse::Success;
     reply.spousefight = kStage;
     std::string why;
-    if (!maps_.Enter(c, *role, kVenueMap, reply, &why)) {
+    if (!maps_.Enter(c, role, kVenueMap, reply, &why)) {
       SGoToSpouse refused;
       refused.result = SGoToSpouse::TimeIsOut;
       refused.spousefight = kStage;

@@ -241,19 +241,6 @@ class DreamModule final : public FeatureModule {
   }
 
  private:
-  // A handler of the role logged in on the connection; a request without a role is logged and
-  // dropped.
-  template <class M, class F>
-  void On(const char* method, F handler) {
-    core_->On<M>([this, method, handler](GameConnection& c, const M& m) {
-      GameRole* role = core_->RoleOf(c);
-      if (role == nullptr) {
-        core_->Log(Head(c, method) + "refused: no role logged in");
-        return;
-      }
-      handler(c, *role, m);
-    });
-  }
   // A handler of the play in progress; a request while none runs is logged and dropped.
   template <class M, class F>
   void OnRun(const char* method, F handler) {

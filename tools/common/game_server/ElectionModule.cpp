@@ -80,7 +80,7 @@ class ElectionModule final : public FeatureModule {
     state_ = core.Accounts().AddSection<ElectionState>("election", [] { return ElectionState{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.On<CElectionRank>([this](GameConnection& c, const CElectionRank& m) { Rank(c, m); });
-    core.On<CElectionVote>([this](GameConnection& c, const CElectionVote& m) { Vote(c, m); });
+    Serve<CElectionVote>("Vote", &ElectionModule::Vote);
   }
 
  private:
@@ -144,9 +144,7 @@ class ElectionModule final : public FeatureModule {
     return nullptr;
   }
 
-  void Vote(GameConnection& c, const CElectionVote& m) {
-    GameRole* role = Role(c, "Vote");
-    if (role == nullptr) return;
+  void Vote(GameConnection& c, GameRole& role, const CElectionVote& m) {
     SElectionVote reply;
     reply.electionCfgId = m.electionCfgId;
     reply.candidateRoleId = m.candidateRoleId;
@@ -162,7 +160,7 @@ class ElectionModule final : public FeatureModule {
     } else if (option == options_.end()) {
       why = "no vote option " + std::to_string(m.voteCfgId);
     } else if (std::string taken;
-               !core_->TakeItems(c, *role, {{option->second.itemCfgId, 1}}, &taken)) {
+               !core_->TakeItems(c, role, {{option->second.itemCfgId, 1}}, &taken)) {
       why = "the vote item is not taken: " + taken;
     }
     if (!why.empty()) {
@@ -172,15 +170,15 @@ class ElectionModule final : public FeatureModule {
     }
     const std::int32_t given = option->second.voteNum;
     candidate->vote += given;
-    std::int32_t& mine = state_.Of(*role).votes[candidate->roleId];
+    std::int32_t& mine = state_.Of(role).votes[candidate->roleId];
     mine += given;
     core_->Changed(GameCore::Write::Now);
-    PutVoter(*candidate, *role, mine);
+    PutVoter(*candidate, role, mine);
     reply.result = SElectionVote::Success;
     reply.dropInfo.silver = rules_.rewardSilver;
     core_->Send(c, reply);
-    core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Vote"));
-    core_->Log(Head(c, "Vote") + "role " + std::to_string(role->roleId) + " gives " +
+    core_->CreditDrop(c, role, reply.dropInfo, Head(c, "Vote"));
+    core_->Log(Head(c, "Vote") + "role " + std::to_string(role.roleId) + " gives " +
                std::to_string(given) + " votes to " + std::to_string(candidate->roleId) + ", now " +
                std::to_string(candidate->vote));
   }

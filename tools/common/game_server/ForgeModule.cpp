@@ -36,6 +36,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
@@ -61,8 +62,10 @@ struct Service {
   std::int32_t mapCfgId = 0;  // 0: the world has no such map
 };
 
-class ForgeModule final : public GameModule {
+class ForgeModule final : public FeatureModule {
  public:
+  ForgeModule() : FeatureModule("ForgeModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(equipment::msg::Register);
@@ -79,24 +82,15 @@ class ForgeModule final : public GameModule {
         [this](GameConnection& c, const CEnterForge&) { Enter(c, forge_, SEnterForge{}); });
     core.On<CLeaveForge>(
         [this](GameConnection& c, const CLeaveForge&) { Leave(c, forge_, SLeaveForge{}); });
-    core.On<CForge>([this](GameConnection& c, const CForge& m) {
-      const std::string why = Forge(c, m);
-      if (!why.empty())
-        core_->Log("[ForgeModule.Forge] connection " + std::to_string(c.id) + ": refused: " + why);
-    });
-    core.On<CUpgradeEquipment>([this](GameConnection& c, const CUpgradeEquipment& m) {
-      const std::string why = Upgrade(c, m);
-      if (!why.empty())
-        core_->Log("[ForgeModule.Upgrade] connection " + std::to_string(c.id) +
-                   ": refused: " + why);
-    });
+    On<CForge>("Forge", &ForgeModule::Forge);
+    On<CUpgradeEquipment>("Upgrade", &ForgeModule::Upgrade);
   }
 
  private:
   // The service maps from the world's constants, the upgrade rows.
   void ReadMaps() {
-    const std::filesystem::path dir = core_->ServerOptions().worldDir / "tables";
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const std::filesystem::path dir = TablesDir();
+    const content::Log log = ContentLog();
     if (auto consts = content::ReadJson(dir / "Consts.json", "ForgeModule.Load", log);
         consts && consts->is_object()) {
       upgrade_.mapCfgId = ConstOf(*consts, "MAP_CFG_ID_EQUIP_UPGRADE");
@@ -117,12 +111,10 @@ class ForgeModule final : public GameModule {
   }
 
   // Upgrades the slot; the reason when it refuses.
-  std::string Upgrade(GameConnection& c, const CUpgradeEquipment& m) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) return "no role logged in";
-    if (upgrade_.mapCfgId == 0 || core_->Places().PlaceOf(*role).mapCfgId != upgrade_.mapCfgId)
+  std::string Upgrade(GameConnection& c, GameRole& role, const CUpgradeEquipment& m) {
+    if (upgrade_.mapCfgId == 0 || core_->Places().PlaceOf(role).mapCfgId != upgrade_.mapCfgId)
       return "the role is not on the upgrade map";
-    const std::optional<std::int32_t> star = core_->SlotStar(*role, m.equipmentType);
+    const std::optional<std::int32_t> star = core_->SlotStar(role, m.equipmentType);
     if (!star) return "nothing is worn in slot " + std::to_string(m.equipmentType);
     if (*star >= kTopStar) return "the slot is at the top star";
     auto row = upgrades_.find({m.itemCfgId, *star + 1});
@@ -132,30 +124,27 @@ class ForgeModule final : public GameModule {
     const cfg::EquipmentUpgradeCfg& r = row->second;
     if (r.price != 0) return "the row costs copper, which only the role module may take";
     std::string why;
-    if (!core_->TakeItems(c, *role, {{r.itemCfgId, r.itemNum}}, &why)) return why;
+    if (!core_->TakeItems(c, role, {{r.itemCfgId, r.itemNum}}, &why)) return why;
     const int loss = r.maxDegradeStar != 0 ? r.maxDegradeStar : r.minDegradeStar;
     const std::int32_t next = r.probability * 2 >= kCertain ? *star + 1 : std::max(*star - loss, 0);
-    if (!core_->SetSlotStar(*role, m.equipmentType, next, &why)) return why;
+    if (!core_->SetSlotStar(role, m.equipmentType, next, &why)) return why;
     SUpgradeEquipment reply;
     reply.equipmentType = m.equipmentType;
     reply.star = next;
     core_->Send(c, reply);
-    core_->Log("[ForgeModule.Upgrade] connection " + std::to_string(c.id) + ": slot " +
-               std::to_string(m.equipmentType) + " from star " + std::to_string(*star) + " to " +
-               std::to_string(next));
+    core_->Log(Head(c, "Upgrade") + "slot " + std::to_string(m.equipmentType) + " from star " +
+               std::to_string(*star) + " to " + std::to_string(next));
     return {};
   }
 
   // Forges by the recipe; the reason when it refuses.
-  std::string Forge(GameConnection& c, const CForge& m) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) return "no role logged in";
-    if (forge_.mapCfgId == 0 || core_->Places().PlaceOf(*role).mapCfgId != forge_.mapCfgId)
+  std::string Forge(GameConnection& c, GameRole& role, const CForge& m) {
+    if (forge_.mapCfgId == 0 || core_->Places().PlaceOf(role).mapCfgId != forge_.mapCfgId)
       return "the role is not on the forge map";
     auto recipe = forges_.find(m.forgeId);
     if (recipe == forges_.end()) return "recipe " + std::to_string(m.forgeId) + " is not known";
     const cfg::ForgeCfg& r = recipe->second;
-    const std::int32_t school = core_->RoleInfos().InfoOf(*role).menPai;
+    const std::int32_t school = core_->RoleInfos().InfoOf(role).menPai;
     if (r.menpai != kAnySchool && (school == 0 || r.menpai != school))
       return "recipe " + std::to_string(r.id) + " is of school " + std::to_string(r.menpai);
     const cfg::EquipmentCfg* piece = PieceOf(r.forgeGet);
@@ -163,20 +152,20 @@ class ForgeModule final : public GameModule {
     std::map<std::int32_t, std::int32_t> cost{{r.forgeBook, r.forgeBookNumber}};
     cost[r.auxiliary] += r.auxiliaryNumber;
     std::string why;
-    if (!core_->TakeItems(c, *role, cost, &why)) return why;
+    if (!core_->TakeItems(c, role, cost, &why)) return why;
     const std::optional<std::int32_t> instanceId =
-        core_->GiveEquipment(c, *role, piece->id, piece->maxQuality, &why);
+        core_->GiveEquipment(c, role, piece->id, piece->maxQuality, &why);
     if (!instanceId) {
       std::string back;
-      core_->GiveItems(c, *role, cost, &back);  // nothing was made: the cost is returned
+      core_->GiveItems(c, role, cost, &back);  // nothing was made: the cost is returned
       return why;
     }
     SForge reply;
     reply.dropInfo.setDropDetailInfo.push_back(
         drop::msg::DropDetailInfo{cfg::DropType::Equipment, piece->id, *instanceId, 1});
     core_->Send(c, reply);
-    core_->Log("[ForgeModule.Forge] connection " + std::to_string(c.id) + ": recipe " +
-               std::to_string(r.id) + " made piece " + std::to_string(*instanceId));
+    core_->Log(Head(c, "Forge") + "recipe " + std::to_string(r.id) + " made piece " +
+               std::to_string(*instanceId));
     return {};
   }
   // The first piece of equipment among the drop's fixed things that the tables know.
@@ -213,8 +202,7 @@ class ForgeModule final : public GameModule {
   }
 
   void Report(GameConnection& c, const Service& service, const char* verb, const std::string& why) {
-    std::string line =
-        std::string("[ForgeModule.") + service.name + "] connection " + std::to_string(c.id) + ": ";
+    std::string line = Head(c, service.name);
     if (why.empty())
       line += std::string("the role ") + verb + " map " + std::to_string(service.mapCfgId);
     else
@@ -222,7 +210,6 @@ class ForgeModule final : public GameModule {
     core_->Log(line);
   }
 
-  GameCore* core_ = nullptr;
   FeatureMaps maps_;
   Service upgrade_{"Upgrade", cfg::Function::EquipUpgrade};
   Service forge_{"Forge", cfg::Function::Forge};

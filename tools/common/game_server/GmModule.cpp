@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "net/GmMsg.h"
 
@@ -54,8 +55,10 @@ std::optional<std::int64_t> Number(const std::string& word) {
   return value;
 }
 
-class GmModule final : public GameModule {
+class GmModule final : public FeatureModule {
  public:
+  GmModule() : FeatureModule("GmModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(gm::msg::Register);
@@ -127,7 +130,7 @@ class GmModule final : public GameModule {
   }
 
   void Command(GameConnection& c, const std::string& line) {
-    const std::string head = "[GmModule.Command] connection " + std::to_string(c.id) + ": ";
+    const std::string head = Head(c, "Command");
     // The line of another account is not repeated: it may be anything a player typed.
     if (core_->ServerOptions().gmUsers.count(c.userId) == 0) {
       core_->Log(head + "user " + c.userId + " is no game-master account; the command is refused");
@@ -170,8 +173,6 @@ class GmModule final : public GameModule {
     }
     core_->Log(head + "\"" + line + "\" refused: " + why);
   }
-
-  GameCore* core_ = nullptr;
 };
 
 }  // namespace

@@ -84,11 +84,10 @@ class GrabModule final : public FeatureModule {
     core.OnMapEntered([this](GameConnection& c, const GameRole& role, std::int32_t mapCfgId) {
       MapEntered(c, role, mapCfgId);
     });
-    core.On<CEnterGrabMap>([this](GameConnection& c, const CEnterGrabMap& m) { Enter(c, m); });
-    core.On<CLeaveGrabMap>([this](GameConnection& c, const CLeaveGrabMap&) { Leave(c); });
-    core.On<CFightGrabSpot>([this](GameConnection& c, const CFightGrabSpot& m) { Fight(c, m); });
-    core.On<CAskForGrabFightInfo>(
-        [this](GameConnection& c, const CAskForGrabFightInfo& m) { Ask(c, m); });
+    On<CEnterGrabMap>("Enter", &GrabModule::Enter);
+    On<CLeaveGrabMap>("Leave", &GrabModule::Leave);
+    On<CFightGrabSpot>("Fight", &GrabModule::Fight);
+    On<CAskForGrabFightInfo>("Ask", &GrabModule::Ask);
     core.OnBattleWon(
         [this](GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                const std::map<std::int32_t, std::int32_t>&) { BattleWon(c, role, battleCfgId); });
@@ -130,12 +129,6 @@ class GrabModule final : public FeatureModule {
       grab.running = grab.spots.back().spotCfgId;
       grab.spots.back().inBattle = true;
     }
-  }
-
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) core_->Log(Head(c, method) + "refused: no role logged in");
-    return role;
   }
 
   // The spots of the grab still standing for the role.
@@ -186,11 +179,9 @@ class GrabModule final : public FeatureModule {
                std::to_string(all.setGrabSpot.size()) + " spots standing");
   }
 
-  void Enter(GameConnection& c, const CEnterGrabMap& m) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
+  void Enter(GameConnection& c, GameRole& role, const CEnterGrabMap& m) {
     auto grab = grabs_.find(m.grabCfgId);
-    const std::int32_t level = core_->RoleInfos().InfoOf(*role).level;
+    const std::int32_t level = core_->RoleInfos().InfoOf(role).level;
     std::string why;
     if (grab == grabs_.end()) {
       why = "grab " + std::to_string(m.grabCfgId) + " is not in GrabCfg.json";
@@ -200,7 +191,7 @@ class GrabModule final : public FeatureModule {
     } else {
       SEnterGrabMap reply;
       reply.grabCfgId = m.grabCfgId;
-      if (maps_.Enter(c, *role, grab->second.row.mapCfgId, reply, &why)) {
+      if (maps_.Enter(c, role, grab->second.row.mapCfgId, reply, &why)) {
         core_->Log(Head(c, "Enter") + "to grab " + std::to_string(m.grabCfgId) + "'s map");
         return;
       }
@@ -208,12 +199,10 @@ class GrabModule final : public FeatureModule {
     core_->Log(Head(c, "Enter") + "refused: " + why);
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
-    const Grab* grab = GrabOfMap(core_->Places().PlaceOf(*role).mapCfgId);
+  void Leave(GameConnection& c, GameRole& role, const CLeaveGrabMap&) {
+    const Grab* grab = GrabOfMap(core_->Places().PlaceOf(role).mapCfgId);
     std::string why = "the role stands on no grab map";
-    if (grab != nullptr && maps_.Leave(c, *role, grab->row.mapCfgId, SLeaveGrabMap(), &why)) {
+    if (grab != nullptr && maps_.Leave(c, role, grab->row.mapCfgId, SLeaveGrabMap(), &why)) {
       core_->Log(Head(c, "Leave") + "back from grab " + std::to_string(grab->row.id));
       return;
     }
@@ -221,9 +210,7 @@ class GrabModule final : public FeatureModule {
     core_->Log(Head(c, "Leave") + why);
   }
 
-  void Fight(GameConnection& c, const CFightGrabSpot& m) {
-    GameRole* role = Role(c, "Fight");
-    if (role == nullptr) return;
+  void Fight(GameConnection& c, GameRole& role, const CFightGrabSpot& m) {
     SFightGrabSpot reply;
     reply.grabCfgId = m.grabCfgId;
     reply.spotCfgId = m.spotCfgId;
@@ -232,7 +219,7 @@ class GrabModule final : public FeatureModule {
     const GrabSpotInfo* spot = nullptr;
     std::vector<GrabSpotInfo> standing;
     if (grab != grabs_.end()) {
-      standing = Standing(*role, grab->second);
+      standing = Standing(role, grab->second);
       for (const GrabSpotInfo& s : standing)
         if (s.spotCfgId == m.spotCfgId) spot = &s;
     }
@@ -250,12 +237,12 @@ class GrabModule final : public FeatureModule {
     start.spotCfgId = m.spotCfgId;
     core_->Send(c, start);
     std::string why;
-    if (!core_->StartBattle(c, *role, spots_.at(m.spotCfgId).battleCfgId, &why)) {
+    if (!core_->StartBattle(c, role, spots_.at(m.spotCfgId).battleCfgId, &why)) {
       core_->Log(Head(c, "Fight") + what + ": no battle starts: " + why);
       return;
     }
-    fighting_[role->roleId] = {m.grabCfgId, m.spotCfgId};
-    core_->Log(Head(c, "Fight") + "role " + std::to_string(role->roleId) + " fights for " + what);
+    fighting_[role.roleId] = {m.grabCfgId, m.spotCfgId};
+    core_->Log(Head(c, "Fight") + "role " + std::to_string(role.roleId) + " fights for " + what);
   }
 
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
@@ -292,9 +279,7 @@ class GrabModule final : public FeatureModule {
                std::to_string(role.roleId) + ", " + std::to_string(used) + " rewarded fights used");
   }
 
-  void Ask(GameConnection& c, const CAskForGrabFightInfo& m) {
-    GameRole* role = Role(c, "Ask");
-    if (role == nullptr) return;
+  void Ask(GameConnection& c, GameRole& role, const CAskForGrabFightInfo& m) {
     SAskForGrabFightInfo reply;
     reply.grabCfgId = m.grabCfgId;
     reply.spotCfgId = m.spotCfgId;
@@ -305,7 +290,7 @@ class GrabModule final : public FeatureModule {
         reply.result = SAskForGrabFightInfo::Normal;
         reply.grabFightInfo = SampleFight();
       } else {
-        for (const GrabSpotInfo& s : Standing(*role, grab->second))
+        for (const GrabSpotInfo& s : Standing(role, grab->second))
           if (s.spotCfgId == m.spotCfgId) reply.result = SAskForGrabFightInfo::NotInBattle;
       }
     }

@@ -31,6 +31,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/tasks/GuideMsg.h"
@@ -53,8 +54,10 @@ struct GuideState {
                         &GuideState::grantedFunctions>{};
 };
 
-class GuideModule final : public GameModule, private GameFunctions {
+class GuideModule final : public FeatureModule, private GameFunctions {
  public:
+  GuideModule() : FeatureModule("GuideModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(guide::msg::Register);
@@ -119,9 +122,8 @@ class GuideModule final : public GameModule, private GameFunctions {
     SOpenFunction open;
     open.function = functionId;
     core_->Send(c, open);
-    core_->Log("[GuideModule." + std::string(method) + "] connection " + std::to_string(c.id) +
-               ": " + cause + " opens function " + std::to_string(functionId) + " to role " +
-               std::to_string(role.roleId));
+    core_->Log(Head(c, method) + cause + " opens function " + std::to_string(functionId) +
+               " to role " + std::to_string(role.roleId));
   }
 
   void LevelRose(GameConnection& c, GameRole& role, std::int32_t from) {
@@ -146,9 +148,9 @@ class GuideModule final : public GameModule, private GameFunctions {
     core_->Send(c, functions);
     if (!guides.listGuideCfgId.empty()) core_->Send(c, guides);
     std::ostringstream line;
-    line << "[GuideModule.LoginRole] connection " << c.id << ": role " << role.roleId
-         << " at level " << level << ", " << functions.setFunction.size() << " functions open, "
-         << guides.listGuideCfgId.size() << " guides to play";
+    line << Head(c, "LoginRole") << "role " << role.roleId << " at level " << level << ", "
+         << functions.setFunction.size() << " functions open, " << guides.listGuideCfgId.size()
+         << " guides to play";
     core_->Log(line.str());
   }
 
@@ -161,8 +163,7 @@ class GuideModule final : public GameModule, private GameFunctions {
   }
 
   void FinishGuide(GameConnection& c, std::int32_t guideCfgId) {
-    const std::string head = "[GuideModule.FinishGuide] connection " + std::to_string(c.id) +
-                             ": guide " + std::to_string(guideCfgId);
+    const std::string head = Head(c, "FinishGuide") + "guide " + std::to_string(guideCfgId);
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + " finished with no role logged in; ignored");
@@ -189,7 +190,6 @@ class GuideModule final : public GameModule, private GameFunctions {
     }
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<GuideState> state_;
 };
 

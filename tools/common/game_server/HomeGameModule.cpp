@@ -67,9 +67,9 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered(
         [this](GameConnection& c, const GameRole&, std::int32_t map) { Entered(c, map); });
-    core.On<CGameResult>([this](GameConnection& c, const CGameResult& m) { Result(c, m); });
-    core.On<CCostGold>([this](GameConnection& c, const CCostGold&) { Pay(c); });
-    core.On<CLeaveJail>([this](GameConnection& c, const CLeaveJail&) { LeaveJail(c); });
+    Serve<CGameResult>("Result", &HomeGameModule::Result);
+    Serve<CCostGold>("Pay", &HomeGameModule::Pay);
+    Serve<CLeaveJail>("LeaveJail", &HomeGameModule::LeaveJail);
   }
 
   bool Start(GameConnection& c, GameRole& role, Done done, std::string* why) override {
@@ -134,9 +134,7 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     core_->Send(c, start);
   }
 
-  void Result(GameConnection& c, const CGameResult& m) {
-    GameRole* role = Role(c, "Result");
-    if (role == nullptr) return;
+  void Result(GameConnection& c, GameRole& role, const CGameResult& m) {
     SGameResult reply;
     reply.result = m.result;
     auto game = games_.find(c.id);
@@ -150,46 +148,42 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     core_->Send(c, reply);
     std::string why;
     if (m.result) {
-      if (!maps_.Leave(c, *role, gameMap_, &why)) core_->Log(Head(c, "Result") + why);
-      if (done) done(c, *role, true);
+      if (!maps_.Leave(c, role, gameMap_, &why)) core_->Log(Head(c, "Result") + why);
+      if (done) done(c, role, true);
       core_->Log(Head(c, "Result") + "the goal reached");
       return;
     }
-    if (done) done(c, *role, false);
-    state_.Of(*role).jailEndsAt = core_->UnixSeconds() + kJailSeconds;
+    if (done) done(c, role, false);
+    state_.Of(role).jailEndsAt = core_->UnixSeconds() + kJailSeconds;
     core_->Changed(GameCore::Write::Now);
     home::msg::SGoToJail jail;
     jail.leftTime = static_cast<std::int32_t>(kJailSeconds);
     core_->Send(c, jail);
-    if (!maps_.MoveOn(c, *role, gameMap_, jailMap_, &why)) core_->Log(Head(c, "Result") + why);
+    if (!maps_.MoveOn(c, role, gameMap_, jailMap_, &why)) core_->Log(Head(c, "Result") + why);
     core_->Log(Head(c, "Result") + "caught, jailed for " + std::to_string(kJailSeconds) + " s");
   }
 
-  void Pay(GameConnection& c) {
-    GameRole* role = Role(c, "Pay");
-    if (role == nullptr) return;
+  void Pay(GameConnection& c, GameRole& role, const CCostGold&) {
     std::string why;
-    if (state_.Of(*role).jailEndsAt == 0) {
+    if (state_.Of(role).jailEndsAt == 0) {
       why = "not jailed";
-    } else if (LeftOf(*role) < 1) {
+    } else if (LeftOf(role) < 1) {
       why = "the time is served already";
-    } else if (core_->TakeGold(c, *role, jailGold_, &why)) {
-      Release(c, *role, "Pay");
+    } else if (core_->TakeGold(c, role, jailGold_, &why)) {
+      Release(c, role, "Pay");
       return;
     }
     core_->Log(Head(c, "Pay") + "refused: " + why);
   }
 
-  void LeaveJail(GameConnection& c) {
-    GameRole* role = Role(c, "LeaveJail");
-    if (role == nullptr) return;
-    if (state_.Of(*role).jailEndsAt == 0 || LeftOf(*role) > 1) {
+  void LeaveJail(GameConnection& c, GameRole& role, const CLeaveJail&) {
+    if (state_.Of(role).jailEndsAt == 0 || LeftOf(role) > 1) {
       core_->Log(Head(c, "LeaveJail") + "refused: " +
-                 (state_.Of(*role).jailEndsAt == 0 ? std::string("not jailed")
-                                                   : std::to_string(LeftOf(*role)) + " s left"));
+                 (state_.Of(role).jailEndsAt == 0 ? std::string("not jailed")
+                                                  : std::to_string(LeftOf(role)) + " s left"));
       return;
     }
-    Release(c, *role, "LeaveJail");
+    Release(c, role, "LeaveJail");
   }
 
   void Release(GameConnection& c, GameRole& role, const char* method) {

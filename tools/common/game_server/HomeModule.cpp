@@ -141,24 +141,18 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       reply.roomId = m.roomCfgId;
       Enter(c, MapOf(m.roomCfgId), reply, "EnterRoom");
     });
-    core.On<CLeaveHome>([this](GameConnection& c, const CLeaveHome&) { Leave(c); });
-    core.On<CIsMainRoomUpgradeComplete>(
-        [this](GameConnection& c, const CIsMainRoomUpgradeComplete&) { Completed(c); });
-    core.On<CUpgradeMainRoomKillCD>(
-        [this](GameConnection& c, const CUpgradeMainRoomKillCD&) { FinishForGold(c); });
-    core.On<CEquipDeco>([this](GameConnection& c, const CEquipDeco& m) { Equip(c, m); });
-    core.On<CUpgradeDeco>([this](GameConnection& c, const CUpgradeDeco& m) { Upgrade(c, m); });
-    core.On<CInteractionSelect>(
-        [this](GameConnection& c, const CInteractionSelect& m) { Answer(c, m); });
-    core.On<CStartRoomProduce>(
-        [this](GameConnection& c, const CStartRoomProduce& m) { Produce(c, m); });
-    core.On<CRoomSetTrap>([this](GameConnection& c, const CRoomSetTrap& m) { Traps(c, m); });
-    core.On<CRoomHarvest>([this](GameConnection& c, const CRoomHarvest& m) { Harvest(c, m); });
-    core.On<CGetCanStealPlayers>(
-        [this](GameConnection& c, const CGetCanStealPlayers&) { Thieves(c); });
-    core.On<CEnterRoomForSteal>(
-        [this](GameConnection& c, const CEnterRoomForSteal& m) { EnterToSteal(c, m); });
-    core.On<CRoomSteal>([this](GameConnection& c, const CRoomSteal& m) { Steal(c, m); });
+    Serve<CLeaveHome>("Leave", &HomeModule::Leave);
+    Serve<CIsMainRoomUpgradeComplete>("Completed", &HomeModule::Completed);
+    Serve<CUpgradeMainRoomKillCD>("FinishForGold", &HomeModule::FinishForGold);
+    Serve<CEquipDeco>("Equip", &HomeModule::Equip);
+    Serve<CUpgradeDeco>("Upgrade", &HomeModule::Upgrade);
+    Serve<CInteractionSelect>("Answer", &HomeModule::Answer);
+    Serve<CStartRoomProduce>("Produce", &HomeModule::Produce);
+    Serve<CRoomSetTrap>("Traps", &HomeModule::Traps);
+    Serve<CRoomHarvest>("Harvest", &HomeModule::Harvest);
+    Serve<CGetCanStealPlayers>("Thieves", &HomeModule::Thieves);
+    Serve<CEnterRoomForSteal>("EnterToSteal", &HomeModule::EnterToSteal);
+    Serve<CRoomSteal>("Steal", &HomeModule::Steal);
   }
 
  private:
@@ -312,19 +306,15 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     core_->Log(Head(c, method) + "to map " + std::to_string(mapCfgId));
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
+  void Leave(GameConnection& c, GameRole& role, const CLeaveHome&) {
     stealing_.erase(c.id);
     std::string why;
-    const std::int32_t here = core_->Places().PlaceOf(*role).mapCfgId;
-    if (!maps_.Leave(c, *role, here, SLeaveHome{}, &why)) core_->Log(Head(c, "Leave") + why);
+    const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
+    if (!maps_.Leave(c, role, here, SLeaveHome{}, &why)) core_->Log(Head(c, "Leave") + why);
   }
 
-  void Completed(GameConnection& c) {
-    GameRole* role = Role(c, "Completed");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Completed(GameConnection& c, GameRole& role, const CIsMainRoomUpgradeComplete&) {
+    HomeState& s = state_.Of(role);
     if (!s.mainRoom.isUpgrading || core_->UnixSeconds() + 1 < s.upgradeEndsAt) {
       core_->Log(Head(c, "Completed") + "no upgrade is over");
       return;
@@ -337,10 +327,8 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     core_->Send(c, m);
   }
 
-  void FinishForGold(GameConnection& c) {
-    GameRole* role = Role(c, "FinishForGold");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void FinishForGold(GameConnection& c, GameRole& role, const CUpgradeMainRoomKillCD&) {
+    HomeState& s = state_.Of(role);
     SUpgradeMainRoomKillCD reply;
     reply.level = s.mainRoom.level;
     if (!s.mainRoom.isUpgrading) {
@@ -354,7 +342,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     const std::int64_t gold =
         next == mainLevels_.end() ? 1 : cfg::MainRoomUpgradeCfg::CutShortGold(next->second, left);
     std::string why;
-    if (!core_->TakeGold(c, *role, static_cast<std::int32_t>(gold), &why)) {
+    if (!core_->TakeGold(c, role, static_cast<std::int32_t>(gold), &why)) {
       core_->Log(Head(c, "FinishForGold") + why);
       reply.result = SUpgradeMainRoomKillCD::ShortOfGold;
       core_->Send(c, reply);
@@ -370,15 +358,13 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     core_->Send(c, reply);
   }
 
-  void Equip(GameConnection& c, const CEquipDeco& m) {
-    GameRole* role = Role(c, "Equip");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Equip(GameConnection& c, GameRole& role, const CEquipDeco& m) {
+    HomeState& s = state_.Of(role);
     SEquipDeco reply;
     reply.roomCfgId = m.roomCfgId;
     reply.pos = m.pos;
     reply.decoCfgId = m.decoCfgId;
-    reply.ownerId = role->roleId;
+    reply.ownerId = role.roleId;
     RoomInfo* room = RoomIn(s, m.roomCfgId);
     auto deco = decos_.find(m.decoCfgId);
     std::string why;
@@ -388,10 +374,10 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       reply.result = SEquipDeco::PosNotOpen;
     } else if (room->mapDecoPos2DecoInfo[m.pos].decoCfgId != 0) {
       reply.result = SEquipDeco::AlreadyEquiped;
-    } else if (!core_->TakeItems(c, *role, {{m.decoCfgId, 1}}, &why)) {
+    } else if (!core_->TakeItems(c, role, {{m.decoCfgId, 1}}, &why)) {
       reply.result = SEquipDeco::PosNotOpen;
     } else {
-      room->mapDecoPos2DecoInfo[m.pos] = DecoInfo{m.decoCfgId, 1, role->roleId};
+      room->mapDecoPos2DecoInfo[m.pos] = DecoInfo{m.decoCfgId, 1, role.roleId};
       core_->Changed(GameCore::Write::Now);
     }
     core_->Send(c, reply);
@@ -415,10 +401,8 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     return deco.level >= top ? nullptr : found;
   }
 
-  void Upgrade(GameConnection& c, const CUpgradeDeco& m) {
-    GameRole* role = Role(c, "Upgrade");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Upgrade(GameConnection& c, GameRole& role, const CUpgradeDeco& m) {
+    HomeState& s = state_.Of(role);
     SUpgradeDeco reply;
     reply.roomCfgId = m.roomCfgId;
     reply.pos = m.pos;
@@ -458,10 +442,8 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
                std::to_string(reply.result) + ", level " + std::to_string(reply.level));
   }
 
-  void Answer(GameConnection& c, const CInteractionSelect& m) {
-    GameRole* role = Role(c, "Answer");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Answer(GameConnection& c, GameRole& role, const CInteractionSelect& m) {
+    HomeState& s = state_.Of(role);
     SInteractionSelect reply;
     reply.roomCfgId = m.roomCfgId;
     RoomInfo* room = RoomIn(s, m.roomCfgId);
@@ -480,7 +462,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       reply.dropInfo.silver = kSilverPerAnswer;
       current->hadInteraction = true;
       core_->Changed(GameCore::Write::Now);
-      core_->CreditDrop(c, *role, reply.dropInfo, Head(c, "Answer"));
+      core_->CreditDrop(c, role, reply.dropInfo, Head(c, "Answer"));
     }
     core_->Send(c, reply);
     core_->Log(Head(c, "Answer") + "event " + std::to_string(m.decoEventId) + " option " +
@@ -494,10 +476,8 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     return found;
   }
 
-  void Produce(GameConnection& c, const CStartRoomProduce& m) {
-    GameRole* role = Role(c, "Produce");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Produce(GameConnection& c, GameRole& role, const CStartRoomProduce& m) {
+    HomeState& s = state_.Of(role);
     SStartRoomProduce reply;
     reply.roomCfgId = m.roomCfgId;
     reply.durationIndex = m.durationIndex;
@@ -511,7 +491,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       why = "no such room or duration";
     } else if (room->produceStateInfo.isProducing || !room->produceStateInfo.haveHarvest) {
       reply.result = SStartRoomProduce::HaveStarted;
-    } else if (!core_->TakeItems(c, *role, {{row->produceItemCfgId, row->listCostItemAmount[i]}},
+    } else if (!core_->TakeItems(c, role, {{row->produceItemCfgId, row->listCostItemAmount[i]}},
                                  &why)) {
       reply.result = SStartRoomProduce::NoItem;
     } else {
@@ -567,14 +547,12 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     }
   }
 
-  void Traps(GameConnection& c, const CRoomSetTrap& m) {
-    GameRole* role = Role(c, "Traps");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Traps(GameConnection& c, GameRole& role, const CRoomSetTrap& m) {
+    HomeState& s = state_.Of(role);
     RoomInfo* room = RoomIn(s, m.roomCfgId);
     std::string why = room == nullptr ? "no such room" : "";
     if (room != nullptr && m.trapNum > 0 &&
-        core_->TakeItems(c, *role, {{consts_.trapItemCfgId, m.trapNum}}, &why)) {
+        core_->TakeItems(c, role, {{consts_.trapItemCfgId, m.trapNum}}, &why)) {
       room->trapNum += m.trapNum;
       core_->Changed(GameCore::Write::Now);
     }
@@ -586,10 +564,8 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
                std::to_string(reply.trapNum) + (why.empty() ? "" : " (" + why + ")"));
   }
 
-  void Harvest(GameConnection& c, const CRoomHarvest& m) {
-    GameRole* role = Role(c, "Harvest");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Harvest(GameConnection& c, GameRole& role, const CRoomHarvest& m) {
+    HomeState& s = state_.Of(role);
     SRoomHarvest reply;
     reply.roomCfgId = m.roomCfgId;
     RoomInfo* room = RoomIn(s, m.roomCfgId);
@@ -618,9 +594,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     return r;
   }
 
-  void Thieves(GameConnection& c) {
-    GameRole* role = Role(c, "Thieves");
-    if (role == nullptr) return;
+  void Thieves(GameConnection& c, GameRole& role, const CGetCanStealPlayers&) {
     SGetCanStealPlayers reply;
     CanStealPlayerInfo p;
     p.roleId = kThief;
@@ -628,15 +602,13 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     p.pinyin = "xiao1 yuan3";
     p.roomCfgId = kKitchen;
     p.canStealNumber = kStealAmount;
-    p.leftStealTime = state_.Of(*role).stealsLeft;
-    p.trapNum = state_.Of(*role).trapSprung ? 0 : 1;
+    p.leftStealTime = state_.Of(role).stealsLeft;
+    p.trapNum = state_.Of(role).trapSprung ? 0 : 1;
     reply.canstealPlayers = {p};
     core_->Send(c, reply);
   }
 
-  void EnterToSteal(GameConnection& c, const CEnterRoomForSteal& m) {
-    GameRole* role = Role(c, "EnterToSteal");
-    if (role == nullptr) return;
+  void EnterToSteal(GameConnection& c, GameRole& role, const CEnterRoomForSteal& m) {
     SEnterRoomForSteal reply;
     reply.homeRoleId = m.homeRoleId;
     reply.roomCfgId = m.roomCfgId;
@@ -648,12 +620,12 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       return;
     }
     SOtherRoomInfo other;
-    other.otherRoomInfo = RipeKitchen(state_.Of(*role));
-    other.leftStealTime = state_.Of(*role).stealsLeft;
+    other.otherRoomInfo = RipeKitchen(state_.Of(role));
+    other.leftStealTime = state_.Of(role).stealsLeft;
     other.canStealNumber = kStealAmount;
     core_->Send(c, other);
     stealing_.insert(c.id);
-    if (!maps_.Enter(c, *role, MapOf(kKitchen), reply, &why)) {
+    if (!maps_.Enter(c, role, MapOf(kKitchen), reply, &why)) {
       stealing_.erase(c.id);
       reply.result = SEnterRoomForSteal::NotInNormalMap;
       core_->Send(c, reply);
@@ -661,21 +633,19 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     }
   }
 
-  void Steal(GameConnection& c, const CRoomSteal& m) {
-    GameRole* role = Role(c, "Steal");
-    if (role == nullptr) return;
-    HomeState& s = state_.Of(*role);
+  void Steal(GameConnection& c, GameRole& role, const CRoomSteal& m) {
+    HomeState& s = state_.Of(role);
     SRoomSteal reply;
     reply.resType = 2;
     // A thief steals only standing in the kitchen: not while its escape game runs, nor from
     // the jail.
     if (m.homeRoleId != kThief || m.roomCfgId != kKitchen || stealing_.count(c.id) == 0 ||
-        core_->Places().PlaceOf(*role).mapCfgId != MapOf(kKitchen)) {
+        core_->Places().PlaceOf(role).mapCfgId != MapOf(kKitchen)) {
       reply.result = SRoomSteal::NotHarvestState;
     } else if (s.stealsLeft < 1) {
       reply.result = SRoomSteal::NoStolenTimes;
     } else if (!s.trapSprung) {
-      SpringTrap(c, *role, reply);
+      SpringTrap(c, role, reply);
       return;
     } else {
       --s.stealsLeft;

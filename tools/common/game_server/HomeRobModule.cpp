@@ -75,12 +75,11 @@ class HomeRobModule final : public FeatureModule {
   void Install(GameCore& core) override {
     core_ = &core;
     state_ = core.Accounts().AddSection<RobState>("homerob", [] { return RobState{}; });
-    core.On<CGetCanRobPlayers>([this](GameConnection& c, const CGetCanRobPlayers&) { List(c); });
-    core.On<CSetRobTarget>([this](GameConnection& c, const CSetRobTarget& m) { Choose(c, m); });
-    core.On<CGetRobTargetRoomInfo>(
-        [this](GameConnection& c, const CGetRobTargetRoomInfo&) { Target(c); });
-    core.On<CGiveUpRobTarget>([this](GameConnection& c, const CGiveUpRobTarget&) { Waive(c); });
-    core.On<CRobTarget>([this](GameConnection& c, const CRobTarget& m) { Rob(c, m); });
+    Serve<CGetCanRobPlayers>("List", &HomeRobModule::List);
+    Serve<CSetRobTarget>("Choose", &HomeRobModule::Choose);
+    Serve<CGetRobTargetRoomInfo>("Target", &HomeRobModule::Target);
+    Serve<CGiveUpRobTarget>("Waive", &HomeRobModule::Waive);
+    Serve<CRobTarget>("Rob", &HomeRobModule::Rob);
     core.OnBattleWon([this](GameConnection& c, GameRole& role, std::int32_t battle,
                             const std::map<std::int32_t, std::int32_t>&) {
       if (battle == kRobBattle) Ended(c, role, true);
@@ -91,8 +90,7 @@ class HomeRobModule final : public FeatureModule {
   }
 
  private:
-  void List(GameConnection& c) {
-    if (Role(c, "List") == nullptr) return;
+  void List(GameConnection& c, GameRole&, const CGetCanRobPlayers&) {
     SGetCanRobPlayers reply;
     for (const Rival& r : Rivals()) {
       CanRobPlayerInfo p;
@@ -107,24 +105,20 @@ class HomeRobModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Choose(GameConnection& c, const CSetRobTarget& m) {
-    GameRole* role = Role(c, "Choose");
-    if (role == nullptr) return;
+  void Choose(GameConnection& c, GameRole& role, const CSetRobTarget& m) {
     SSetRobTarget reply;
     if (RivalOf(m.targetRoleId) == nullptr) {
       reply.result = SSetRobTarget::ResNotEnough;
       core_->Log(Head(c, "Choose") + "no rival " + std::to_string(m.targetRoleId));
     } else {
-      state_.Of(*role).targetRoleId = m.targetRoleId;
+      state_.Of(role).targetRoleId = m.targetRoleId;
       core_->Changed(GameCore::Write::Now);
     }
     core_->Send(c, reply);
   }
 
-  void Target(GameConnection& c) {
-    GameRole* role = Role(c, "Target");
-    if (role == nullptr) return;
-    const RobState& s = state_.Of(*role);
+  void Target(GameConnection& c, GameRole& role, const CGetRobTargetRoomInfo&) {
+    const RobState& s = state_.Of(role);
     SGetRobTargetRoomInfo reply;
     if (const Rival* r = RivalOf(s.targetRoleId)) {
       reply.roleId = r->roleId;
@@ -138,18 +132,14 @@ class HomeRobModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Waive(GameConnection& c) {
-    GameRole* role = Role(c, "Waive");
-    if (role == nullptr) return;
-    state_.Of(*role).targetRoleId = 0;
+  void Waive(GameConnection& c, GameRole& role, const CGiveUpRobTarget&) {
+    state_.Of(role).targetRoleId = 0;
     core_->Changed(GameCore::Write::Now);
     core_->Send(c, SGiveUpRobTarget{});
   }
 
-  void Rob(GameConnection& c, const CRobTarget& m) {
-    GameRole* role = Role(c, "Rob");
-    if (role == nullptr) return;
-    const RobState& s = state_.Of(*role);
+  void Rob(GameConnection& c, GameRole& role, const CRobTarget& m) {
+    const RobState& s = state_.Of(role);
     const Rival* rival = RivalOf(s.targetRoleId);
     const RobTargetRoomInfo* room = nullptr;
     if (rival != nullptr)
@@ -167,7 +157,7 @@ class HomeRobModule final : public FeatureModule {
       reply.result = SRobTarget::Success;
       reply.resType = room->resType;
       core_->Send(c, reply);
-      if (core_->StartBattle(c, *role, kRobBattle, &why)) {
+      if (core_->StartBattle(c, role, kRobBattle, &why)) {
         robbing_[c.id] = Robbery{rival, *room, m.buddyCfgId};
         core_->Log(Head(c, "Rob") + "room " + std::to_string(room->roomCfgId) + " of " +
                    std::to_string(rival->roleId));

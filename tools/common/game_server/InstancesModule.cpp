@@ -88,8 +88,7 @@ class InstancesModule final : public FeatureModule {
     maps_.Install(core, "trainingReturn");
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { CheckTime(c); });
-    core.On<CStartChapter>(
-        [this](GameConnection& c, const CStartChapter& m) { StartChapter(c, m); });
+    On<CStartChapter>("StartChapter", &InstancesModule::StartChapter);
     core.On<CLeaveChapter>([this](GameConnection& c, const CLeaveChapter&) {
       core_->Send(c, SLeaveChapter{});
       core_->Log(Head(c, "LeaveChapter") + "the role is in no chapter");
@@ -137,30 +136,25 @@ class InstancesModule final : public FeatureModule {
 
   // --- Chapters ------------------------------------------------------------------------------
 
-  void StartChapter(GameConnection& c, const CStartChapter& m) {
+  void StartChapter(GameConnection& c, GameRole& role, const CStartChapter& m) {
     SStartChapter reply;
     reply.chapterCfgId = m.chapterCfgId;
     reply.chapterLevelIndex = m.chapterLevelIndex;
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "StartChapter") + "refused: no role logged in");
-      return;
-    }
     std::string why;
     auto chapter = chapters_.find(m.chapterCfgId);
     const bool known =
         chapter != chapters_.end() && m.chapterLevelIndex >= 0 &&
         m.chapterLevelIndex < static_cast<int>(chapter->second.listChapterLevel.size());
     if (!known) {
-      reply.setNotOpenRoleId.insert(role->roleId);
+      reply.setNotOpenRoleId.insert(role.roleId);
       why = "the chapter has no such level";
-    } else if (core_->RoleInfos().InfoOf(*role).level <
+    } else if (core_->RoleInfos().InfoOf(role).level <
                chapter->second.listChapterLevel[static_cast<std::size_t>(m.chapterLevelIndex)]
                    .levelLimit) {
-      reply.setNotOpenRoleId.insert(role->roleId);
+      reply.setNotOpenRoleId.insert(role.roleId);
       why = "the role's level is below the level's limit";
     } else if (chapter->second.dailyTimes < 1) {
-      reply.setNoTimesRoleId.insert(role->roleId);
+      reply.setNoTimesRoleId.insert(role.roleId);
       why = "no entries left";
     } else {
       reply.result = SStartChapter::NeedMoreMember;

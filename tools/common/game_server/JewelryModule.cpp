@@ -37,6 +37,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/FeatureMaps.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
 #include "engine/Fields.h"
@@ -69,8 +70,10 @@ struct JewelryRules {
   static constexpr auto fields = engine::FieldList<&JewelryRules::newRole>{};
 };
 
-class JewelryModule final : public GameModule {
+class JewelryModule final : public FeatureModule {
  public:
+  JewelryModule() : FeatureModule("JewelryModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(jewelry::msg::Register);
@@ -110,7 +113,7 @@ class JewelryModule final : public GameModule {
  private:
   void Load() {
     const std::filesystem::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     cfgs_ = content::ReadTable<cfg::JewelryCfg>(dir / "tables" / "JewelryCfg.json",
                                                 "JewelryModule.Load", log);
     for (const auto& [id, row] : content::ReadTable<cfg::JewelryUpgradeCfg>(
@@ -269,11 +272,9 @@ class JewelryModule final : public GameModule {
   }
 
   void Report(GameConnection& c, const char* what, const std::string& why) {
-    core_->Log(std::string("[JewelryModule.") + what + "] connection " + std::to_string(c.id) +
-               ": " + (why.empty() ? std::string("done") : "refused: " + why));
+    core_->Log(Head(c, what) + (why.empty() ? std::string("done") : "refused: " + why));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<JewelryState> state_;
   FeatureMaps maps_;
   std::int32_t mapCfgId_ = 0;

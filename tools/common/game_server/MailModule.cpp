@@ -109,7 +109,7 @@ class MailModule final : public FeatureModule {
     core.OnRoleLogin([this](GameConnection& c, const GameRole&) {
       if (GameRole* role = core_->RoleOf(c)) LoginRole(c, *role);
     });
-    core.On<CReadMail>([this](GameConnection& c, const CReadMail& m) { Read(c, m); });
+    On<CReadMail>("ReadMail", &MailModule::Read);
   }
 
  private:
@@ -198,15 +198,10 @@ class MailModule final : public FeatureModule {
                Id(role.roleId));
   }
 
-  void Read(GameConnection& c, const CReadMail& m) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log(Head(c, "ReadMail") + "refused: no role logged in");
-      return;
-    }
+  void Read(GameConnection& c, GameRole& role, const CReadMail& m) {
     SReadMail reply;
     reply.mailId = m.mailId;
-    MailSection& s = section_.Of(*role);
+    MailSection& s = section_.Of(role);
     auto held = std::find_if(s.box.begin(), s.box.end(),
                              [&](const HeldMail& h) { return h.mailId == m.mailId; });
     auto sample = mails_.find(m.mailId);
@@ -221,7 +216,7 @@ class MailModule final : public FeatureModule {
       return;
     }
     std::string why;
-    if (!sample->second.items.empty() && !core_->GiveItems(c, *role, sample->second.items, &why)) {
+    if (!sample->second.items.empty() && !core_->GiveItems(c, role, sample->second.items, &why)) {
       core_->Send(c, reply);
       core_->Log(Head(c, "ReadMail") + "mail " + Id(m.mailId) +
                  " stays unread: its reward reaches no bag (" + why + ")");

@@ -87,18 +87,20 @@ class MelodyModule final : public FeatureModule {
       m.progress = mapgames::PlaysToday(s, core_->UnixSeconds());
       core_->Send(c, m);
     });
-    core.On<CEnterMelody>([this](GameConnection& c, const CEnterMelody&) { Enter(c); });
-    core.On<CLeaveMelody>([this](GameConnection& c, const CLeaveMelody&) { Leave(c); });
+    Serve<CEnterMelody>("Enter", &MelodyModule::Enter);
+    Serve<CLeaveMelody>("Leave", &MelodyModule::Leave);
     core.On<CMelodyPractice>(
         [this](GameConnection& c, const CMelodyPractice& m) { Practice(c, m); });
-    core.On<CStartMelody>([this](GameConnection& c, const CStartMelody&) { Start(c); });
+    Serve<CStartMelody>("Start", &MelodyModule::Start);
     core.On<CMelodyAction>([this](GameConnection& c, const CMelodyAction& m) {
       auto it = playing_.find(c.id);
       if (it != playing_.end()) Answer({m.time, m.action}, it->second);
     });
-    core.On<CFinishMelody>([this](GameConnection& c, const CFinishMelody&) { Finish(c); });
-    core.On<CMelodyRank>([this](GameConnection& c, const CMelodyRank& m) { Rank(c, m.page); });
-    core.On<CMyMelodyRank>([this](GameConnection& c, const CMyMelodyRank&) { MyRank(c); });
+    Serve<CFinishMelody>("Finish", &MelodyModule::Finish);
+    Serve<CMelodyRank>("Rank", [this](GameConnection& c, GameRole& role, const CMelodyRank& m) {
+      Rank(c, role, m.page);
+    });
+    Serve<CMyMelodyRank>("MyRank", &MelodyModule::MyRank);
   }
 
  private:
@@ -161,13 +163,11 @@ class MelodyModule final : public FeatureModule {
     return mapgames::WithRole(mapgames::SampleRanking(93001, 300, 20), role, s.scored, s.score);
   }
 
-  void Enter(GameConnection& c) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
+  void Enter(GameConnection& c, GameRole& role, const CEnterMelody&) {
     SEnterMelody answer;
     answer.result = SEnterMelody::Success;
     std::string why;
-    if (!maps_.Enter(c, *role, kMelodyMap, answer, &why)) {
+    if (!maps_.Enter(c, role, kMelodyMap, answer, &why)) {
       answer.result = SEnterMelody::InTeam;
       core_->Send(c, answer);
       core_->Log(Head(c, "Enter") + "refused: " + why);
@@ -176,13 +176,10 @@ class MelodyModule final : public FeatureModule {
     core_->Log(Head(c, "Enter") + "to the melody map");
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
+  void Leave(GameConnection& c, GameRole& role, const CLeaveMelody&) {
     playing_.erase(c.id);
     std::string why;
-    if (!maps_.Leave(c, *role, kMelodyMap, SLeaveMelody{}, &why))
-      core_->Log(Head(c, "Leave") + why);
+    if (!maps_.Leave(c, role, kMelodyMap, SLeaveMelody{}, &why)) core_->Log(Head(c, "Leave") + why);
   }
 
   void Practice(GameConnection& c, const CMelodyPractice& m) {
@@ -193,10 +190,8 @@ class MelodyModule final : public FeatureModule {
                std::to_string(reply.score));
   }
 
-  void Start(GameConnection& c) {
-    GameRole* role = Role(c, "Start");
-    if (role == nullptr) return;
-    MelodyState& s = Today(*role);
+  void Start(GameConnection& c, GameRole& role, const CStartMelody&) {
+    MelodyState& s = Today(role);
     if (tuneId_ == 0 || s.progress > 0) {
       core_->Log(Head(c, "Start") + "refused: closed or played today");
       return;
@@ -207,9 +202,7 @@ class MelodyModule final : public FeatureModule {
     core_->Send(c, SStartMelody{});
   }
 
-  void Finish(GameConnection& c) {
-    GameRole* role = Role(c, "Finish");
-    if (role == nullptr) return;
+  void Finish(GameConnection& c, GameRole& role, const CFinishMelody&) {
     auto it = playing_.find(c.id);
     if (it == playing_.end()) {
       core_->Log(Head(c, "Finish") + "no play runs");
@@ -217,34 +210,30 @@ class MelodyModule final : public FeatureModule {
     }
     const std::int32_t score = ScoreOf(it->second);
     playing_.erase(it);
-    MelodyState& s = Today(*role);
+    MelodyState& s = Today(role);
     s.score = s.scored ? std::max(s.score, score) : score;
     s.scored = true;
     core_->Changed(GameCore::Write::Now);
     SFinishMelody reply;
     reply.score = score;
-    reply.rank = mapgames::PlaceOf(Ranking(*role), role->roleId);
+    reply.rank = mapgames::PlaceOf(Ranking(role), role.roleId);
     drop::msg::DropInfo reward;
     reward.silver = kSilverForAPlay + score * kSilverPerPoint;
     reply.dropInfo.mapDropInfo[kGeneralPart] = reward;
     core_->Send(c, reply);
-    core_->CreditDrop(c, *role, reward, Head(c, "Finish"));
+    core_->CreditDrop(c, role, reward, Head(c, "Finish"));
     core_->Log(Head(c, "Finish") + "score " + std::to_string(score) + ", place " +
                std::to_string(reply.rank));
   }
 
-  void Rank(GameConnection& c, std::int32_t page) {
-    GameRole* role = Role(c, "Rank");
-    if (role == nullptr) return;
-    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(*role), page,
+  void Rank(GameConnection& c, GameRole& role, std::int32_t page) {
+    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(role), page,
                            &SMelodyRank::melodyRoleInfos);
   }
 
-  void MyRank(GameConnection& c) {
-    GameRole* role = Role(c, "MyRank");
-    if (role == nullptr) return;
+  void MyRank(GameConnection& c, GameRole& role, const CMyMelodyRank&) {
     SMyMelodyRank reply;
-    reply.rank = mapgames::PlaceOf(Ranking(*role), role->roleId);
+    reply.rank = mapgames::PlaceOf(Ranking(role), role.roleId);
     core_->Send(c, reply);
   }
 

@@ -54,7 +54,7 @@ class NoticesModule final : public FeatureModule {
         std::filesystem::exists(core.ServerOptions().worldDir / "tables" / "NoticeCfg.json", error);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole&, std::int32_t) { Greet(c); });
-    core.On<CNoticeReward>([this](GameConnection& c, const CNoticeReward&) { Reward(c); });
+    Serve<CNoticeReward>("Reward", &NoticesModule::Reward);
     core.On<CGetSystemTime>([this](GameConnection& c, const CGetSystemTime&) {
       SGetSystemTime reply;
       reply.systemTime = static_cast<std::int32_t>(core_->UnixSeconds());
@@ -91,10 +91,8 @@ class NoticesModule final : public FeatureModule {
     core_->Log(Head(c, "Greet") + "notification and broadcast sent");
   }
 
-  void Reward(GameConnection& c) {
-    GameRole* role = Role(c, "Reward");
-    if (role == nullptr) return;
-    NoticeState& s = state_.Of(*role);
+  void Reward(GameConnection& c, GameRole& role, const CNoticeReward&) {
+    NoticeState& s = state_.Of(role);
     if (s.leftTimes < 1) {
       SNoticeErrorMessage refusal;
       refusal.errorCode = ErrorType::REWARD_RECEIVED;
@@ -107,7 +105,7 @@ class NoticesModule final : public FeatureModule {
     Info(c, s.leftTimes);
     SNoticeReward reward;
     std::string why;
-    if (core_->GiveMoney(c, *role, kSilver, kRewardSilver, &why))
+    if (core_->GiveMoney(c, role, kSilver, kRewardSilver, &why))
       reward.dropInfo.silver = kRewardSilver;
     else
       core_->Log(Head(c, "Reward") + "no silver paid: " + why);

@@ -26,6 +26,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "engine/Text.h"
@@ -44,8 +45,10 @@ struct LoginState {
       engine::FieldList<&LoginState::loginType, &LoginState::otherLoginType>{};
 };
 
-class OnlineModule final : public GameModule {
+class OnlineModule final : public FeatureModule {
  public:
+  OnlineModule() : FeatureModule("OnlineModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(online::msg::Register);
@@ -63,8 +66,7 @@ class OnlineModule final : public GameModule {
  private:
   void Refuse(GameConnection& c, const std::string& why) {
     // No account to look up: refused, and the client goes back to its account login.
-    core_->Log("[OnlineModule.Login] connection " + std::to_string(c.id) + ": " + why + ": code " +
-               std::to_string(kLoginCodeNoAccount));
+    core_->Log(Head(c, "Login") + why + ": code " + std::to_string(kLoginCodeNoAccount));
     SLogin refused;
     refused.code = kLoginCodeNoAccount;
     refused.serverId = core_->World().serverId;
@@ -99,7 +101,7 @@ class OnlineModule final : public GameModule {
     } else {
       reply.code = 1;
     }
-    core_->Log("[OnlineModule.Login] connection " + std::to_string(c.id) + ": user " + userId +
+    core_->Log(Head(c, "Login") + "user " + userId +
                (account.role ? ", role " + std::to_string(account.role->roleId) + ": code 0"
                              : ", no role: code 1"));
     core_->Send(c, reply);
@@ -137,9 +139,8 @@ class OnlineModule final : public GameModule {
       reply.roleId = accounts.AddRole(*account, std::move(role)).roleId;
       core_->Changed(GameCore::Write::Now);
     }
-    core_->Log("[OnlineModule.CreateRole] connection " + std::to_string(c.id) + ": user " +
-               c.userId + ", look " + std::to_string(request.roleCfgId) + ": code " +
-               std::to_string(reply.code) +
+    core_->Log(Head(c, "CreateRole") + "user " + c.userId + ", look " +
+               std::to_string(request.roleCfgId) + ": code " + std::to_string(reply.code) +
                (reply.code == 0 ? ", role " + std::to_string(reply.roleId) : std::string()));
     core_->Send(c, reply);
   }
@@ -161,29 +162,27 @@ class OnlineModule final : public GameModule {
     core_->Send(c, login);
     core_->RoleLoggedIn(c, r);
     core_->Send(c, SLoginFinished());
-    core_->Log("[OnlineModule.LoginRole] connection " + std::to_string(c.id) + ": role " +
-               std::to_string(r.roleId));
+    core_->Log(Head(c, "LoginRole") + "role " + std::to_string(r.roleId));
   }
 
   void Bind(GameConnection& c, const CBindOtherLoginType& m) {
-    const std::string head = "[OnlineModule.BindOtherLoginType] connection " + std::to_string(c.id);
+    const std::string head = Head(c, "BindOtherLoginType");
     GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) return core_->Log(head + ": no role logged in; ignored");
+    if (role == nullptr) return core_->Log(head + "no role logged in; ignored");
     LoginState& login = login_.Of(*role);
     if (login.otherLoginType != 0)
-      return core_->Log(head + ": login type " + std::to_string(login.otherLoginType) +
+      return core_->Log(head + "login type " + std::to_string(login.otherLoginType) +
                         " is bound already; ignored");
     login.otherLoginType = m.otherLoginType;
     core_->Changed(GameCore::Write::Now);
     SBindOtherLoginType reply;
     reply.otherLoginType = m.otherLoginType;
     core_->Send(c, reply);
-    core_->Log(head + ": role " + std::to_string(role->roleId) + " bound login type " +
+    core_->Log(head + "role " + std::to_string(role->roleId) + " bound login type " +
                std::to_string(m.otherLoginType) +
                (m.otherLoginType == LoginType::Phone ? " (phone)" : ""));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<LoginState> login_;
 };
 

@@ -58,7 +58,7 @@ class PlotsModule final : public FeatureModule {
     core.OnTaskSubmitted([this](GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
       TaskSubmitted(c, role, taskCfgId);
     });
-    core.On<CPlotFinished>([this](GameConnection& c, const CPlotFinished& m) { Finished(c, m); });
+    On<CPlotFinished>("Finished", &PlotsModule::Finished);
   }
 
  private:
@@ -107,14 +107,9 @@ class PlotsModule final : public FeatureModule {
     core_->Changed(GameCore::Write::Now);
   }
 
-  void Finished(GameConnection& c, const CPlotFinished& m) {
-    GameRole* role = core_->RoleOf(c);
+  void Finished(GameConnection& c, GameRole& role, const CPlotFinished& m) {
     const std::string plot = "plot " + std::to_string(m.plotCfgId);
-    if (role == nullptr) {
-      core_->Log(Head(c, "Finished") + "refused: no role logged in");
-      return;
-    }
-    PlotState& state = state_.Of(*role);
+    PlotState& state = state_.Of(role);
     if (m.plotCfgId <= 0 || state.asked != m.plotCfgId) {
       core_->Log(Head(c, "Finished") + "refused: " + plot + " was not asked for");
       return;
@@ -124,7 +119,7 @@ class PlotsModule final : public FeatureModule {
     SPlotFinished reply;
     reply.plotCfgId = m.plotCfgId;
     core_->Send(c, reply);
-    core_->Log(Head(c, "Finished") + plot + " heard by role " + std::to_string(role->roleId));
+    core_->Log(Head(c, "Finished") + plot + " heard by role " + std::to_string(role.roleId));
     core_->Changed(GameCore::Write::Now);
   }
 

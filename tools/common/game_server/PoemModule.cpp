@@ -89,12 +89,16 @@ class PoemModule final : public FeatureModule {
       m.progress = mapgames::PlaysToday(s, core_->UnixSeconds());
       core_->Send(c, m);
     });
-    core.On<CEnterPoem>([this](GameConnection& c, const CEnterPoem&) { Enter(c); });
-    core.On<CLeavePoem>([this](GameConnection& c, const CLeavePoem&) { Leave(c); });
-    core.On<CStartPoem>([this](GameConnection& c, const CStartPoem&) { Start(c); });
-    core.On<CPoemPickWord>([this](GameConnection& c, const CPoemPickWord& m) { Pick(c, m.index); });
-    core.On<CPoemRank>([this](GameConnection& c, const CPoemRank& m) { Rank(c, m.page); });
-    core.On<CMyPoemRank>([this](GameConnection& c, const CMyPoemRank&) { MyRank(c); });
+    Serve<CEnterPoem>("Enter", &PoemModule::Enter);
+    Serve<CLeavePoem>("Leave", &PoemModule::Leave);
+    Serve<CStartPoem>("Start", &PoemModule::Start);
+    Serve<CPoemPickWord>("Pick", [this](GameConnection& c, GameRole& role, const CPoemPickWord& m) {
+      Pick(c, role, m.index);
+    });
+    Serve<CPoemRank>("Rank", [this](GameConnection& c, GameRole& role, const CPoemRank& m) {
+      Rank(c, role, m.page);
+    });
+    Serve<CMyPoemRank>("MyRank", &PoemModule::MyRank);
   }
 
  private:
@@ -139,13 +143,11 @@ class PoemModule final : public FeatureModule {
     return words;
   }
 
-  void Enter(GameConnection& c) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
+  void Enter(GameConnection& c, GameRole& role, const CEnterPoem&) {
     SEnterPoem answer;
     answer.result = SEnterPoem::Success;
     std::string why;
-    if (!maps_.Enter(c, *role, kPoemMap, answer, &why)) {
+    if (!maps_.Enter(c, role, kPoemMap, answer, &why)) {
       answer.result = SEnterPoem::InTeam;
       core_->Send(c, answer);
       core_->Log(Head(c, "Enter") + "refused: " + why);
@@ -154,12 +156,10 @@ class PoemModule final : public FeatureModule {
     core_->Log(Head(c, "Enter") + "to the poem map");
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
+  void Leave(GameConnection& c, GameRole& role, const CLeavePoem&) {
     plays_.erase(c.id);
     std::string why;
-    if (!maps_.Leave(c, *role, kPoemMap, SLeavePoem{}, &why)) core_->Log(Head(c, "Leave") + why);
+    if (!maps_.Leave(c, role, kPoemMap, SLeavePoem{}, &why)) core_->Log(Head(c, "Leave") + why);
   }
 
   void SendRiddle(GameConnection& c, std::size_t index) {
@@ -175,10 +175,8 @@ class PoemModule final : public FeatureModule {
     core_->Send(c, m);
   }
 
-  void Start(GameConnection& c) {
-    GameRole* role = Role(c, "Start");
-    if (role == nullptr) return;
-    PoemState& s = Today(*role);
+  void Start(GameConnection& c, GameRole& role, const CStartPoem&) {
+    PoemState& s = Today(role);
     if (riddles_.empty() || s.progress > 0) {
       core_->Log(Head(c, "Start") + "refused: closed or played today");
       return;
@@ -190,9 +188,7 @@ class PoemModule final : public FeatureModule {
     SendRiddle(c, 0);
   }
 
-  void Pick(GameConnection& c, std::int32_t index) {
-    GameRole* role = Role(c, "Pick");
-    if (role == nullptr) return;
+  void Pick(GameConnection& c, GameRole& role, std::int32_t index) {
     SPoemPickWord reply;
     reply.index = index;
     auto it = plays_.find(c.id);
@@ -227,7 +223,7 @@ class PoemModule final : public FeatureModule {
       SendRiddle(c, play.riddle);
       return;
     }
-    Finish(c, *role, play.correct);
+    Finish(c, role, play.correct);
   }
 
   void Finish(GameConnection& c, GameRole& role, std::int32_t correct) {
@@ -251,18 +247,14 @@ class PoemModule final : public FeatureModule {
                std::to_string(score) + ", place " + std::to_string(reply.rank));
   }
 
-  void Rank(GameConnection& c, std::int32_t page) {
-    GameRole* role = Role(c, "Rank");
-    if (role == nullptr) return;
-    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(*role), page,
+  void Rank(GameConnection& c, GameRole& role, std::int32_t page) {
+    mapgames::SendRankPage(*core_, c, Head(c, "Rank"), Ranking(role), page,
                            &SPoemRank::poemRoleInfos);
   }
 
-  void MyRank(GameConnection& c) {
-    GameRole* role = Role(c, "MyRank");
-    if (role == nullptr) return;
+  void MyRank(GameConnection& c, GameRole& role, const CMyPoemRank&) {
     SMyPoemRank reply;
-    reply.rank = mapgames::PlaceOf(Ranking(*role), role->roleId);
+    reply.rank = mapgames::PlaceOf(Ranking(role), role.roleId);
     core_->Send(c, reply);
   }
 

@@ -103,15 +103,21 @@ class QuizModule final : public FeatureModule {
     Load();
     state_ = core.Accounts().AddSection<QuizState>("quiz", [] { return QuizState{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
-    core.On<CNextQuestion>([this](GameConnection& c, const CNextQuestion&) { Next(c); });
-    core.On<CAnswer>([this](GameConnection& c, const CAnswer& m) { Judge(c, m.index); });
-    core.On<CMyAnswerRank>([this](GameConnection& c, const CMyAnswerRank&) { MyRank(c); });
-    core.On<CAnswerRank>([this](GameConnection& c, const CAnswerRank& m) { RankPage(c, m.page); });
-    core.On<CGetAnswerActivity>([this](GameConnection& c, const CGetAnswerActivity& m) {
-      ActivityQuestion(c, m.activity_id);
+    Serve<CNextQuestion>("Next", &QuizModule::Next);
+    Serve<CAnswer>("Judge", [this](GameConnection& c, GameRole& role, const CAnswer& m) {
+      Judge(c, role, m.index);
     });
-    core.On<CQuestionAnswerActivity>([this](GameConnection& c, const CQuestionAnswerActivity& m) {
-      ActivityAnswer(c, m.activity_id, m.answer_id);
+    Serve<CMyAnswerRank>("MyRank", &QuizModule::MyRank);
+    Serve<CAnswerRank>("RankPage", [this](GameConnection& c, GameRole& role, const CAnswerRank& m) {
+      RankPage(c, role, m.page);
+    });
+    Serve<CGetAnswerActivity>(
+        "ActivityQuestion", [this](GameConnection& c, GameRole& role, const CGetAnswerActivity& m) {
+          ActivityQuestion(c, role, m.activity_id);
+        });
+    Serve<CQuestionAnswerActivity>("ActivityAnswer", [this](GameConnection& c, GameRole& role,
+                                                            const CQuestionAnswerActivity& m) {
+      ActivityAnswer(c, role, m.activity_id, m.answer_id);
     });
   }
 
@@ -162,12 +168,10 @@ class QuizModule final : public FeatureModule {
     core_->Send(c, size);
   }
 
-  void Next(GameConnection& c) {
-    GameRole* role = Role(c, "Next");
-    if (role == nullptr) return;
-    const QuizState& s = state_.Of(*role);
+  void Next(GameConnection& c, GameRole& role, const CNextQuestion&) {
+    const QuizState& s = state_.Of(role);
     SNextQuestion reply;
-    if (core_->InTeam(*role)) {
+    if (core_->InTeam(role)) {
       reply.result = SNextQuestion::InTeam;
     } else if (s.curQuestion < 1 || s.curQuestion > Count()) {
       reply.result = SNextQuestion::Close;
@@ -192,16 +196,14 @@ class QuizModule final : public FeatureModule {
     return total;
   }
 
-  void Judge(GameConnection& c, std::int32_t index) {
-    GameRole* role = Role(c, "Judge");
-    if (role == nullptr) return;
+  void Judge(GameConnection& c, GameRole& role, std::int32_t index) {
     SAnswer reply;
-    if (core_->InTeam(*role)) {
+    if (core_->InTeam(role)) {
       reply.result = SAnswer::InTeam;
       core_->Send(c, reply);
       return;
     }
-    QuizState& s = state_.Of(*role);
+    QuizState& s = state_.Of(role);
     if (s.curQuestion < 1 || s.curQuestion > Count()) {
       core_->Log(Head(c, "Judge") + "no question is left to answer");
       return;
@@ -214,8 +216,8 @@ class QuizModule final : public FeatureModule {
     if (reply.isRight) {
       ++s.rightNum;
       s.dayPoint += kPointsPerRight;
-      reply.totalDropInfo = Pay(c, *role, kRightSilver, "Judge");
-      if (IsBand(s.rightNum)) reply.toltalDropInfoEx = Pay(c, *role, kBandSilver, "Judge");
+      reply.totalDropInfo = Pay(c, role, kRightSilver, "Judge");
+      if (IsBand(s.rightNum)) reply.toltalDropInfoEx = Pay(c, role, kBandSilver, "Judge");
     }
     reply.dayPoint = s.dayPoint;
     core_->Changed(GameCore::Write::Now);
@@ -246,20 +248,16 @@ class QuizModule final : public FeatureModule {
     return board;
   }
 
-  void MyRank(GameConnection& c) {
-    GameRole* role = Role(c, "MyRank");
-    if (role == nullptr) return;
-    const auto board = Board(*role);
+  void MyRank(GameConnection& c, GameRole& role, const CMyAnswerRank&) {
+    const auto board = Board(role);
     SMyAnswerRank reply;
     for (std::size_t i = 0; i < board.size(); ++i)
-      if (board[i].roleId == role->roleId) reply.myRank = static_cast<std::int32_t>(i) + 1;
+      if (board[i].roleId == role.roleId) reply.myRank = static_cast<std::int32_t>(i) + 1;
     core_->Send(c, reply);
   }
 
-  void RankPage(GameConnection& c, std::int32_t page) {
-    GameRole* role = Role(c, "RankPage");
-    if (role == nullptr) return;
-    const auto board = Board(*role);
+  void RankPage(GameConnection& c, GameRole& role, std::int32_t page) {
+    const auto board = Board(role);
     SAnswerRank reply;
     reply.answerRankList = rankpages::Slice(board, page);
     reply.result = reply.answerRankList.empty() ? SAnswerRank::NoPage : SAnswerRank::Success;
@@ -294,27 +292,24 @@ class QuizModule final : public FeatureModule {
     return {quiz.activity_id, rows[static_cast<std::size_t>(place) % rows.size()], place + 1};
   }
 
-  void ActivityQuestion(GameConnection& c, std::int32_t activityId) {
-    GameRole* role = Role(c, "ActivityQuestion");
-    if (role == nullptr) return;
+  void ActivityQuestion(GameConnection& c, GameRole& role, std::int32_t activityId) {
     const cfg::AnswerActivityCfg* quiz = OpenQuiz(c, activityId, "ActivityQuestion");
     if (quiz == nullptr) return;
     SGetAnswerActivity reply;
-    reply.answer_activity_info = Bean(*quiz, state_.Of(*role).activityPlace[activityId]);
+    reply.answer_activity_info = Bean(*quiz, state_.Of(role).activityPlace[activityId]);
     core_->Send(c, reply);
   }
 
-  void ActivityAnswer(GameConnection& c, std::int32_t activityId, std::int32_t answerId) {
-    GameRole* role = Role(c, "ActivityAnswer");
-    if (role == nullptr) return;
+  void ActivityAnswer(GameConnection& c, GameRole& role, std::int32_t activityId,
+                      std::int32_t answerId) {
     const cfg::AnswerActivityCfg* quiz = OpenQuiz(c, activityId, "ActivityAnswer");
     if (quiz == nullptr) return;
-    std::int32_t& place = state_.Of(*role).activityPlace[activityId];
+    std::int32_t& place = state_.Of(role).activityPlace[activityId];
     SQuestionAnswerActivity reply;
     reply.answer_activity_info = Bean(*quiz, place);
     reply.answer_id = 1;
     reply.result = answerId == 1;
-    if (reply.result) reply.drop_info = Pay(c, *role, kRightSilver, "ActivityAnswer");
+    if (reply.result) reply.drop_info = Pay(c, role, kRightSilver, "ActivityAnswer");
     ++place;
     if (place >= quiz->question_number) {
       place = 0;

@@ -79,9 +79,8 @@ class RecallModule final : public FeatureModule {
     core.OnBattleLost([this](GameConnection& c, GameRole& role, std::int32_t battle) {
       Ended(c, role, battle, false);
     });
-    core.On<CStartRecall>([this](GameConnection& c, const CStartRecall& m) { Start(c, m); });
-    core.On<CReadyForRecallBattle>(
-        [this](GameConnection& c, const CReadyForRecallBattle&) { Ready(c); });
+    Serve<CStartRecall>("Start", &RecallModule::Start);
+    Serve<CReadyForRecallBattle>("Ready", &RecallModule::Ready);
   }
 
  private:
@@ -95,14 +94,12 @@ class RecallModule final : public FeatureModule {
     core_->Send(c, full);
   }
 
-  void Start(GameConnection& c, const CStartRecall& m) {
-    GameRole* role = Role(c, "Start");
-    if (role == nullptr) return;
-    RecallState& s = state_.Of(*role);
+  void Start(GameConnection& c, GameRole& role, const CStartRecall& m) {
+    RecallState& s = state_.Of(role);
     const std::string stage = "stage " + std::to_string(m.recallCfgId);
     auto row = stages_.find(m.recallCfgId);
     std::string why;
-    if (!maps_.FunctionOpen(*role, kRecallFunction))
+    if (!maps_.FunctionOpen(role, kRecallFunction))
       why = "function 3 is not open to the role";
     else if (row == stages_.end() || !Holds(s.opened, m.recallCfgId))
       why = stage + " is not opened";
@@ -116,7 +113,7 @@ class RecallModule final : public FeatureModule {
     }
     SStartRecall answer;
     answer.recallCfgId = m.recallCfgId;
-    if (!maps_.Enter(c, *role, row->second.mapCfgId, answer, &why)) {
+    if (!maps_.Enter(c, role, row->second.mapCfgId, answer, &why)) {
       core_->Log(Head(c, "Start") + stage + " refused: " + why);
       return;
     }
@@ -125,10 +122,8 @@ class RecallModule final : public FeatureModule {
     core_->Log(Head(c, "Start") + stage + " on map " + std::to_string(row->second.mapCfgId));
   }
 
-  void Ready(GameConnection& c) {
-    GameRole* role = Role(c, "Ready");
-    if (role == nullptr) return;
-    const RecallState& s = state_.Of(*role);
+  void Ready(GameConnection& c, GameRole& role, const CReadyForRecallBattle&) {
+    const RecallState& s = state_.Of(role);
     if (s.started == 0) {
       core_->Log(Head(c, "Ready") + "no stage started; ignored");
       return;
@@ -136,7 +131,7 @@ class RecallModule final : public FeatureModule {
     core_->Send(c, SReadyForRecallBattle{});
     const std::int32_t battle = kStageBattle + s.started;
     std::string why;
-    if (!core_->StartBattle(c, *role, battle, &why)) {
+    if (!core_->StartBattle(c, role, battle, &why)) {
       core_->Log(Head(c, "Ready") + "no battle: " + why);
       return;
     }

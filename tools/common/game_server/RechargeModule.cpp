@@ -50,6 +50,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RechargeEnums.h"
 #include "config/RechargeTables.h"
@@ -142,8 +143,10 @@ struct TwoForOne {
   std::int32_t percent = 0;
 };
 
-class RechargeModule final : public GameModule, public GamePurchases {
+class RechargeModule final : public FeatureModule, public GamePurchases {
  public:
+  RechargeModule() : FeatureModule("RechargeModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.KeepsPurchases(*this);
@@ -164,7 +167,7 @@ class RechargeModule final : public GameModule, public GamePurchases {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "RechargeModule.Load";
     const fs::path tables = dir / "tables";
     if (!fs::exists(tables / "RechargeCfg.json")) return;  // a world without purchases
@@ -283,8 +286,8 @@ class RechargeModule final : public GameModule, public GamePurchases {
       credit.rechargeCfgId = u.rechargeCfgId;
       credit.goldOrDiamondNumber = u.amount;
       core_->Send(c, credit);
-      core_->Log("[RechargeModule.Login] connection " + std::to_string(c.id) + ": product " +
-                 std::to_string(u.rechargeCfgId) + " credited while away is told");
+      core_->Log(Head(c, "Login") + "product " + std::to_string(u.rechargeCfgId) +
+                 " credited while away is told");
       return true;
     });
     if (lost > 0) core_->Changed(GameCore::Write::Now);
@@ -323,8 +326,7 @@ class RechargeModule final : public GameModule, public GamePurchases {
   }
 
   void WebShop(GameConnection& c, const CXsollaPay& m) {
-    const std::string head = "[RechargeModule.WebShop] connection " + std::to_string(c.id) +
-                             ": product " + std::to_string(m.rechargeCfgId);
+    const std::string head = Head(c, "WebShop") + "product " + std::to_string(m.rechargeCfgId);
     Order(c, m.rechargeCfgId, head, true);
   }
 
@@ -332,8 +334,7 @@ class RechargeModule final : public GameModule, public GamePurchases {
     auto data = engine::Json::Parse(m.signedData);
     const std::string product = data ? engine::Json::Get<std::string>(*data, "productId") : "";
     const std::string order = data ? engine::Json::Get<std::string>(*data, "orderId") : "";
-    const std::string head =
-        "[RechargeModule.Store] connection " + std::to_string(c.id) + ": product " + product;
+    const std::string head = Head(c, "Store") + "product " + product;
     std::int32_t id = 0;
     if (product.empty() || product.size() > 9 ||
         product.find_first_not_of("0123456789") != std::string::npos || order.empty()) {
@@ -477,7 +478,6 @@ class RechargeModule final : public GameModule, public GamePurchases {
     core_->Recharged(c, role, product.rmb);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<RechargeState> state_;
   RechargeRules rules_;
   std::map<std::int32_t, cfg::RechargeCfg> products_;

@@ -18,6 +18,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
 #include "engine/Fields.h"
@@ -38,8 +39,10 @@ struct RecycleState {
   static constexpr auto fields = engine::FieldList<&RecycleState::records>{};
 };
 
-class RecycleModule final : public GameModule {
+class RecycleModule final : public FeatureModule {
  public:
+  RecycleModule() : FeatureModule("RecycleModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(recycle::msg::Register);
@@ -57,8 +60,8 @@ class RecycleModule final : public GameModule {
 
  private:
   void Load() {
-    const fs::path dir = core_->ServerOptions().worldDir / "tables";
-    const Log log = [this](const std::string& line) { core_->Log(line); };
+    const fs::path dir = TablesDir();
+    const Log log = ContentLog();
     items_ = content::ReadTable<cfg::ItemCfg>(dir / "ItemCfg.json", "RecycleModule.Load", log);
     // Optional: a world without the constants has no limit per recycling.
     if (fs::exists(dir / "RecycleConstantCfg.json")) {
@@ -69,9 +72,8 @@ class RecycleModule final : public GameModule {
   }
 
   void Recycle(GameConnection& c, const CRecycle& m) {
-    const std::string head = "[RecycleModule.Recycle] connection " + std::to_string(c.id) +
-                             ": item " + std::to_string(m.itemid) + " x" +
-                             std::to_string(m.itemnum);
+    const std::string head =
+        Head(c, "Recycle") + "item " + std::to_string(m.itemid) + " x" + std::to_string(m.itemnum);
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + " asked with no role logged in; ignored");
@@ -111,7 +113,6 @@ class RecycleModule final : public GameModule {
     core_->Send(c, added);
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<RecycleState> state_;
   std::map<std::int32_t, cfg::ItemCfg> items_;
   std::int32_t itemMax_ = 0;

@@ -192,9 +192,9 @@ class RelationsModule final : public FeatureModule {
     maps_.Install(core, "weddingReturn");
     ReadContent();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
-    InstallMarriage(core);
-    InstallSpouse(core);
-    InstallSworn(core);
+    InstallMarriage();
+    InstallSpouse();
+    InstallSworn();
   }
 
  private:
@@ -297,24 +297,26 @@ class RelationsModule final : public FeatureModule {
 
   // --- Marriage and the wedding ---------------------------------------------------------------
 
-  void InstallMarriage(GameCore& core) {
+  void InstallMarriage() {
     using namespace marry::msg;
-    core.On<CApplyMarriage>([this](GameConnection& c, const CApplyMarriage&) { Apply(c); });
-    core.On<CMarryName>([this](GameConnection& c, const CMarryName&) { Name(c); });
-    core.On<CEnterWedding>([this](GameConnection& c, const CEnterWedding&) { Enter(c); });
-    core.On<CTime>([this](GameConnection& c, const CTime&) { Time(c); });
-    core.On<CProvideCandy>([this](GameConnection& c, const CProvideCandy&) { Candy(c); });
-    core.On<CProvideGift>([this](GameConnection& c, const CProvideGift& m) { Gift(c, m.gift); });
-    core.On<CSilverAmout>([this](GameConnection& c, const CSilverAmout&) {
-      GameRole* role = Role(c, "Silver");
-      if (role == nullptr) return;
+    Serve<CApplyMarriage>("Apply", &RelationsModule::Apply);
+    Serve<CMarryName>("Name", &RelationsModule::Name);
+    Serve<CEnterWedding>("Enter", &RelationsModule::Enter);
+    Serve<CTime>("Time", &RelationsModule::Time);
+    Serve<CProvideCandy>("Candy", &RelationsModule::Candy);
+    Serve<CProvideGift>("Gift", [this](GameConnection& c, GameRole& role, const CProvideGift& m) {
+      Gift(c, role, m.gift);
+    });
+    Serve<CSilverAmout>("Silver", [this](GameConnection& c, GameRole& role, const CSilverAmout&) {
       SSilverAmout reply;
-      reply.silveramout = state_.Of(*role).giftSilver;
+      reply.silveramout = state_.Of(role).giftSilver;
       core_->Send(c, reply);
     });
-    core.On<CLeaveWedding>([this](GameConnection& c, const CLeaveWedding&) { Leave(c); });
-    core.On<CWeddingChat>([this](GameConnection& c, const CWeddingChat& m) { Chat(c, m.fileid); });
-    core.On<CDivorce>([this](GameConnection& c, const CDivorce&) { Divorce(c); });
+    Serve<CLeaveWedding>("Leave", &RelationsModule::Leave);
+    Serve<CWeddingChat>("Chat", [this](GameConnection& c, GameRole& role, const CWeddingChat& m) {
+      Chat(c, role, m.fileid);
+    });
+    Serve<CDivorce>("Divorce", &RelationsModule::Divorce);
   }
 
   std::int32_t ApplyResult(GameConnection& c, GameRole& role, RelationsState& s) {
@@ -338,15 +340,13 @@ class RelationsModule final : public FeatureModule {
     return M::Success;
   }
 
-  void Apply(GameConnection& c) {
-    GameRole* role = Role(c, "Apply");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+  void Apply(GameConnection& c, GameRole& role, const marry::msg::CApplyMarriage&) {
+    RelationsState& s = state_.Of(role);
     marry::msg::SApplyMarriage reply;
-    reply.result = ApplyResult(c, *role, s);
+    reply.result = ApplyResult(c, role, s);
     if (reply.result == marry::msg::SApplyMarriage::Divorce) {
-      reply.name = role->name;
-      reply.namePinYin = role->pinyin;
+      reply.name = role.name;
+      reply.namePinYin = role.pinyin;
     }
     if (reply.result != marry::msg::SApplyMarriage::Success) {
       core_->Send(c, reply);
@@ -363,12 +363,12 @@ class RelationsModule final : public FeatureModule {
     core_->Changed(GameCore::Write::Now);
     std::string why;
     // The sample guest's cash gift, which the couple hears as received.
-    if (marry_.gift1 > 0 && core_->GiveMoney(c, *role, kSilver, marry_.gift1, &why))
+    if (marry_.gift1 > 0 && core_->GiveMoney(c, role, kSilver, marry_.gift1, &why))
       s.giftSilver = marry_.gift1;
     else if (marry_.gift1 > 0)
       core_->Log(Head(c, "Apply") + "the guest's gift is not credited: " + why);
-    TellMarriage(c, *role);
-    if (!maps_.Enter(c, *role, marry_.mapId, reply, &why)) {
+    TellMarriage(c, role);
+    if (!maps_.Enter(c, role, marry_.mapId, reply, &why)) {
       core_->Send(c, reply);
       core_->Log(Head(c, "Apply") + "wed, the wedding map cannot be entered: " + why);
       return;
@@ -376,15 +376,13 @@ class RelationsModule final : public FeatureModule {
     core_->Log(Head(c, "Apply") + "wed to the sample role, the wedding opens");
   }
 
-  void Name(GameConnection& c) {
-    GameRole* role = Role(c, "Name");
-    if (role == nullptr) return;
-    const RelationsState& s = state_.Of(*role);
+  void Name(GameConnection& c, GameRole& role, const marry::msg::CMarryName&) {
+    const RelationsState& s = state_.Of(role);
     marry::msg::SMarryName reply;
     reply.marrystate = true;
     if (Held(s.weddingStart) && s.spouseId != 0) {
-      reply.husbandname = role->name;
-      reply.husbandnamepinyin = role->pinyin;
+      reply.husbandname = role.name;
+      reply.husbandnamepinyin = role.pinyin;
       reply.wifename = Sample(s.spouseId).name;
       reply.wifenamepinyin = Sample(s.spouseId).pinyin;
     } else {
@@ -396,10 +394,8 @@ class RelationsModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Enter(GameConnection& c) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+  void Enter(GameConnection& c, GameRole& role, const marry::msg::CEnterWedding&) {
+    RelationsState& s = state_.Of(role);
     marry::msg::SEnterWedding reply;
     if (s.spouseId != 0 && Held(s.weddingStart)) {
       reply.result = marry::msg::SEnterWedding::NewDefeat;
@@ -407,7 +403,7 @@ class RelationsModule final : public FeatureModule {
       core_->Log(Head(c, "Enter") + "the role's own wedding is held");
       return;
     }
-    if (OnWeddingMap(*role)) {
+    if (OnWeddingMap(role)) {
       reply.result = marry::msg::SEnterWedding::Defeat;
       core_->Send(c, reply);
       core_->Log(Head(c, "Enter") + "the role stands at the wedding already");
@@ -421,7 +417,7 @@ class RelationsModule final : public FeatureModule {
     reply.husbandRoleId = kGuestHusband;
     reply.wifeRoleId = kGuestWife;
     std::string why;
-    if (!maps_.Enter(c, *role, marry_.mapId, reply, &why)) {
+    if (!maps_.Enter(c, role, marry_.mapId, reply, &why)) {
       marry::msg::SEnterWedding refused;
       refused.result = marry::msg::SEnterWedding::Defeat;
       core_->Send(c, refused);
@@ -441,41 +437,35 @@ class RelationsModule final : public FeatureModule {
     return Held(s.guestStart) ? s.guestStart : 0;
   }
 
-  void Time(GameConnection& c) {
-    GameRole* role = Role(c, "Time");
-    if (role == nullptr) return;
+  void Time(GameConnection& c, GameRole& role, const marry::msg::CTime&) {
     marry::msg::STime reply;
-    reply.starttime = static_cast<std::int32_t>(Attended(*role));
+    reply.starttime = static_cast<std::int32_t>(Attended(role));
     reply.servertime = static_cast<std::int32_t>(Now());
-    reply.providecandytimes = state_.Of(*role).candyTimes;
+    reply.providecandytimes = state_.Of(role).candyTimes;
     core_->Send(c, reply);
   }
 
-  void Candy(GameConnection& c) {
-    GameRole* role = Role(c, "Candy");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
-    if (s.spouseId == 0 || !Waiting(s.weddingStart) || !OnWeddingMap(*role)) {
+  void Candy(GameConnection& c, GameRole& role, const marry::msg::CProvideCandy&) {
+    RelationsState& s = state_.Of(role);
+    if (s.spouseId == 0 || !Waiting(s.weddingStart) || !OnWeddingMap(role)) {
       core_->Log(Head(c, "Candy") + "refused: not the couple of a wedding before its ceremony");
       return;
     }
-    if (HandOut<marry::msg::SProvideCandy>(c, *role, "Candy", s.candyTimes, marry_.mostCandyTimes,
+    if (HandOut<marry::msg::SProvideCandy>(c, role, "Candy", s.candyTimes, marry_.mostCandyTimes,
                                            "every hand-out given", marry_.provideCandySilver))
       core_->Log(Head(c, "Candy") + "hand-out " + std::to_string(s.candyTimes) +
                  " to the sample guests");
   }
 
-  void Gift(GameConnection& c, std::int32_t gift) {
-    GameRole* role = Role(c, "Gift");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+  void Gift(GameConnection& c, GameRole& role, std::int32_t gift) {
+    RelationsState& s = state_.Of(role);
     const bool amount = gift > 0 && (gift == marry_.gift1 || gift == marry_.gift2 ||
                                      gift == marry_.gift3);
-    if (!Waiting(s.guestStart) || !OnWeddingMap(*role) || !amount) {
+    if (!Waiting(s.guestStart) || !OnWeddingMap(role) || !amount) {
       core_->Log(Head(c, "Gift") + "refused: not a guest's gift before the ceremony");
       return;
     }
-    if (HandOut<marry::msg::SProvideGift>(c, *role, "Gift", s.giftTimes, marry_.mostGiftTimes,
+    if (HandOut<marry::msg::SProvideGift>(c, role, "Gift", s.giftTimes, marry_.mostGiftTimes,
                                           "every gift given", gift))
       core_->Log(Head(c, "Gift") + std::to_string(gift) + " silver to the sample couple");
   }
@@ -503,50 +493,44 @@ class RelationsModule final : public FeatureModule {
     return true;
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
+  void Leave(GameConnection& c, GameRole& role, const marry::msg::CLeaveWedding&) {
     marry::msg::SLeaveWedding reply;
     std::string why;
-    if (!OnWeddingMap(*role)) {
+    if (!OnWeddingMap(role)) {
       reply.result = marry::msg::SLeaveWedding::Defeat;
       core_->Send(c, reply);
       core_->Log(Head(c, "Leave") + "the role is not at a wedding");
       return;
     }
     reply.result = marry::msg::SLeaveWedding::Success;
-    if (!maps_.Leave(c, *role, marry_.mapId, reply, &why))
+    if (!maps_.Leave(c, role, marry_.mapId, reply, &why))
       core_->Log(Head(c, "Leave") + why);
     else
       core_->Log(Head(c, "Leave") + "left the wedding");
   }
 
-  void Chat(GameConnection& c, const std::string& fileId) {
-    GameRole* role = Role(c, "Chat");
-    if (role == nullptr) return;
+  void Chat(GameConnection& c, GameRole& role, const std::string& fileId) {
     const auto& clips = core_->ServerOptions().voiceClips;
     if (std::find(clips.begin(), clips.end(), fileId) == clips.end()) {
       core_->Log(Head(c, "Chat") + "refused: not a clip of the voice store");
       return;
     }
-    if (!OnWeddingMap(*role) || Attended(*role) == 0) {
+    if (!OnWeddingMap(role) || Attended(role) == 0) {
       core_->Log(Head(c, "Chat") + "refused: the role is at no wedding");
       return;
     }
     core_->Log(Head(c, "Chat") + "a voice message at the wedding; no other player listens");
   }
 
-  void Divorce(GameConnection& c) {
-    GameRole* role = Role(c, "Divorce");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+  void Divorce(GameConnection& c, GameRole& role, const marry::msg::CDivorce&) {
+    RelationsState& s = state_.Of(role);
     marry::msg::SDivorce reply;
     std::string why;
     if (s.spouseId == 0) {
       reply.result = marry::msg::SDivorce::Nomarry;
-    } else if (!TeamHolds(*role, s.spouseId)) {
+    } else if (!TeamHolds(role, s.spouseId)) {
       reply.result = marry::msg::SDivorce::Spouselogin;
-    } else if (!core_->TakeMoney(c, *role, kSilver, marry_.divorceFee, &why)) {
+    } else if (!core_->TakeMoney(c, role, kSilver, marry_.divorceFee, &why)) {
       reply.result = marry::msg::SDivorce::Silverisnotenough;
       core_->Log(Head(c, "Divorce") + why);
     } else {
@@ -562,7 +546,7 @@ class RelationsModule final : public FeatureModule {
     }
     core_->Send(c, reply);
     if (reply.result == marry::msg::SDivorce::Success) {
-      TellMarriage(c, *role);
+      TellMarriage(c, role);
       core_->Send(c, spouse::msg::SIntimacy{});
     }
     core_->Log(Head(c, "Divorce") + "result " + std::to_string(reply.result));
@@ -570,27 +554,26 @@ class RelationsModule final : public FeatureModule {
 
   // --- The spouse ------------------------------------------------------------------------------
 
-  void InstallSpouse(GameCore& core) {
+  void InstallSpouse() {
     using namespace spouse::msg;
-    core.On<CSendFlowers>([this](GameConnection& c, const CSendFlowers& m) {
-      Interact(c, m.spouseroleId, Interaction::Flowers);
+    Serve<CSendFlowers>("Interact",
+                        [this](GameConnection& c, GameRole& role, const CSendFlowers& m) {
+                          Interact(c, role, m.spouseroleId, Interaction::Flowers);
+                        });
+    Serve<CHug>("Interact", [this](GameConnection& c, GameRole& role, const CHug& m) {
+      Interact(c, role, m.spouseroleId, Interaction::Hug);
     });
-    core.On<CHug>(
-        [this](GameConnection& c, const CHug& m) { Interact(c, m.spouseroleId, Interaction::Hug); });
-    core.On<CKiss>([this](GameConnection& c, const CKiss& m) {
-      Interact(c, m.spouseroleId, Interaction::Kiss);
+    Serve<CKiss>("Interact", [this](GameConnection& c, GameRole& role, const CKiss& m) {
+      Interact(c, role, m.spouseroleId, Interaction::Kiss);
     });
-    core.On<CInteractionRecord>([this](GameConnection& c, const CInteractionRecord&) {
-      GameRole* role = Role(c, "Records");
-      if (role == nullptr) return;
-      SInteractionRecord reply;
-      reply.record = state_.Of(*role).records;
-      core_->Send(c, reply);
-    });
-    core.On<CTodayTimes>([this](GameConnection& c, const CTodayTimes&) {
-      GameRole* role = Role(c, "Today");
-      if (role == nullptr) return;
-      RelationsState& s = state_.Of(*role);
+    Serve<CInteractionRecord>("Records",
+                              [this](GameConnection& c, GameRole& role, const CInteractionRecord&) {
+                                SInteractionRecord reply;
+                                reply.record = state_.Of(role).records;
+                                core_->Send(c, reply);
+                              });
+    Serve<CTodayTimes>("Today", [this](GameConnection& c, GameRole& role, const CTodayTimes&) {
+      RelationsState& s = state_.Of(role);
       Today(s);
       STodayTimes reply;
       reply.sendflowerstimes = s.flowersToday;
@@ -614,11 +597,9 @@ class RelationsModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Interact(GameConnection& c, std::int64_t spouseId, Interaction kind) {
+  void Interact(GameConnection& c, GameRole& role, std::int64_t spouseId, Interaction kind) {
     using namespace spouse::msg;
-    GameRole* role = Role(c, "Interact");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+    RelationsState& s = state_.Of(role);
     Today(s);
     const Codes codes = kind == Interaction::Flowers
                             ? Codes{SSendFlowers::SendflowersItemidLessThan,
@@ -646,7 +627,7 @@ class RelationsModule final : public FeatureModule {
       result = codes.times;
     } else if (spouse_.intimacyLimit > 0 && s.intimacy >= spouse_.intimacyLimit) {
       result = codes.limit;
-    } else if (item != 0 && !core_->TakeItems(c, *role, {{item, 1}}, &why)) {
+    } else if (item != 0 && !core_->TakeItems(c, role, {{item, 1}}, &why)) {
       result = codes.item;
       core_->Log(Head(c, "Interact") + why);
     } else {
@@ -694,22 +675,26 @@ class RelationsModule final : public FeatureModule {
 
   // --- Sworn brotherhood -----------------------------------------------------------------------
 
-  void InstallSworn(GameCore& core) {
+  void InstallSworn() {
     using namespace sworn::msg;
-    core.On<CApplySworn>([this](GameConnection& c, const CApplySworn&) { ApplySworn(c); });
-    core.On<CIfAcceptSworn>([this](GameConnection& c, const CIfAcceptSworn&) {
+    Serve<CApplySworn>("ApplySworn", &RelationsModule::ApplySworn);
+    core_->On<CIfAcceptSworn>([this](GameConnection& c, const CIfAcceptSworn&) {
       core_->Log(Head(c, "IfAccept") + "no application waits for the role's answer");
     });
-    core.On<CRelieveSworn>([this](GameConnection& c, const CRelieveSworn&) { Relieve(c); });
-    core.On<CUpgradeSwornLevel>(
-        [this](GameConnection& c, const CUpgradeSwornLevel&) { UpgradeLevel(c); });
-    core.On<CRefreshSwornSoul>(
-        [this](GameConnection& c, const CRefreshSwornSoul& m) { Roll(c, m.medalCfgId); });
-    core.On<CSaveSwornSoul>(
-        [this](GameConnection& c, const CSaveSwornSoul& m) { Save(c, m.swornSoulInsId); });
-    core.On<CUpgradeSwornSoulCourage>([this](GameConnection& c, const CUpgradeSwornSoulCourage& m) {
-      Courage(c, m.soulCourageId);
-    });
+    Serve<CRelieveSworn>("Relieve", &RelationsModule::Relieve);
+    Serve<CUpgradeSwornLevel>("UpgradeLevel", &RelationsModule::UpgradeLevel);
+    Serve<CRefreshSwornSoul>("Roll",
+                             [this](GameConnection& c, GameRole& role, const CRefreshSwornSoul& m) {
+                               Roll(c, role, m.medalCfgId);
+                             });
+    Serve<CSaveSwornSoul>("Save",
+                          [this](GameConnection& c, GameRole& role, const CSaveSwornSoul& m) {
+                            Save(c, role, m.swornSoulInsId);
+                          });
+    Serve<CUpgradeSwornSoulCourage>(
+        "Courage", [this](GameConnection& c, GameRole& role, const CUpgradeSwornSoulCourage& m) {
+          Courage(c, role, m.soulCourageId);
+        });
   }
 
   bool BrothersInTeam(const GameRole& role) const {
@@ -777,24 +762,22 @@ class RelationsModule final : public FeatureModule {
     return it->first;
   }
 
-  void ApplySworn(GameConnection& c) {
+  void ApplySworn(GameConnection& c, GameRole& role, const sworn::msg::CApplySworn&) {
     using M = sworn::msg::SApplySworn;
-    GameRole* role = Role(c, "ApplySworn");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+    RelationsState& s = state_.Of(role);
     M reply;
     std::string why;
     if (s.swornLevel > 0) {
       reply.result = M::YouSworn;
-    } else if (!core_->InTeam(*role)) {
+    } else if (!core_->InTeam(role)) {
       reply.result = M::NoTeam;
     } else {
       // The sworn hall's two brothers join the team of a role who applies there.
       for (std::int64_t id : {kBrother1, kBrother2})
-        if (!TeamHolds(*role, id) && !core_->TakeIntoTeam(c, *role, id, &why))
+        if (!TeamHolds(role, id) && !core_->TakeIntoTeam(c, role, id, &why))
           core_->Log(Head(c, "ApplySworn") + "brother " + std::to_string(id) +
                      " does not join: " + why);
-      reply.result = BrothersInTeam(*role) ? M::Success : M::LessMember;
+      reply.result = BrothersInTeam(role) ? M::Success : M::LessMember;
     }
     core_->Send(c, reply);
     core_->Log(Head(c, "ApplySworn") + "result " + std::to_string(reply.result));
@@ -812,21 +795,19 @@ class RelationsModule final : public FeatureModule {
     sworn::msg::SSwornResult result;
     result.result = sworn::msg::SSwornResult::Success;
     core_->Send(c, result);
-    core_->Send(c, Sworns(*role));
+    core_->Send(c, Sworns(role));
   }
 
-  void Relieve(GameConnection& c) {
+  void Relieve(GameConnection& c, GameRole& role, const sworn::msg::CRelieveSworn&) {
     using M = sworn::msg::SRelieveSworn;
-    GameRole* role = Role(c, "Relieve");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+    RelationsState& s = state_.Of(role);
     M reply;
     std::string why;
     if (s.swornLevel <= 0) {
       reply.result = M::NoSworn;
-    } else if (!BrothersInTeam(*role)) {
+    } else if (!BrothersInTeam(role)) {
       reply.result = M::LessMember;
-    } else if (!core_->TakeMoney(c, *role, kGold, kRelieveGold, &why)) {
+    } else if (!core_->TakeMoney(c, role, kGold, kRelieveGold, &why)) {
       reply.result = M::NoGold;
       core_->Log(Head(c, "Relieve") + why);
     } else {
@@ -840,23 +821,21 @@ class RelationsModule final : public FeatureModule {
       core_->Changed(GameCore::Write::Now);
     }
     core_->Send(c, reply);
-    if (reply.result == M::Success) core_->Send(c, Sworns(*role));
+    if (reply.result == M::Success) core_->Send(c, Sworns(role));
     core_->Log(Head(c, "Relieve") + "result " + std::to_string(reply.result));
   }
 
-  void UpgradeLevel(GameConnection& c) {
+  void UpgradeLevel(GameConnection& c, GameRole& role, const sworn::msg::CUpgradeSwornLevel&) {
     using M = sworn::msg::SUpgradeSwornLevel;
-    GameRole* role = Role(c, "UpgradeLevel");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+    RelationsState& s = state_.Of(role);
     M reply;
     std::string why;
     auto row = levels_.find(s.swornLevel);
     if (s.swornLevel <= 0) {
       reply.result = M::NoBrother;
-    } else if (!core_->InTeam(*role)) {
+    } else if (!core_->InTeam(role)) {
       reply.result = M::NoTeam;
-    } else if (!BrothersInTeam(*role)) {
+    } else if (!BrothersInTeam(role)) {
       reply.result = M::LessMember;
     } else if (row == levels_.end() || s.swornLevel >= static_cast<std::int32_t>(levels_.size())) {
       reply.result = M::MaxLevel;
@@ -864,11 +843,11 @@ class RelationsModule final : public FeatureModule {
       std::map<std::int32_t, std::int32_t> needs;
       if (row->second.itemNum1 > 0) needs[row->second.itemId1] += row->second.itemNum1;
       if (row->second.itemNum2 > 0) needs[row->second.itemId2] += row->second.itemNum2;
-      if (!needs.empty() && !core_->TakeItems(c, *role, needs, &why)) {
+      if (!needs.empty() && !core_->TakeItems(c, role, needs, &why)) {
         reply.result = M::ItemLow;
         reply.itemId = row->second.itemNum1 > 0 ? row->second.itemId1 : row->second.itemId2;
-        reply.brotherName = role->name;
-        reply.brotherPinyin = role->pinyin;
+        reply.brotherName = role.name;
+        reply.brotherPinyin = role.pinyin;
         core_->Log(Head(c, "UpgradeLevel") + why);
       } else {
         reply.result = M::Success;
@@ -882,17 +861,15 @@ class RelationsModule final : public FeatureModule {
                std::to_string(s.swornLevel));
   }
 
-  void Roll(GameConnection& c, std::int32_t medal) {
+  void Roll(GameConnection& c, GameRole& role, std::int32_t medal) {
     using M = sworn::msg::SRefreshSwornSoul;
-    GameRole* role = Role(c, "Roll");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+    RelationsState& s = state_.Of(role);
     M reply;
     if (s.swornLevel <= 0) {
       reply.result = M::NoBrother;
-    } else if (!core_->InTeam(*role)) {
+    } else if (!core_->InTeam(role)) {
       reply.result = M::NoTeam;
-    } else if (!BrothersInTeam(*role)) {
+    } else if (!BrothersInTeam(role)) {
       reply.result = M::LessMember;
     } else if (s.swornLevel < kSoulLevel || medals_.find(medal) == medals_.end()) {
       core_->Log(Head(c, "Roll") + "refused: level " + std::to_string(s.swornLevel) +
@@ -914,10 +891,8 @@ class RelationsModule final : public FeatureModule {
                std::to_string(s.freshCfgId));
   }
 
-  void Save(GameConnection& c, std::int64_t insId) {
-    GameRole* role = Role(c, "Save");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+  void Save(GameConnection& c, GameRole& role, std::int64_t insId) {
+    RelationsState& s = state_.Of(role);
     if (s.freshInsId == 0 || insId != s.freshInsId) {
       core_->Log(Head(c, "Save") + "refused: soul " + std::to_string(insId) + " is not the fresh one");
       return;
@@ -938,11 +913,9 @@ class RelationsModule final : public FeatureModule {
     core_->Log(Head(c, "Save") + "soul " + std::to_string(s.soulCfgId) + " in force");
   }
 
-  void Courage(GameConnection& c, std::int32_t courage) {
+  void Courage(GameConnection& c, GameRole& role, std::int32_t courage) {
     using M = sworn::msg::SUpgradeSwornSoulCourage;
-    GameRole* role = Role(c, "Courage");
-    if (role == nullptr) return;
-    RelationsState& s = state_.Of(*role);
+    RelationsState& s = state_.Of(role);
     if (s.swornLevel <= 0) {
       core_->Log(Head(c, "Courage") + "refused: not sworn");
       return;
@@ -961,7 +934,7 @@ class RelationsModule final : public FeatureModule {
     if (next == nullptr) {
       reply.result = M::MaxLevel;
     } else if (next->itemNum > 0 &&
-               !core_->TakeItems(c, *role, {{next->itemCfgId, next->itemNum}}, &why)) {
+               !core_->TakeItems(c, role, {{next->itemCfgId, next->itemNum}}, &why)) {
       reply.result = M::NoItem;
       core_->Log(Head(c, "Courage") + why);
     } else {

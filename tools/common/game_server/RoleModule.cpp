@@ -43,6 +43,7 @@
 #include <tuple>
 
 #include "common/game_server/ContentFiles.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/RoleTables.h"
 #include "engine/Fields.h"
@@ -71,19 +72,20 @@ struct RolePlace {
       engine::FieldList<&RolePlace::mapCfgId, &RolePlace::x, &RolePlace::z>{};
 };
 
-class RoleModule final : public GameModule,
+class RoleModule final : public FeatureModule,
                          private GamePlaces,
                          private GameRoleInfos,
                          private GamePurses,
                          private GameFactionIds,
                          private GameGrowth {
  public:
+  RoleModule() : FeatureModule("RoleModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(role::msg::Register);
-    const std::filesystem::path consts = core.ServerOptions().worldDir / "tables" / "Consts.json";
-    runSpeed_ = content::ReadNumberConst(consts, "ROLE_RUN_SPEED", "RoleModule.Install",
-                                         [this](const std::string& l) { core_->Log(l); });
+    runSpeed_ = content::ReadNumberConst(TablesDir() / "Consts.json", "ROLE_RUN_SPEED",
+                                         "RoleModule.Install", ContentLog());
     if (!(runSpeed_ > 0))
       core.Log("[RoleModule.Install] Consts.json has no ROLE_RUN_SPEED: moves are not bounded");
     GameAccounts& accounts = core.Accounts();
@@ -107,7 +109,9 @@ class RoleModule final : public GameModule,
     core.KeepsFactionIds(*this);
     InstallGrowth(core);
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
-    core.On<CEnterMap>([this](GameConnection& c, const CEnterMap& m) { EnterMap(c, m.mapCfgId); });
+    Serve<CEnterMap>("EnterMap", [this](GameConnection& c, GameRole& role, const CEnterMap& m) {
+      EnterMap(c, role, m.mapCfgId);
+    });
     core.On<CMove>([this](GameConnection& c, const CMove& m) { Move(c, m); });
     core.On<CEnteredMap>([this](GameConnection& c, const CEnteredMap& m) { EnteredMap(c, m); });
     core.On<CChangePlayerName>(
@@ -270,9 +274,8 @@ class RoleModule final : public GameModule,
     update.exp = info.exp;
     update.level = info.level;
     core_->Send(c, update);
-    core_->Log("[RoleModule.Grow] connection " + std::to_string(c.id) + ": role " +
-               std::to_string(role.roleId) + " at level " + std::to_string(level) +
-               ", experience " + std::to_string(exp));
+    core_->Log(Head(c, "Grow") + "role " + std::to_string(role.roleId) + " at level " +
+               std::to_string(level) + ", experience " + std::to_string(exp));
     if (level > from) core_->LevelRose(c, role, from, level);
     return true;
   }
@@ -280,12 +283,11 @@ class RoleModule final : public GameModule,
   void EnteredMap(GameConnection& c, const CEnteredMap& m) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr || m.mapCfgId != place_.Of(*role).mapCfgId) {
-      core_->Log("[RoleModule.EnteredMap] connection " + std::to_string(c.id) + ": map " +
-                 std::to_string(m.mapCfgId) + " loaded, which is not the role's; ignored");
+      core_->Log(Head(c, "EnteredMap") + "map " + std::to_string(m.mapCfgId) +
+                 " loaded, which is not the role's; ignored");
       return;
     }
-    core_->Log("[RoleModule.EnteredMap] connection " + std::to_string(c.id) + ": map " +
-               std::to_string(m.mapCfgId) + " loaded");
+    core_->Log(Head(c, "EnteredMap") + "map " + std::to_string(m.mapCfgId) + " loaded");
     core_->MapEntered(c, *role, m.mapCfgId);
   }
 
@@ -310,28 +312,22 @@ class RoleModule final : public GameModule,
     pos.z = place.z;
     core_->Send(c, pos);
     std::ostringstream line;
-    line << "[RoleModule.LoginRole] connection " << c.id << ": role " << role.roleId << " on map "
-         << place.mapCfgId << " at (" << place.x << ", " << place.z << ")";
+    line << Head(c, "LoginRole") << "role " << role.roleId << " on map " << place.mapCfgId
+         << " at (" << place.x << ", " << place.z << ")";
     core_->Log(line.str());
   }
 
-  void EnterMap(GameConnection& c, std::int32_t mapCfgId) {
-    GameRole* role = core_->RoleOf(c);
-    if (role == nullptr) {
-      core_->Log("[RoleModule.EnterMap] connection " + std::to_string(c.id) +
-                 ": no role logged in");
-      return;
-    }
-    RolePlace& place = place_.Of(*role);
+  void EnterMap(GameConnection& c, GameRole& role, std::int32_t mapCfgId) {
+    RolePlace& place = place_.Of(role);
     SEnterMap reply;
     reply.result = SEnterMap::Success;
-    if (const std::string why = EntryRefusal(*role, mapCfgId); why.empty()) {
+    if (const std::string why = EntryRefusal(role, mapCfgId); why.empty()) {
       place = BirthPoint(mapCfgId);
-      Placed(*role);
+      Placed(role);
       core_->Changed(GameCore::Write::Now);
     } else {
-      core_->Log("[RoleModule.EnterMap] connection " + std::to_string(c.id) + ": map " +
-                 std::to_string(mapCfgId) + " refused: " + why + "; the role stays");
+      core_->Log(Head(c, "EnterMap") + "map " + std::to_string(mapCfgId) + " refused: " + why +
+                 "; the role stays");
       reply.result = SEnterMap::MemberStationNotOpen;
     }
     reply.mapCfgId = mapCfgId;  // on a refusal, the map the client names
@@ -357,21 +353,20 @@ class RoleModule final : public GameModule,
   void Move(GameConnection& c, const CMove& move) {
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr || move.mapCfgId != place_.Of(*role).mapCfgId) {
-      core_->Log("[RoleModule.Move] connection " + std::to_string(c.id) + ": a move on map " +
-                 std::to_string(move.mapCfgId) + " is not the role's; ignored");
+      core_->Log(Head(c, "Move") + "a move on map " + std::to_string(move.mapCfgId) +
+                 " is not the role's; ignored");
       return;
     }
     // A position that is no number would be stored as null and spoil the file.
     if (!std::isfinite(move.x) || !std::isfinite(move.z)) {
-      core_->Log("[RoleModule.Move] connection " + std::to_string(c.id) +
-                 ": a move to a position that is not a number; ignored");
+      core_->Log(Head(c, "Move") + "a move to a position that is not a number; ignored");
       return;
     }
     RolePlace& place = place_.Of(*role);
     if (const std::string why = Walk(*role, place, move.x, move.z); !why.empty()) {
       std::ostringstream line;
-      line << "[RoleModule.Move] connection " << c.id << ": a move to (" << move.x << ", " << move.z
-           << ") " << why << "; the role stays at (" << place.x << ", " << place.z << ")";
+      line << Head(c, "Move") << "a move to (" << move.x << ", " << move.z << ") " << why
+           << "; the role stays at (" << place.x << ", " << place.z << ")";
       core_->Log(line.str());
       return;
     }
@@ -409,19 +404,16 @@ class RoleModule final : public GameModule,
 
   // The sample world has no bag: a rename or a sex change lacks its item and changes nothing.
   void RefuseRename(GameConnection& c) {
-    core_->Log("[RoleModule.RefuseRename] connection " + std::to_string(c.id) +
-               ": no rename item; the name stays");
+    core_->Log(Head(c, "RefuseRename") + "no rename item; the name stays");
     SChangePlayerName reply;
     reply.result = SChangePlayerName::NotNeedItem;
     core_->Send(c, reply);
   }
   void RefuseTranSex(GameConnection& c) {
-    core_->Log("[RoleModule.RefuseTranSex] connection " + std::to_string(c.id) +
-               ": no sex-change item; the body stays");
+    core_->Log(Head(c, "RefuseTranSex") + "no sex-change item; the body stays");
     core_->Send(c, STranSex{});
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<RolePlace> place_;
   RoleSection<RoleInfo> info_;
   double runSpeed_ = 0;  // units a second; 0: moves are not bounded

@@ -22,6 +22,7 @@
 
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/DeclaredJson.h"
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "config/ItemTables.h"
 #include "config/TradeTables.h"
@@ -61,8 +62,10 @@ struct ShopState {
   static constexpr auto fields = engine::FieldList<&ShopState::bought, &ShopState::records>{};
 };
 
-class ShopModule final : public GameModule {
+class ShopModule final : public FeatureModule {
  public:
+  ShopModule() : FeatureModule("ShopModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(shop::msg::Register);
@@ -75,7 +78,7 @@ class ShopModule final : public GameModule {
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;
-    const content::Log log = [this](const std::string& line) { core_->Log(line); };
+    const content::Log log = ContentLog();
     const char* where = "ShopModule.Load";
     rows_ = content::ReadTable<cfg::ShopCfg>(dir / "tables" / "ShopCfg.json", where, log);
     const auto items =
@@ -120,8 +123,8 @@ class ShopModule final : public GameModule {
   }
 
   void Buy(GameConnection& c, const CBuy& m) {
-    const std::string head = "[ShopModule.Buy] connection " + std::to_string(c.id) + ": goods " +
-                             std::to_string(m.id) + " x" + std::to_string(m.num);
+    const std::string head =
+        Head(c, "Buy") + "goods " + std::to_string(m.id) + " x" + std::to_string(m.num);
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + " asked with no role logged in; ignored");
@@ -174,7 +177,6 @@ class ShopModule final : public GameModule {
                std::to_string(row.currencyType));
   }
 
-  GameCore* core_ = nullptr;
   RoleSection<ShopState> state_;
   std::map<std::int32_t, cfg::ShopCfg> rows_;
   std::map<std::int32_t, OfferedGoods> offer_;

@@ -163,31 +163,28 @@ class SpringModule final : public FeatureModule {
     core.OnBattleLost([this](GameConnection& c, GameRole& role, std::int32_t battle) {
       if (battle == kChallengeBattle) Challenged(c, role, false);
     });
-    core.On<CSpringOpenPanel>([this](GameConnection& c, const CSpringOpenPanel&) { Panel(c); });
-    core.On<CSpringDetail>(
-        [this](GameConnection& c, const CSpringDetail& m) { Detail(c, m.springCfgId); });
+    Serve<CSpringOpenPanel>("Panel", &SpringModule::Panel);
+    Serve<CSpringDetail>("Detail",
+                         [this](GameConnection& c, GameRole& role, const CSpringDetail& m) {
+                           Detail(c, role, m.springCfgId);
+                         });
     core.On<CSpringDetailOut>([this](GameConnection& c, const CSpringDetailOut&) {
       core_->Log(Head(c, "DetailOut") + "the pits are no longer watched");
     });
-    core.On<CEnterSpring>([this](GameConnection& c, const CEnterSpring& m) { Enter(c, m); });
-    core.On<CLeaveSpring>([this](GameConnection& c, const CLeaveSpring&) { Leave(c); });
-    core.On<CSpringChallenge>(
-        [this](GameConnection& c, const CSpringChallenge& m) { Challenge(c, m); });
-    core.On<CInviteInteraction>(
-        [this](GameConnection& c, const CInviteInteraction& m) { Invite(c, m); });
-    core.On<CAcceptInteraction>(
-        [this](GameConnection& c, const CAcceptInteraction& m) { Accept(c, m); });
-    core.On<CSpringCurReward>([this](GameConnection& c, const CSpringCurReward&) {
-      GameRole* role = Role(c, "CurReward");
-      if (role == nullptr) return;
-      SSpringCurReward r;
-      r.dropInfo = StayReward(Spent(state_.Of(*role)));
-      core_->Send(c, r);
-    });
-    core.On<CSpringPit>([this](GameConnection& c, const CSpringPit& m) { UseOnPit(c, m); });
-    core.On<CSpringAll>([this](GameConnection& c, const CSpringAll& m) { UseOnAll(c, m); });
-    core.On<CSpringInterRecord>(
-        [this](GameConnection& c, const CSpringInterRecord&) { ItemRecords(c); });
+    Serve<CEnterSpring>("Enter", &SpringModule::Enter);
+    Serve<CLeaveSpring>("Leave", &SpringModule::Leave);
+    Serve<CSpringChallenge>("Challenge", &SpringModule::Challenge);
+    Serve<CInviteInteraction>("Invite", &SpringModule::Invite);
+    Serve<CAcceptInteraction>("Accept", &SpringModule::Accept);
+    Serve<CSpringCurReward>("CurReward",
+                            [this](GameConnection& c, GameRole& role, const CSpringCurReward&) {
+                              SSpringCurReward r;
+                              r.dropInfo = StayReward(Spent(state_.Of(role)));
+                              core_->Send(c, r);
+                            });
+    Serve<CSpringPit>("UseOnPit", &SpringModule::UseOnPit);
+    Serve<CSpringAll>("UseOnAll", &SpringModule::UseOnAll);
+    Serve<CSpringInterRecord>("ItemRecords", &SpringModule::ItemRecords);
     core.On<CSpringTalk>([this](GameConnection& c, const CSpringTalk&) {
       core_->Log(Head(c, "Talk") + "a clip for the spring; no other player listens");
     });
@@ -314,22 +311,18 @@ class SpringModule final : public FeatureModule {
     core_->Log(Head(c, "Login") + "put out of the spring of the last connection");
   }
 
-  void Panel(GameConnection& c) {
-    GameRole* role = Role(c, "Panel");
-    if (role == nullptr) return;
+  void Panel(GameConnection& c, GameRole& role, const CSpringOpenPanel&) {
     SSpringOpenPanel r;
     for (const auto& [id, row] : springs_)
       r.mapSpringCfgId2LeftPitNum[id] =
-          std::max(0, row.maxPit - static_cast<std::int32_t>(Pits(*role, id).size()));
+          std::max(0, row.maxPit - static_cast<std::int32_t>(Pits(role, id).size()));
     core_->Send(c, r);
   }
 
-  void Detail(GameConnection& c, std::int32_t spring) {
-    GameRole* role = Role(c, "Detail");
-    if (role == nullptr) return;
+  void Detail(GameConnection& c, GameRole& role, std::int32_t spring) {
     SSpringDetail r;
     r.springCfgId = spring;
-    r.mapPit2RoleInfo = Pits(*role, spring);
+    r.mapPit2RoleInfo = Pits(role, spring);
     core_->Send(c, r);
     core_->Log(Head(c, "Detail") + "spring " + std::to_string(spring) + ": " +
                std::to_string(r.mapPit2RoleInfo.size()) + " pits held");
@@ -366,11 +359,9 @@ class SpringModule final : public FeatureModule {
     return true;
   }
 
-  void Enter(GameConnection& c, const CEnterSpring& m) {
-    GameRole* role = Role(c, "Enter");
-    if (role == nullptr) return;
-    std::string why = EnterRefusal(*role, m.springCfgId, m.pit);
-    if (why.empty() && TakePit(c, *role, m.springCfgId, m.pit, &why)) {
+  void Enter(GameConnection& c, GameRole& role, const CEnterSpring& m) {
+    std::string why = EnterRefusal(role, m.springCfgId, m.pit);
+    if (why.empty() && TakePit(c, role, m.springCfgId, m.pit, &why)) {
       core_->Log(Head(c, "Enter") + "spring " + std::to_string(m.springCfgId) + ", pit " +
                  std::to_string(m.pit));
       return;
@@ -440,10 +431,8 @@ class SpringModule final : public FeatureModule {
     return it != stays_.end() && it->second.interactionEndsAt.has_value();
   }
 
-  void Accept(GameConnection& c, const CAcceptInteraction& m) {
-    GameRole* role = Role(c, "Accept");
-    if (role == nullptr) return;
-    const SpringState& s = state_.Of(*role);
+  void Accept(GameConnection& c, GameRole& role, const CAcceptInteraction& m) {
+    const SpringState& s = state_.Of(role);
     auto stay = stays_.find(c.id);
     SAcceptInteraction answer;
     if (Interacting(c)) {
@@ -462,10 +451,8 @@ class SpringModule final : public FeatureModule {
     core_->Log(Head(c, "Accept") + "refused: result " + std::to_string(answer.result));
   }
 
-  void Invite(GameConnection& c, const CInviteInteraction& m) {
-    GameRole* role = Role(c, "Invite");
-    if (role == nullptr) return;
-    SpringState& s = state_.Of(*role);
+  void Invite(GameConnection& c, GameRole& role, const CInviteInteraction& m) {
+    SpringState& s = state_.Of(role);
     SInviteInteraction answer;
     std::string why;
     if (s.springCfgId != m.springCfgId || !SampleIn(s, m.springCfgId, m.pit)) {
@@ -474,7 +461,7 @@ class SpringModule final : public FeatureModule {
     } else if (Interacting(c)) {
       answer.result = SInviteInteraction::MyisIntering;
       why = "an interaction runs";
-    } else if (why = Pay(c, *role, Invitations(s), m.useItem, settings_.interactionItemCfgId,
+    } else if (why = Pay(c, role, Invitations(s), m.useItem, settings_.interactionItemCfgId,
                          "no free invitations left");
                !why.empty()) {
       answer.result = SInviteInteraction::Frequently;
@@ -503,10 +490,8 @@ class SpringModule final : public FeatureModule {
     core_->Log(Head(c, "Tick") + "the interaction is over");
   }
 
-  void Leave(GameConnection& c) {
-    GameRole* role = Role(c, "Leave");
-    if (role == nullptr) return;
-    SpringState& s = state_.Of(*role);
+  void Leave(GameConnection& c, GameRole& role, const CLeaveSpring&) {
+    SpringState& s = state_.Of(role);
     SLeaveSpring answer;
     if (s.springCfgId == 0) {
       answer.result = SLeaveSpring::Closed;
@@ -532,18 +517,16 @@ class SpringModule final : public FeatureModule {
     stays_.erase(c.id);
     core_->Changed(GameCore::Write::Now);
     std::string why;
-    if (!maps_.Leave(c, *role, map, answer, &why)) core_->Log(Head(c, "Leave") + why);
+    if (!maps_.Leave(c, role, map, answer, &why)) core_->Log(Head(c, "Leave") + why);
     const drop::msg::DropInfo& earned = answer.dropInfo.mapDropInfo[1];
-    core_->CreditDrop(c, *role, earned, Head(c, "Leave"));
+    core_->CreditDrop(c, role, earned, Head(c, "Leave"));
     core_->Log(Head(c, "Leave") + "after " + std::to_string(cost) + " s, " +
                std::to_string(earned.silver) + " silver, " + std::to_string(earned.exp) +
                " experience");
   }
 
-  void Challenge(GameConnection& c, const CSpringChallenge& m) {
-    GameRole* role = Role(c, "Challenge");
-    if (role == nullptr) return;
-    SpringState& s = state_.Of(*role);
+  void Challenge(GameConnection& c, GameRole& role, const CSpringChallenge& m) {
+    SpringState& s = state_.Of(role);
     SSpringChallenge answer;
     answer.springCfgId = m.springCfgId;
     answer.pit = m.pit;
@@ -554,7 +537,7 @@ class SpringModule final : public FeatureModule {
     } else if (!SampleIn(s, m.springCfgId, m.pit)) {
       answer.result = SSpringChallenge::Empty;
       why = "no one in pit " + std::to_string(m.pit);
-    } else if (why = Pay(c, *role, Challenges(s), m.useItem, settings_.challengeItemCfgId,
+    } else if (why = Pay(c, role, Challenges(s), m.useItem, settings_.challengeItemCfgId,
                          "no free challenges left");
                !why.empty()) {
       answer.result = SSpringChallenge::Empty;
@@ -565,7 +548,7 @@ class SpringModule final : public FeatureModule {
       return;
     }
     core_->Changed(GameCore::Write::Now);
-    if (!core_->StartBattle(c, *role, kChallengeBattle, &why)) {
+    if (!core_->StartBattle(c, role, kChallengeBattle, &why)) {
       core_->Log(Head(c, "Challenge") + "no battle: " + why);
       return;
     }
@@ -619,10 +602,8 @@ class SpringModule final : public FeatureModule {
     core_->Changed(GameCore::Write::Now);
   }
 
-  void UseOnPit(GameConnection& c, const CSpringPit& m) {
-    GameRole* role = Role(c, "UseOnPit");
-    if (role == nullptr) return;
-    const auto pits = Pits(*role, m.springCfgId);
+  void UseOnPit(GameConnection& c, GameRole& role, const CSpringPit& m) {
+    const auto pits = Pits(role, m.springCfgId);
     auto held = pits.find(m.pit);
     SSpringPit answer;
     std::string why;
@@ -640,7 +621,7 @@ class SpringModule final : public FeatureModule {
       core_->Log(Head(c, "UseOnPit") + "refused: the pit is in the interaction");
       return;
     } else {
-      core_->TakeItems(c, *role, {{m.itemId, 1}}, &why);
+      core_->TakeItems(c, role, {{m.itemId, 1}}, &why);
     }
     if (!why.empty()) {
       answer.result = SSpringPit::MaxTimes;
@@ -648,7 +629,7 @@ class SpringModule final : public FeatureModule {
       core_->Log(Head(c, "UseOnPit") + "refused: " + why);
       return;
     }
-    Record(*role, held->second.roleId, m.itemId, m.springCfgId);
+    Record(role, held->second.roleId, m.itemId, m.springCfgId);
     if (egg) {
       answer.result = SSpringPit::Pollute;
       core_->Send(c, answer);
@@ -662,15 +643,13 @@ class SpringModule final : public FeatureModule {
       answer.result = SSpringPit::UseSuccess;
       answer.dropInfo = Reward(kMilkSilver, 0);
       core_->Send(c, answer);
-      core_->CreditDrop(c, *role, answer.dropInfo.mapDropInfo[1], Head(c, "UseOnPit"));
+      core_->CreditDrop(c, role, answer.dropInfo.mapDropInfo[1], Head(c, "UseOnPit"));
     }
     core_->Log(Head(c, "UseOnPit") + "item " + std::to_string(m.itemId) + " on pit " +
                std::to_string(m.pit));
   }
 
-  void UseOnAll(GameConnection& c, const CSpringAll& m) {
-    GameRole* role = Role(c, "UseOnAll");
-    if (role == nullptr) return;
+  void UseOnAll(GameConnection& c, GameRole& role, const CSpringAll& m) {
     const bool eggs = m.itemId == settings_.eggAllItemCfgId;
     const bool sky = m.itemId == settings_.skyItemCfgId;
     std::string why;
@@ -679,19 +658,19 @@ class SpringModule final : public FeatureModule {
     else if (!springs_.contains(m.springCfgId))
       why = "spring " + std::to_string(m.springCfgId) + " is not known";
     else
-      core_->TakeItems(c, *role, {{m.itemId, 1}}, &why);
+      core_->TakeItems(c, role, {{m.itemId, 1}}, &why);
     if (!why.empty()) {
       core_->Log(Head(c, "UseOnAll") + "refused: " + why);
       return;
     }
-    Record(*role, 0, m.itemId, m.springCfgId);
+    Record(role, 0, m.itemId, m.springCfgId);
     SSpringAll answer;
     if (eggs) {
       answer.result = SSpringAll::AllEgg;
       core_->Send(c, answer);
       SAllSpringChangeState states;
       states.springCfgId = m.springCfgId;
-      for (const auto& [pit, held] : Pits(*role, m.springCfgId)) {
+      for (const auto& [pit, held] : Pits(role, m.springCfgId)) {
         SpringPitInfo& p = states.mappit2SpringPitInfo[pit];
         p.state = SpringStatus::Pollute;
         p.leftPolluteTime = settings_.polluteTime;
@@ -701,26 +680,24 @@ class SpringModule final : public FeatureModule {
       answer.result = SSpringAll::Sky;
       answer.dropInfo = Reward(kSkySilver, 0);
       core_->Send(c, answer);
-      core_->CreditDrop(c, *role, answer.dropInfo.mapDropInfo[1], Head(c, "UseOnAll"));
+      core_->CreditDrop(c, role, answer.dropInfo.mapDropInfo[1], Head(c, "UseOnAll"));
     }
     core_->Log(Head(c, "UseOnAll") + "item " + std::to_string(m.itemId) + " on spring " +
                std::to_string(m.springCfgId));
   }
 
-  void ItemRecords(GameConnection& c) {
-    GameRole* role = Role(c, "ItemRecords");
-    if (role == nullptr) return;
+  void ItemRecords(GameConnection& c, GameRole& role, const CSpringInterRecord&) {
     SSpringInterRecord r;
     const SpringRoleInfo sample = SampleRole();
-    for (const SpringItemUse& use : state_.Of(*role).itemUses) {
+    for (const SpringItemUse& use : state_.Of(role).itemUses) {
       SpringInterRecordRoleInfo e;
       e.roleId = use.target;
       if (use.target == sample.roleId) {
         e.roleName = sample.roleName;
         e.roleNamePinYin = sample.roleNamePinYin;
-      } else if (use.target == role->roleId) {
-        e.roleName = role->name;
-        e.roleNamePinYin = role->pinyin;
+      } else if (use.target == role.roleId) {
+        e.roleName = role.name;
+        e.roleNamePinYin = role.pinyin;
       }
       e.ifUse = true;
       e.itemCfgId = use.itemCfgId;

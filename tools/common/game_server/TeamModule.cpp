@@ -158,20 +158,8 @@ class TeamModule final : public FeatureModule, public GameTeams {
   }
 
  private:
-  // A request's step for the logged-in role: the reason when it is refused and nothing more is
-  // sent (logged), else empty.
-  template <class M>
-  using Step = std::string (TeamModule::*)(GameConnection&, GameRole&, const M&);
-
-  template <class M>
-  void On(const char* method, Step<M> step) {
-    core_->On<M>([this, method, step](GameConnection& c, const M& m) {
-      GameRole* role = core_->RoleOf(c);
-      if (role != nullptr) Remember(*role);
-      const std::string why = role == nullptr ? "no role logged in" : (this->*step)(c, *role, m);
-      if (!why.empty()) core_->Log(Head(c, method) + "refused: " + why);
-    });
-  }
+  // Each request refreshes what the module knows of its role.
+  void BringUpToDate(GameConnection&, GameRole& role) override { Remember(role); }
 
   static std::string Id(std::int64_t id) { return std::to_string(id); }
 

@@ -125,34 +125,33 @@ class TournamentModule final : public FeatureModule {
       core_->Send(c, stage);
       TellStandingBet<SBetrole>(*core_, c, state_.Of(role).betLeader);
     });
-    core.On<CApplyFight>([this](GameConnection& c, const CApplyFight&) { Apply(c); });
-    core.On<CCheckHasAppliedTeams>(
-        [this](GameConnection& c, const CCheckHasAppliedTeams&) { Applied(c); });
-    core.On<CGoToFOP>([this](GameConnection& c, const CGoToFOP&) { Go(c); });
+    Serve<CApplyFight>("Apply", &TournamentModule::Apply);
+    Serve<CCheckHasAppliedTeams>("Applied", &TournamentModule::Applied);
+    Serve<CGoToFOP>("Go", &TournamentModule::Go);
     core.On<CCheckRank>([this](GameConnection& c, const CCheckRank&) { Rank(c); });
     core.On<CCheckBattleRecord>(
         [this](GameConnection& c, const CCheckBattleRecord& m) { Bracket(c, m.fight); });
     core.On<CBet>([this](GameConnection& c, const CBet& m) { Bet(c, m); });
     core.On<CPreGuard>([this](GameConnection& c, const CPreGuard&) { Battles(c); });
-    core.On<CGuard>([this](GameConnection& c, const CGuard& m) { Guard(c, m.battleId); });
+    Serve<CGuard>("Guard", [this](GameConnection& c, GameRole& role, const CGuard& m) {
+      Guard(c, role, m.battleId);
+    });
     core.On<CQuitGuard>([this](GameConnection& c, const CQuitGuard& m) {
       core_->Log(Head(c, "QuitGuard") + "left battle " + std::to_string(m.battleId));
     });
   }
 
  private:
-  void Apply(GameConnection& c) {
-    GameRole* role = Role(c, "Apply");
-    if (role == nullptr) return;
-    TournamentState& s = state_.Of(*role);
+  void Apply(GameConnection& c, GameRole& role, const CApplyFight&) {
+    TournamentState& s = state_.Of(role);
     SApplyFight reply;
     std::string why;
     if (s.applied) {
       reply.applyresult = SApplyFight::RoleIsApplied;
-    } else if (core_->RoleInfos().InfoOf(*role).level < kApplyLevel) {
+    } else if (core_->RoleInfos().InfoOf(role).level < kApplyLevel) {
       reply.applyresult = SApplyFight::LevelisLow;
-    } else if (!core_->FormTeam(c, *role, kMember1, &why) ||
-               !core_->TakeIntoTeam(c, *role, kMember2, &why)) {
+    } else if (!core_->FormTeam(c, role, kMember1, &why) ||
+               !core_->TakeIntoTeam(c, role, kMember2, &why)) {
       // The team of three comes with the application; one that cannot be made is refused.
       reply.applyresult = SApplyFight::TeamisNotThree;
       core_->Log(Head(c, "Apply") + "no team of three: " + why);
@@ -165,9 +164,7 @@ class TournamentModule final : public FeatureModule {
     core_->Log(Head(c, "Apply") + "result " + std::to_string(reply.applyresult));
   }
 
-  void Applied(GameConnection& c) {
-    GameRole* role = Role(c, "Applied");
-    if (role == nullptr) return;
+  void Applied(GameConnection& c, GameRole& role, const CCheckHasAppliedTeams&) {
     SCheckHasAppliedTeams reply;
     reply.checkapplyteamresult = 1;
     auto add = [&reply](std::int64_t leader, const std::string& name, std::int32_t combat) {
@@ -177,8 +174,8 @@ class TournamentModule final : public FeatureModule {
       a.teamcombat = combat;
       reply.listteaminfo.push_back(a);
     };
-    if (state_.Of(*role).applied)
-      add(role->roleId, role->name, core_->RoleInfos().InfoOf(*role).combat);
+    if (state_.Of(role).applied)
+      add(role.roleId, role.name, core_->RoleInfos().InfoOf(role).combat);
     const char* leaders[] = {"萧远", "顾长风", "沈青", "周正", "韩松", "程远",
                              "陆川", "林婉",   "苏晴", "许兰", "叶灵"};
     std::int32_t combat = 5200;
@@ -191,12 +188,10 @@ class TournamentModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Go(GameConnection& c) {
-    GameRole* role = Role(c, "Go");
-    if (role == nullptr) return;
+  void Go(GameConnection& c, GameRole& role, const CGoToFOP&) {
     SGoToFOP reply;
     reply.fight = kStage;
-    if (!state_.Of(*role).applied) {
+    if (!state_.Of(role).applied) {
       reply.goFOPresult = SGoToFOP::NoTeam;
       core_->Send(c, reply);
       core_->Log(Head(c, "Go") + "the role has not applied");
@@ -204,7 +199,7 @@ class TournamentModule final : public FeatureModule {
     }
     reply.goFOPresult = SGoToFOP::Success;
     std::string why;
-    if (!maps_.Enter(c, *role, kVenueMap, reply, &why)) {
+    if (!maps_.Enter(c, role, kVenueMap, reply, &why)) {
       reply.goFOPresult = SGoToFOP::Others;
       core_->Send(c, reply);
       core_->Log(Head(c, "Go") + why);
@@ -263,9 +258,7 @@ class TournamentModule final : public FeatureModule {
     core_->Send(c, reply);
   }
 
-  void Guard(GameConnection& c, std::int32_t battleId) {
-    GameRole* role = Role(c, "Guard");
-    if (role == nullptr) return;
+  void Guard(GameConnection& c, GameRole&, std::int32_t battleId) {
     SGuard reply;
     reply.guardresult = battleId == kRunningBattle ? SGuard::Success : SGuard::End;
     core_->Send(c, reply);

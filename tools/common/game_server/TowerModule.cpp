@@ -173,20 +173,8 @@ class TowerModule final : public FeatureModule {
   }
 
  private:
-  // A handler of the role logged in on the connection, its week brought up to date; a request
-  // without a role is logged and dropped.
-  template <class M, class F>
-  void On(const char* method, F handler) {
-    core_->On<M>([this, method, handler](GameConnection& c, const M& m) {
-      GameRole* role = core_->RoleOf(c);
-      if (role == nullptr) {
-        core_->Log(Head(c, method) + "refused: no role logged in");
-        return;
-      }
-      NewWeek(*role);
-      handler(c, *role, m);
-    });
-  }
+  // Each request finds its role's week brought up to date.
+  void BringUpToDate(GameConnection&, GameRole& role) override { NewWeek(role); }
 
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;

@@ -108,8 +108,7 @@ class TroughModule final : public FeatureModule {
     core.On<CMountRecall>([this](GameConnection& c, const CMountRecall& m) { Recall(c, m); });
     core.On<CInteractionRecording>(
         [this](GameConnection& c, const CInteractionRecording& m) { Records(c, m); });
-    core.On<CMountInteractionReceiveReward>(
-        [this](GameConnection& c, const CMountInteractionReceiveReward&) { Reward(c); });
+    Serve<CMountInteractionReceiveReward>("Reward", &TroughModule::Reward);
     core.On<CMountCorralProtection>(
         [this](GameConnection& c, const CMountCorralProtection&) { Protect(c); });
   }
@@ -262,10 +261,8 @@ class TroughModule final : public FeatureModule {
     }
     core_->Send(c, reply);
   }
-  void Reward(GameConnection& c) {
-    GameRole* role = Role(c, "Reward");
-    if (role == nullptr) return;
-    TroughState& s = state_.Of(*role);
+  void Reward(GameConnection& c, GameRole& role, const CMountInteractionReceiveReward&) {
+    TroughState& s = state_.Of(role);
     if (s.records.empty()) return Refuse(c, "Reward", 103, "no record to take a reward of");
     const auto untaken = static_cast<std::int32_t>(
         std::count_if(s.records.begin(), s.records.end(),
@@ -273,7 +270,7 @@ class TroughModule final : public FeatureModule {
     if (untaken == 0) return Refuse(c, "Reward", 102, "every reward taken already");
     // Taken only once the bag holds them, so that what is announced is what the role has.
     std::string why;
-    if (!core_->GiveItems(c, *role, {{kRewardItem, untaken}}, &why))
+    if (!core_->GiveItems(c, role, {{kRewardItem, untaken}}, &why))
       return Refuse(c, "Reward", 3, "the rewards are not given: " + why);
     for (InteractionRecordingInfo& r : s.records) r.receive_reward = true;
     core_->Changed(GameCore::Write::Now);

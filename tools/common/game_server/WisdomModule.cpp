@@ -94,18 +94,27 @@ class WisdomModule final : public FeatureModule {
         });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnTick([this](GameConnection& c, GameRole& role) { EndStudy(c, role); });
-    core.On<CCheckWisdom>([this](GameConnection& c, const CCheckWisdom&) { CheckWisdom(c); });
-    core.On<CBuyBook>([this](GameConnection& c, const CBuyBook& m) { Buy(c, m.bookid); });
-    core.On<CPreStudy>([this](GameConnection& c, const CPreStudy& m) { PreStudy(c, m.bookid); });
-    core.On<CStartStudy>([this](GameConnection& c, const CStartStudy& m) { Start(c, m.bookid); });
-    core.On<CLeftStudyTime>(
-        [this](GameConnection& c, const CLeftStudyTime& m) { LeftTime(c, m.bookid); });
-    core.On<CKillTime>([this](GameConnection& c, const CKillTime& m) {
-      KillTime(c, m.bookid, m.itemId, m.num, false);
+    Serve<CCheckWisdom>("CheckWisdom", &WisdomModule::CheckWisdom);
+    Serve<CBuyBook>("Buy", [this](GameConnection& c, GameRole& role, const CBuyBook& m) {
+      Buy(c, role, m.bookid);
     });
-    core.On<CTwiceKillTime>([this](GameConnection& c, const CTwiceKillTime& m) {
-      KillTime(c, m.bookid, m.itemId, m.num, true);
+    Serve<CPreStudy>("PreStudy", [this](GameConnection& c, GameRole& role, const CPreStudy& m) {
+      PreStudy(c, role, m.bookid);
     });
+    Serve<CStartStudy>("Start", [this](GameConnection& c, GameRole& role, const CStartStudy& m) {
+      Start(c, role, m.bookid);
+    });
+    Serve<CLeftStudyTime>("LeftTime",
+                          [this](GameConnection& c, GameRole& role, const CLeftStudyTime& m) {
+                            LeftTime(c, role, m.bookid);
+                          });
+    Serve<CKillTime>("KillTime", [this](GameConnection& c, GameRole& role, const CKillTime& m) {
+      KillTime(c, role, m.bookid, m.itemId, m.num, false);
+    });
+    Serve<CTwiceKillTime>("TwiceKillTime",
+                          [this](GameConnection& c, GameRole& role, const CTwiceKillTime& m) {
+                            KillTime(c, role, m.bookid, m.itemId, m.num, true);
+                          });
   }
 
  private:
@@ -128,13 +137,8 @@ class WisdomModule final : public FeatureModule {
     }
   }
 
-  // The role of the connection with its ended study told first; null (logged) without one.
-  GameRole* Role(GameConnection& c, const char* method) {
-    GameRole* role = FeatureModule::Role(c, method);
-    if (role == nullptr) return nullptr;
-    EndStudy(c, *role);
-    return role;
-  }
+  // Each request finds its role's ended study told first.
+  void BringUpToDate(GameConnection& c, GameRole& role) override { EndStudy(c, role); }
 
   double Now() const { return WallSeconds(*core_); }
 
@@ -172,10 +176,8 @@ class WisdomModule final : public FeatureModule {
     return level;
   }
 
-  void CheckWisdom(GameConnection& c) {
-    GameRole* role = Role(c, "CheckWisdom");
-    if (role == nullptr) return;
-    const std::int32_t exp = state_.Of(*role).exp;
+  void CheckWisdom(GameConnection& c, GameRole& role, const CCheckWisdom&) {
+    const std::int32_t exp = state_.Of(role).exp;
     SCheckWisdom reply;
     reply.level = WisdomLevel(exp);
     const auto next = static_cast<std::size_t>(reply.level);
@@ -189,15 +191,13 @@ class WisdomModule final : public FeatureModule {
     return 1;
   }
 
-  void Buy(GameConnection& c, std::int32_t bookid) {
-    GameRole* role = Role(c, "Buy");
-    if (role == nullptr) return;
+  void Buy(GameConnection& c, GameRole& role, std::int32_t bookid) {
     auto book = books_.find(bookid);
     if (book == books_.end()) {
       core_->Log(Head(c, "Buy") + "no book " + std::to_string(bookid));
       return;
     }
-    WisdomState& s = state_.Of(*role);
+    WisdomState& s = state_.Of(role);
     SBuyBook reply;
     reply.result = SBuyBook::Success;
     if (s.levels.count(bookid) != 0) {
@@ -206,7 +206,7 @@ class WisdomModule final : public FeatureModule {
       reply.result = SBuyBook::WisdomLevelIsLow;
       reply.needwisdomlevel = BuyLevel(bookid);
     } else if (std::string why;
-               !core_->TakeItems(c, *role, {{book->second.itemid, book->second.itemnum}}, &why)) {
+               !core_->TakeItems(c, role, {{book->second.itemid, book->second.itemnum}}, &why)) {
       reply.result = SBuyBook::ItemIsLow;
       core_->Log(Head(c, "Buy") + why);
     } else {
@@ -231,18 +231,14 @@ class WisdomModule final : public FeatureModule {
     return SPreStudy::Success;
   }
 
-  void PreStudy(GameConnection& c, std::int32_t bookid) {
-    GameRole* role = Role(c, "PreStudy");
-    if (role == nullptr) return;
+  void PreStudy(GameConnection& c, GameRole& role, std::int32_t bookid) {
     SPreStudy reply;
-    reply.result = StudyCheck(c, state_.Of(*role), bookid, "PreStudy");
+    reply.result = StudyCheck(c, state_.Of(role), bookid, "PreStudy");
     core_->Send(c, reply);
   }
 
-  void Start(GameConnection& c, std::int32_t bookid) {
-    GameRole* role = Role(c, "Start");
-    if (role == nullptr) return;
-    WisdomState& s = state_.Of(*role);
+  void Start(GameConnection& c, GameRole& role, std::int32_t bookid) {
+    WisdomState& s = state_.Of(role);
     if (const std::int32_t check = StudyCheck(c, s, bookid, "Start"); check != SPreStudy::Success) {
       core_->Log(Head(c, "Start") + "refused: " + std::to_string(check));
       return;
@@ -260,10 +256,8 @@ class WisdomModule final : public FeatureModule {
     return static_cast<std::int32_t>(std::max(0.0, std::ceil(s.studyEnd - Now())));
   }
 
-  void LeftTime(GameConnection& c, std::int32_t bookid) {
-    GameRole* role = Role(c, "LeftTime");
-    if (role == nullptr) return;
-    const WisdomState& s = state_.Of(*role);
+  void LeftTime(GameConnection& c, GameRole& role, std::int32_t bookid) {
+    const WisdomState& s = state_.Of(role);
     SLeftStudyTime reply;
     reply.lefttime = s.studying == bookid ? Left(s) : 0;
     core_->Send(c, reply);
@@ -286,12 +280,10 @@ class WisdomModule final : public FeatureModule {
                std::to_string(level));
   }
 
-  void KillTime(GameConnection& c, std::int32_t bookid, std::int32_t itemId, std::int32_t num,
-                bool confirmed) {
+  void KillTime(GameConnection& c, GameRole& role, std::int32_t bookid, std::int32_t itemId,
+                std::int32_t num, bool confirmed) {
     const char* method = confirmed ? "TwiceKillTime" : "KillTime";
-    GameRole* role = Role(c, method);
-    if (role == nullptr) return;
-    WisdomState& s = state_.Of(*role);
+    WisdomState& s = state_.Of(role);
     SKillTime reply;
     auto book = books_.find(bookid);
     const std::int32_t left = Left(s);
@@ -302,13 +294,13 @@ class WisdomModule final : public FeatureModule {
     } else if (!confirmed && num > needed) {
       reply.result = SKillTime::NumIsMany;
     } else if (num < 1 || itemId != book->second.itemid ||
-               !core_->TakeItems(c, *role, {{itemId, std::min(num, needed)}}, &why)) {
+               !core_->TakeItems(c, role, {{itemId, std::min(num, needed)}}, &why)) {
       reply.result = SKillTime::NoItem;
       core_->Log(Head(c, method) + why);
     } else {
       s.studyEnd -= static_cast<double>(std::min(num, needed)) * oneItemSeconds_;
       core_->Changed(GameCore::Write::Now);
-      EndStudy(c, *role);
+      EndStudy(c, role);
       reply.result = s.studying == 0 ? SKillTime::Success : SKillTime::NoUpLevel;
     }
     if (!confirmed) {

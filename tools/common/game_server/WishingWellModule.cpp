@@ -77,8 +77,10 @@ class WishingWellModule final : public FeatureModule {
     core.Speaks(wishingwell::msg::Register);
     Load();
     state_ = core.Accounts().AddSection<WellState>("wishingWell", [] { return WellState{}; });
-    core.On<CWishingWellChouQu>(
-        [this](GameConnection& c, const CWishingWellChouQu& m) { Wish(c, m.proptype, m.count); });
+    Serve<CWishingWellChouQu>(
+        "Wish", [this](GameConnection& c, GameRole& role, const CWishingWellChouQu& m) {
+          Wish(c, role, m.proptype, m.count);
+        });
     core.On<CGoldPond>([this](GameConnection& c, const CGoldPond&) {
       SGoldPond reply;
       reply.goldnum = Amount(goldPond_);
@@ -152,9 +154,7 @@ class WishingWellModule final : public FeatureModule {
     return false;
   }
 
-  void Wish(GameConnection& c, std::int32_t proptype, std::int32_t count) {
-    GameRole* role = Role(c, "Wish");
-    if (role == nullptr) return;
+  void Wish(GameConnection& c, GameRole& role, std::int32_t proptype, std::int32_t count) {
     SWishingWellChouQu reply;
     if (wells_.size() < 2 || (count != 1 && count != 10) || proptype < PropType::Silver ||
         proptype > PropType::Item) {
@@ -164,7 +164,7 @@ class WishingWellModule final : public FeatureModule {
       return;
     }
     const cfg::WishingWellConstant& well = wells_[proptype == PropType::Gold ? 1 : 0];
-    WellState& s = state_.Of(*role);
+    WellState& s = state_.Of(role);
     if (proptype == PropType::Silver) {
       std::int32_t& made = count == 1 ? s.silverOnes : s.silverTens;
       if (made >= (count == 1 ? rules_.silverOneMax : rules_.silverTenMax)) {
@@ -173,13 +173,13 @@ class WishingWellModule final : public FeatureModule {
         core_->Send(c, reply);
         return;
       }
-      if (!Pay(c, *role, well, proptype, count)) {
+      if (!Pay(c, role, well, proptype, count)) {
         core_->Send(c, reply);
         return;
       }
       ++made;
       core_->Changed(GameCore::Write::Now);
-    } else if (!Pay(c, *role, well, proptype, count)) {
+    } else if (!Pay(c, role, well, proptype, count)) {
       if (proptype == PropType::Item) reply.result = SWishingWellChouQu::NoItem;
       core_->Send(c, reply);
       return;
@@ -192,7 +192,7 @@ class WishingWellModule final : public FeatureModule {
     for (std::int32_t i = 0; i < count && !pond.empty(); ++i)
       ++won[pond[std::uniform_int_distribution<std::size_t>(0, pond.size() - 1)(draw_)]];
     for (const auto& [id, num] : won) reply.rewardlist.push_back({id, num});
-    if (std::string why; !won.empty() && !core_->GiveItems(c, *role, won, &why))
+    if (std::string why; !won.empty() && !core_->GiveItems(c, role, won, &why))
       core_->Log(Head(c, "Wish") + "the items are not given: " + why);
     core_->Send(c, reply);
     core_->Log(Head(c, "Wish") + std::to_string(count) + " wishes paid with " +

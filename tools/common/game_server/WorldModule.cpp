@@ -34,6 +34,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "features/world/NpcMsg.h"
 #include "features/world/SpotMsg.h"
@@ -77,8 +78,10 @@ float OutsideZone(const SampleWorld::Spot& spot, float x, float z) {
                     std::max(dz - spot.width / 200.0f, 0.0f));
 }
 
-class WorldModule final : public GameModule {
+class WorldModule final : public FeatureModule {
  public:
+  WorldModule() : FeatureModule("WorldModule") {}
+
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(role::msg::Register);
@@ -89,12 +92,10 @@ class WorldModule final : public GameModule {
     });
     core.On<CTeleport>([this](GameConnection& c, const CTeleport& m) { Teleport(c, m.spotCfgId); });
     core.On<role::msg::CStartNavigate>([this](GameConnection& c, const role::msg::CStartNavigate&) {
-      core_->Log("[WorldModule.Navigate] connection " + std::to_string(c.id) +
-                 ": the navigation starts");
+      core_->Log(Head(c, "Navigate") + "the navigation starts");
     });
     core.On<role::msg::CStopNavigate>([this](GameConnection& c, const role::msg::CStopNavigate&) {
-      core_->Log("[WorldModule.Navigate] connection " + std::to_string(c.id) +
-                 ": the navigation stops");
+      core_->Log(Head(c, "Navigate") + "the navigation stops");
     });
   }
 
@@ -121,9 +122,9 @@ class WorldModule final : public GameModule {
     core_->Send(c, teleports);
     core_->Send(c, npcs);
     std::ostringstream line;
-    line << "[WorldModule.SendMapLists] connection " << c.id << ": map " << mapCfgId << ", "
-         << spots.spotCfgId2DecoId.size() << " spots, " << teleports.setSpotCfgId.size()
-         << " teleport spots, " << npcs.setNpcInfo.size() << " npcs";
+    line << Head(c, "SendMapLists") << "map " << mapCfgId << ", " << spots.spotCfgId2DecoId.size()
+         << " spots, " << teleports.setSpotCfgId.size() << " teleport spots, "
+         << npcs.setNpcInfo.size() << " npcs";
     core_->Log(line.str());
   }
 
@@ -140,17 +141,16 @@ class WorldModule final : public GameModule {
       if (why.empty()) {
         reply.result = STeleport::Success;
         std::ostringstream line;
-        line << "[WorldModule.Teleport] connection " << c.id << ": spot " << spotCfgId
-             << " takes role " << role->roleId << " to map " << to.mapCfgId << " at (" << to.x
-             << ", " << to.z << "), from (" << from.x << ", " << from.z << ")";
+        line << Head(c, "Teleport") << "spot " << spotCfgId << " takes role " << role->roleId
+             << " to map " << to.mapCfgId << " at (" << to.x << ", " << to.z << "), from ("
+             << from.x << ", " << from.z << ")";
         core_->Log(line.str());
       }
     } else {
       why = "no role logged in";
     }
     if (!why.empty())
-      core_->Log("[WorldModule.Teleport] connection " + std::to_string(c.id) + ": spot " +
-                 std::to_string(spotCfgId) + " refused: " + why);
+      core_->Log(Head(c, "Teleport") + "spot " + std::to_string(spotCfgId) + " refused: " + why);
     core_->Send(c, reply);
   }
 
@@ -197,8 +197,6 @@ class WorldModule final : public GameModule {
     *why = world.EntryRefusal(to->mapCfgId, core_->RoleInfos().InfoOf(role).level);
     return why->empty();
   }
-
-  GameCore* core_ = nullptr;
 };
 
 }  // namespace
