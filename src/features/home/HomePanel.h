@@ -16,8 +16,11 @@
 // of the decorations (to buddies, and the extra drops in activities) are read in pages too. The
 // designs that fit a room are fitted to a room without one, or replace its design after its
 // price is said. The home bag lists its designs, decorations and other home items and opens
-// the recipe panel for the decorations' exchange and recycling. Using a bag item, robbing and
-// stealing are listed but not built here: their double tap answers "not available".
+// the recipe panel for the decorations' exchange and recycling, and uses a home item.
+//
+// The panel's sources: HomePanel.cpp (its frame, gestures and answers), HomePanelMenus.cpp (the
+// grids, the lists and the moves between states), HomePanelTexts.cpp (the tips),
+// HomePanelRob.cpp (the defenders and robbing) and HomePanelSteal.cpp (stealing).
 //
 // Main thread only.
 
@@ -327,8 +330,10 @@ class HomePanel : public shell::SpokenPanel {
 
   void MainRoomUpLevelDoubleTap(MainRoomUplevelType entry);
   void RoomUpLevelDoubleTap();
-  // The double taps of the defender, robbing and stealing states; false for another state.
+  // The double taps of the defender and robbing states, and of the stealing ones; false for
+  // another state.
   bool RobDoubleTap();
+  bool StealDoubleTap();
   void RobConfirmed();
   void SendRob();
   // Enters a state after an answer or a step back: the grid ones built, the list ones filled
@@ -338,7 +343,9 @@ class HomePanel : public shell::SpokenPanel {
   void BuildRivals();
   // The entry meant in the current list state (the page counted); -1 for none.
   int ListAt();
+  // The tips of the defender and robbing states, and of the stealing ones.
   std::string RobTip();
+  std::string StealTip();
   std::string BuddyDescription(int buddyCfgId) const;
   std::string RobRecordText(const msg::HomeRobRecordInfo& r, bool tts) const;
   std::string StealRecordText(const msg::HomeStealRecordInfo& r, bool tts) const;
