@@ -165,10 +165,7 @@ bool TTSController::Begin(const TTSInfoPtr& info, bool dropMarkers) {
     mListTTSEffect.clear();
     mCurEffectTTSId.clear();
   }
-  if (prev && !prev->finished) {
-    prev->cut = true;
-    End(prev);
-  }
+  if (prev && !prev->finished) End(prev);
   mStarting = outer;
   // A finish callback of the ended speech started a request that outranks this one.
   if (mCurTTSInfo && mCurTTSInfo != prev) return false;

@@ -29,8 +29,6 @@ class TTSInfo : public std::enable_shared_from_this<TTSInfo> {
   bool sole = false;
   // The host's own line (HostSynthesis): it answers a key and gives way to any game line.
   bool host = false;
-  // Ended before its end because another line began (not stopped, not refused).
-  bool cut = false;
   TTSInfoDelegate OnFinish;
 
   // A routine on the shared runner that ends as soon as finished is set (tested at once, then

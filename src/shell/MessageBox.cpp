@@ -174,20 +174,8 @@ void AlertBox::Show(int strId, const Utils::TextArgs& args) {
   Show(text);
 }
 
-std::function<void()> AlertBox::AgainWhenCut(const std::string& text) {
-  if (sRetold == text) {
-    sRetold.clear();
-    return {};
-  }
-  return [text] {
-    sRetold = text;
-    Show(text);
-  };
-}
-
 void AlertBox::ResetAll() {
   recentTip.clear();
-  sRetold.clear();
   speakTip = true;
   ins = nullptr;
 }

@@ -79,13 +79,8 @@ class AlertBox : public shell::SpokenPanel {
   static inline std::string recentTip;
   // Whether the next showing speaks recentTip.
   static inline bool speakTip = true;
-  // The text told once more after a cut (AgainWhenCut).
-  static inline std::string sRetold;
 
   static void Show(const std::string& tip);
-  // An alert cut before its end by another line (a panel's first line) is shown and said once
-  // more in its next turn; cut again, it is not.
-  std::function<void()> AgainWhenCut(const std::string& text) override;
   // The strings-table text with its arguments (a missing row gives an empty alert); arguments
   // that do not fit the text show nothing (logged).
   static void Show(int strId, const Utils::TextArgs& args = {});

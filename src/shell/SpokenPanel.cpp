@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "ui/TouchList.h"
@@ -119,28 +120,8 @@ TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPr
     return nullptr;
   }
   TTSInfoPtr info = SpeakTip(text, priority);
-  if (info && info->succeed) TookTurn(info, text);
+  if (info && info->succeed) HoldTurn(info);
   return info;
-}
-
-namespace {
-
-constexpr const char* kCutWatchRoutine = "SpokenPanel.CutWatch";
-
-engine::Routine CutWatch(TTSInfoPtr line, std::function<void()> again) {
-  while (!line->finished) co_await engine::EndOfFrame();
-  if (line->cut) again();
-}
-
-}  // namespace
-
-void SpokenPanel::TookTurn(const TTSInfoPtr& line, const std::string& text) {
-  HoldTurn(line);
-  std::function<void()> again = AgainWhenCut(text);
-  if (!again) return;
-  // On the engine's runner: the panel may hide before its line ends.
-  engine::Routines::Stop(kCutWatchRoutine);
-  engine::Routines::Start(CutWatch(line, std::move(again)), kCutWatchRoutine);
 }
 
 void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority priority,
@@ -158,7 +139,7 @@ engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriorit
   }
   const TurnWaiter waiting;
   co_await UntilTurn([this] { return InTurnBesidePopUps(); });
-  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) TookTurn(info, text);
+  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
 }
 
 void SpokenPanel::RestartTipCount() {
@@ -374,15 +355,12 @@ int SpokenPanel::ListCol() const {
 }
 
 int SpokenPanel::FillListPage(const std::vector<std::string>& shown, int page, int index) {
-  const int c = ListCol();
-  const int n = static_cast<int>(shown.size());
-  const int pages = n / c + (n % c != 0 ? 1 : 0);
-  const int first = page * c;
-  const int last = std::min(first + c - 1, n - 1);
-  if (mTouchList == nullptr) return pages;
-  mTouchList->Init(std::max(0, last - first + 1), index, true, true);
-  for (int r = first; r <= last; ++r) mTouchList->SetLabel(r - first, shown[r]);
-  return pages;
+  const Pager pager(static_cast<int>(shown.size()), ListCol());
+  if (mTouchList == nullptr) return pager.Pages();
+  const int first = pager.First(page);
+  mTouchList->Init(pager.Size(page), index, true, true);
+  for (int r = first; r < pager.End(page); ++r) mTouchList->SetLabel(r - first, shown[r]);
+  return pager.Pages();
 }
 
 void SpokenPanel::HoldRoleControl() {

@@ -113,17 +113,9 @@ class SpokenPanel : public ui::View {
                       engine::SpeechPriority priority = engine::SpeechPriority::Normal);
   // As SpeakTip, for a line from outside the pop-up queue that must be heard whole (an alert):
   // while a game line holds the voice or a queued pop-up shows, it is not said but waits its
-  // turn (TipWaiting) and is said when it comes; null while it waits. Cut before its end by
-  // another line, what AgainWhenCut gives for it runs.
+  // turn (TipWaiting) and is said when it comes; null while it waits.
   TTSInfoPtr SpeakTipInTurn(const std::string& text,
                             engine::SpeechPriority priority = engine::SpeechPriority::Normal);
-  // What to do when a line of SpeakTipInTurn is cut before its end by another line (an alert
-  // tells itself once more); nothing by default. It runs on the engine's runner, also after the
-  // panel has hidden, so it must not hold the panel.
-  virtual std::function<void()> AgainWhenCut(const std::string& text) {
-    (void)text;
-    return {};
-  }
   // The repeat counts from now, as if a tip had just ended.
   void RestartTipCount();
   // The repeat counts from this real time, for a tip that is not a speech (a recorded prompt:
@@ -270,9 +262,6 @@ class SpokenPanel : public ui::View {
   // The tip waits for its turn (beside the pop-ups too, with popUpsToo).
   void TipWaits(const std::string& text, engine::SpeechPriority priority, bool popUpsToo);
   engine::Routine SayWhenFree(std::string text, engine::SpeechPriority priority);
-  // The line of SpeakTipInTurn took its turn: it holds it, and what AgainWhenCut gives runs if
-  // another line cuts it before its end.
-  void TookTurn(const TTSInfoPtr& line, const std::string& text);
   TTSInfoPtr SpeakTipNow(const std::string& text, engine::SpeechPriority priority);
   // Speaks through the controller, nothing more; the line is noted as the panel's own.
   TTSInfoPtr Speak(const std::string& text, engine::SpeechPriority priority);

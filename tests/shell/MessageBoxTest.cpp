@@ -219,26 +219,6 @@ TEST_F(PopupPanelsTest, AnAlertWaitsItsTurnBehindALongRunOfMoreUrgentLines) {
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
 }
 
-TEST_F(PopupPanelsTest, AnAlertCutBeforeItsEndIsSaidOnceMoreInItsNextTurn) {
-  AlertBox::Show("今日签到奖励已经发放");
-  Pump(4);
-  ASSERT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
-  // A panel opening over it says its first line.
-  tts->Synthesis("主菜单", TTSController::Normal);
-  Pump(1);
-  Said();
-  Step(3.0);
-  EXPECT_TRUE(VM().IsShow<AlertBox>()) << "it stays up until it is heard";
-  FinishSpeech();
-  Pump(2);
-  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 今日签到奖励已经发放"}));
-  // Cut once more, it is not said a third time; heard to its end, it is not said again either.
-  tts->Synthesis("角色", TTSController::Normal);
-  FinishSpeech();
-  Step(3.0);
-  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 角色"}));
-}
-
 TEST_F(PopupPanelsTest, AMessageWhoseArgumentsDoNotFitShowsNoAlertAndTheNextOneShows) {
   SetStrings({{500, "背包已满"}, {501, "{0}获得了{1}"}});
   AlertBox::Show(501, {std::string("石青")});
