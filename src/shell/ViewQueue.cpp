@@ -107,7 +107,7 @@ bool ViewQueue::IsFree() const {
   if (hub::Navigation().IsNavigating()) return false;
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
-  if (mIsShowing || mKeepNext) return false;
+  if (mIsShowing) return false;
   // A pop-up does not cut a line that waited for its turn (an alert).
   return !shell::TurnHeld();
 }
@@ -293,7 +293,6 @@ void ViewQueue::GuideReorder() {
 void ViewQueue::Clear() {
   mListViewContext.clear();
   mIsShowing = false;
-  mKeepNext = false;
   mCurID = 0;
   mCurViewContext.reset();
   StopAllRoutines();

@@ -188,10 +188,6 @@ class ViewQueue : public engine::Component {
   int LastID() const { return mID; }
   const std::vector<ViewContextPtr>& Contexts() const { return mListViewContext; }
 
-  // While kept, the queue shows no new context: a panel a key asked for waits for the context
-  // showing now and opens before the next one (the long tap's menu during the login's pop-ups).
-  void KeepNext(bool keep) { mKeepNext = keep; }
-
   // Ends the showing context when this speech ends: at once when it was refused (null, or
   // finished without success), otherwise at its end or after its estimate plus
   // kSpeechGraceSeconds. Only the context showing now is ended.
@@ -224,7 +220,6 @@ class ViewQueue : public engine::Component {
   int mCurID = 0;
   ViewContextPtr mCurViewContext;
   bool mIsShowing = false;
-  bool mKeepNext = false;
   // When the showing context began and when its panel was last seen up (frame clock).
   double mShownAt = 0;
   double mPanelSeenAt = 0;

@@ -36,11 +36,12 @@ namespace {
 
 // Nothing the name would cut or be refused by: the pop-up queue has played out, no alert waits
 // for its turn or speaks, no panel holds the role (its lines would cut the name), and the voice
-// is free, or holds a line no more urgent than the name (another district's name) or a host
-// line.
+// is free or holds a line no more urgent than the name (another district's name). A host line
+// (the answer to a key, a typed character read back) is not cut by the name either.
 bool NameCanBeSaid() {
+  const TTSController* tts = ProjectUtils::GetTTSController();
   return shell::PopUpsDone() && !shell::AlertsFirst() && hub::Role().IsRoleControllable() &&
-         shell::VoiceFreeReplacing(TTSController::Less);
+         shell::VoiceFreeReplacing(TTSController::Less) && (tts == nullptr || !tts->HostSpeaking());
 }
 
 bool NameWaitsOn(const District* district) {
