@@ -114,7 +114,8 @@ void EndOfInput() {
                                           : std::function<void()>());
 }
 
-// As each frame's key step begins: whatever has been typed since the last one, without waiting.
+// At the start of each frame's key step: whatever has been typed since the last frame, without
+// waiting.
 void ReadKeys() {
   char buf[4096];
   for (int reads = 0; reads < 16; ++reads) {

@@ -82,7 +82,7 @@ struct State {
   int volume = 10;  // the voice's volume, 0..10
 };
 
-// What reads the typed bytes as each frame's key step begins (ReadFrom); kept over Start, as the
+// What reads the typed bytes at the start of each frame step (ReadFrom); kept over Start, as the
 // terminal's reader is set up once for the run.
 void (*&Reader())() {
   static void (*read)() = nullptr;
@@ -645,9 +645,8 @@ std::string NextKey(bool final) {
 
 void Step() {
   State& s = S();
-  // The bytes typed since the last step are read first, so that a key acts in the frame that
-  // reads it rather than in the one after; the step comes at the frame's end, after the ticks,
-  // so the key finds the answers that frame delivered.
+  // The bytes typed since the last frame are read first, so that a key acts in the frame that
+  // reads it rather than in the one after.
   if (void (*read)() = Reader()) read();
   WalkFrame();
   ShakeFrame();
@@ -701,7 +700,7 @@ void HostKeys::Start(KeyMap map) {
   State& s = S();
   s = State{};
   s.map = std::move(map);
-  s.token = engine::Engine::AddEndOfFrameService(&Step);
+  s.token = engine::Engine::AddFrameService(&Step);
 }
 
 void HostKeys::Stop() {

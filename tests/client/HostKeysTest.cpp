@@ -13,7 +13,6 @@
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
 #include "engine/Device.h"
-#include "engine/Engine.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
 #include "engine/NotAvailable.h"
@@ -119,20 +118,14 @@ void ReadTyped() {
   if (gReads == 4) HostKeys::ReadFrom(nullptr);
 }
 
-TEST_F(HostKeysTest, AKeyReadInAFrameActsInItAfterTheFramesOtherWork) {
-  // The frame's other work (which delivers the server's answers) counts the frames it ran in;
-  // the double tap says how many had when it came.
-  int delivered = 0;
-  std::vector<int> tapped;
-  engine::Engine::AddFrameService([&delivered] { ++delivered; });
-  engine::Gestures::Instance().Add(engine::GestureKind::DoubleTap,
-                                   [&](const engine::Gesture&) { tapped.push_back(delivered); });
+TEST_F(HostKeysTest, TheBytesReadAtAFramesStartActInThatFrame) {
+  ListenToMenus();
   gReads = 0;
   HostKeys::ReadFrom(&ReadTyped);
-  // A key typed between two frames acts in the next one, once that frame's work is done.
+  // A key typed between two frames acts in the next one, not in the one after it.
   gTyped = "\r";
   Frame();
-  EXPECT_EQ(tapped, std::vector<int>{1});
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
   // A lone ESC still waits a whole frame for more bytes, and is the back key at the next.
   gTyped = "\x1b";
   Frame();
@@ -143,6 +136,7 @@ TEST_F(HostKeysTest, AKeyReadInAFrameActsInItAfterTheFramesOtherWork) {
   // The reader that ended itself is not called again.
   Frame();
   EXPECT_EQ(gReads, 4);
+  EXPECT_TRUE(TakeSeen().empty());
 }
 
 TEST_F(HostKeysTest, ALoneEscapeWaitsAFrameForTheRestOfASequence) {
@@ -385,8 +379,7 @@ TEST_F(HostKeysTest, TheTalkKeyHoldsTheShownRecordButtonAndReleasesItAtTheNextPr
 }
 
 TEST_F(HostKeysTest, TheShakeKeyMovesTheDeviceForTheFrameOfItsKeyOnly) {
-  // What the shake detector (which reads after the frame services) sees in each frame: the key
-  // acts at the end of its frame, so the device shakes through the next one.
+  // What the shake detector (which reads after the frame services) sees in each frame.
   std::vector<engine::Vector3> seenAcc;
   const auto token =
       engine::Engine::AddFrameService([&] { seenAcc.push_back(engine::Input::Acceleration()); });
@@ -402,7 +395,7 @@ TEST_F(HostKeysTest, TheShakeKeyMovesTheDeviceForTheFrameOfItsKeyOnly) {
   for (int i = 0; i < 2; ++i) Frame();
   engine::Engine::RemoveFrameService(token);
   ASSERT_EQ(seenAcc.size(), 6u);
-  const std::vector<bool> shaking{false, true, false, false, true, true};
+  const std::vector<bool> shaking{true, false, false, true, true, false};
   for (size_t i = 0; i < seenAcc.size(); ++i) {
     SCOPED_TRACE(i);
     const engine::Vector3& a = seenAcc[i];
