@@ -19,6 +19,7 @@ namespace {
 
 bool gStarted = false;
 bool gQuitAtEnd = false;
+engine::Engine::ServiceToken gToken{};
 
 // Raw mode: set while the terminal is ours. Read by the signal handlers, hence the plain
 // types; the saved settings are written before any handler is installed.
@@ -109,13 +110,13 @@ void RemoveTerminalSignals() {
 }
 
 void EndOfInput() {
-  client::HostKeys::ReadFrom(nullptr);
+  engine::Engine::RemoveFrameService(gToken);
+  gToken = 0;
   client::HostKeys::EndOfInput(gQuitAtEnd ? std::function<void()>([] { engine::Engine::Quit(); })
-                                          : std::function<void()>());
+                                       : std::function<void()>());
 }
 
-// At the start of each frame's key step: whatever has been typed since the last frame, without
-// waiting.
+// Once per frame: whatever has been typed since the last frame, without waiting.
 void ReadKeys() {
   char buf[4096];
   for (int reads = 0; reads < 16; ++reads) {
@@ -161,14 +162,15 @@ bool TerminalInput::Start(bool headless, bool quitAtEnd) {
     }
   }
   gStarted = true;
-  client::HostKeys::ReadFrom(ReadKeys);
+  gToken = engine::Engine::AddFrameService(ReadKeys);
   return true;
 }
 
 void TerminalInput::Stop() {
   if (!gStarted) return;
   gStarted = false;
-  client::HostKeys::ReadFrom(nullptr);
+  if (gToken) engine::Engine::RemoveFrameService(gToken);
+  gToken = 0;
   if (gRaw) {
     RestoreTerminal();
     RemoveTerminalSignals();

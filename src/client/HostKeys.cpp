@@ -82,13 +82,6 @@ struct State {
   int volume = 10;  // the voice's volume, 0..10
 };
 
-// What reads the typed bytes at the start of each frame step (ReadFrom); kept over Start, as the
-// terminal's reader is set up once for the run.
-void (*&Reader())() {
-  static void (*read)() = nullptr;
-  return read;
-}
-
 // The history file: one line per spoken line, kept over Start (a run's whole road).
 std::FILE*& HistoryFile() {
   static std::FILE* file = nullptr;
@@ -645,9 +638,6 @@ std::string NextKey(bool final) {
 
 void Step() {
   State& s = S();
-  // The bytes typed since the last frame are read first, so that a key acts in the frame that
-  // reads it rather than in the one after.
-  if (void (*read)() = Reader()) read();
   WalkFrame();
   ShakeFrame();
   // Bytes that waited a whole frame without more arriving are all there is of their key.
@@ -715,10 +705,6 @@ void HostKeys::Stop() {
 
 bool HostKeys::Started() {
   return S().token != 0;
-}
-
-void HostKeys::ReadFrom(void (*read)()) {
-  Reader() = read;
 }
 
 void HostKeys::Feed(std::string_view bytes) {

@@ -11,10 +11,10 @@
 // host itself would do, raising the gestures on the recogniser. Nothing between a key and its
 // gesture happens anywhere else.
 //
-// The terminal (or, in a headless run, whatever stdin is) hands its bytes to Feed, read at the
-// start of each frame (ReadFrom); once per frame one key is read from them. As a screen reader
-// does, the key first silences the host's own speech (TTSController::StopHostSpeech; the game's
-// speech goes on), then goes to the first of these that takes it:
+// The terminal (or, in a headless run, whatever stdin is) hands its bytes to Feed; once per
+// frame one key is read from them. As a screen reader does, the key first silences the host's
+// own speech (TTSController::StopHostSpeech; the game's speech goes on), then goes to the first
+// of these that takes it:
 // 1. an open prompt (PromptDialogs below) takes every key;
 // 2. a waiting quit question takes the next key as its answer: the quit key again or Enter
 //    quits (Engine::Quit), any other key cancels and is not acted on;
@@ -133,10 +133,6 @@ class HostKeys {
 
   // Bytes typed (any amount; more than 4096 waiting bytes are dropped, with a log line).
   static void Feed(std::string_view bytes);
-  // `read` (which calls Feed with what has been typed) runs at the start of every frame step,
-  // before the frame's key is taken, so a key typed between two frames acts in the next one;
-  // null: none. It may set another reader, or none, while it runs. Kept over Start.
-  static void ReadFrom(void (*read)());
   // No more bytes will come: what is waiting is still read, one key per frame, and then
   // `drained` runs once (a headless run quits there).
   static void EndOfInput(std::function<void()> drained);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/AppTestEnv.h"
@@ -51,7 +50,6 @@ class HostKeysTest : public AppTest {
     HostKeys::Start(client::KeyMap::BuiltIn());
   }
   void TearDown() override {
-    HostKeys::ReadFrom(nullptr);
     HostKeys::Stop();
     engine::SpokenLines::SetSink(nullptr);
     AppTest::TearDown();
@@ -106,37 +104,6 @@ TEST_F(HostKeysTest, TypedBytesBecomeOneKeyPerFrame) {
   Frame();
   EXPECT_TRUE(TakeSeen().empty());
   EXPECT_TRUE(said.empty());
-}
-
-// What the reader of the test below types when the next frame reads it, and how often it read.
-std::string gTyped;
-int gReads = 0;
-void ReadTyped() {
-  ++gReads;
-  HostKeys::Feed(std::exchange(gTyped, {}));
-  // The end of the input: no more reads.
-  if (gReads == 4) HostKeys::ReadFrom(nullptr);
-}
-
-TEST_F(HostKeysTest, TheBytesReadAtAFramesStartActInThatFrame) {
-  ListenToMenus();
-  gReads = 0;
-  HostKeys::ReadFrom(&ReadTyped);
-  // A key typed between two frames acts in the next one, not in the one after it.
-  gTyped = "\r";
-  Frame();
-  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
-  // A lone ESC still waits a whole frame for more bytes, and is the back key at the next.
-  gTyped = "\x1b";
-  Frame();
-  Frame();
-  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
-  Frame();
-  EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));  // reported the frame before
-  // The reader that ended itself is not called again.
-  Frame();
-  EXPECT_EQ(gReads, 4);
-  EXPECT_TRUE(TakeSeen().empty());
 }
 
 TEST_F(HostKeysTest, ALoneEscapeWaitsAFrameForTheRestOfASequence) {
