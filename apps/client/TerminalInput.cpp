@@ -19,7 +19,6 @@ namespace {
 
 bool gStarted = false;
 bool gQuitAtEnd = false;
-engine::Engine::ServiceToken gToken{};
 
 // Raw mode: set while the terminal is ours. Read by the signal handlers, hence the plain
 // types; the saved settings are written before any handler is installed.
@@ -110,13 +109,12 @@ void RemoveTerminalSignals() {
 }
 
 void EndOfInput() {
-  engine::Engine::RemoveFrameService(gToken);
-  gToken = 0;
+  client::HostKeys::ReadFrom(nullptr);
   client::HostKeys::EndOfInput(gQuitAtEnd ? std::function<void()>([] { engine::Engine::Quit(); })
-                                       : std::function<void()>());
+                                          : std::function<void()>());
 }
 
-// Once per frame: whatever has been typed since the last frame, without waiting.
+// As each frame's key step begins: whatever has been typed since the last one, without waiting.
 void ReadKeys() {
   char buf[4096];
   for (int reads = 0; reads < 16; ++reads) {
@@ -162,15 +160,14 @@ bool TerminalInput::Start(bool headless, bool quitAtEnd) {
     }
   }
   gStarted = true;
-  gToken = engine::Engine::AddFrameService(ReadKeys);
+  client::HostKeys::ReadFrom(ReadKeys);
   return true;
 }
 
 void TerminalInput::Stop() {
   if (!gStarted) return;
   gStarted = false;
-  if (gToken) engine::Engine::RemoveFrameService(gToken);
-  gToken = 0;
+  client::HostKeys::ReadFrom(nullptr);
   if (gRaw) {
     RestoreTerminal();
     RemoveTerminalSignals();

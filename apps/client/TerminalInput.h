@@ -1,6 +1,7 @@
 #pragma once
 // TerminalInput: the bytes a player types, handed to the host keys (client::HostKeys) once per
-// frame.
+// frame, as the frame's key step begins (HostKeys::ReadFrom, at the frame's end), so a key acts
+// in the frame that reads it.
 //
 // In a terminal (stdin is a tty, not headless) the terminal is put in raw mode (no line
 // editing, no echo; Ctrl-C and Ctrl-\ still raise their signals) and put back however the

@@ -171,6 +171,7 @@ bool TTSController::Begin(const TTSInfoPtr& info, bool dropMarkers) {
   if (mCurTTSInfo && mCurTTSInfo != prev) return false;
   mCurTTSInfo = info;
   mCurSinceFrame = engine::Clock::FrameCount();
+  mCurSinceKeys = mKeys;
   mDicId2Info[info->id] = info;
   return true;
 }
@@ -377,9 +378,12 @@ TTSInfoPtr TTSController::HostSynthesis(const std::string& text) {
     engine::SpokenLines::Print("[host] " + OneLine(info->text, 0));
     return NotAccepted(info);
   };
-  // The game's answer to this very key is speaking, or taking over: it keeps the voice.
+  // The game's answer to this very key is speaking, or taking over: it keeps the voice. A line
+  // of this frame that began before the frame's key is not its answer.
+  const std::int64_t frame = engine::Clock::FrameCount();
   const bool gameAnswering = mCurTTSInfo && !mCurTTSInfo->finished && !mCurTTSInfo->host &&
-                             mCurSinceFrame == engine::Clock::FrameCount();
+                             mCurSinceFrame == frame &&
+                             (mKeyFrame != frame || mCurSinceKeys == mKeys);
   if (gameAnswering || mStarting) return printOnly();
   info->succeed = true;
   std::string interrupted = InterruptedText();
@@ -397,6 +401,12 @@ TTSInfoPtr TTSController::HostSynthesis(const std::string& text) {
 
 void TTSController::StopHostSpeech() {
   if (HostSpeaking()) StopSynthesis();
+}
+
+void TTSController::KeyPressed() {
+  StopHostSpeech();
+  ++mKeys;
+  mKeyFrame = engine::Clock::FrameCount();
 }
 
 bool TTSController::HostSpeaking() const {

@@ -14,8 +14,10 @@
 // The host's own lines (HostSynthesis: the terminal host's answers to a key, standing in for a
 // phone's screen reader) sit outside the game's priorities: one takes the voice from whatever
 // runs, as a screen reader answers a key at once, except from a game line that started in the
-// same frame (the game's own answer to that key, which it only prints); and it refuses nothing,
-// so any game line that follows replaces it. StopHostSpeech ends one at once (a key press).
+// same frame and after that frame's key (KeyPressed), which is the game's own answer to the key:
+// then it only prints. A game line that a tick started earlier in the key's frame (a server's
+// answer, a pop-up's turn) is not the key's answer and gives way. It refuses nothing, so any
+// game line that follows replaces it. StopHostSpeech ends one at once (a key press).
 //
 // Besides the host engine it offers a delayed speech, a looping speech and a speech through
 // the built-in syllable synthesiser (SimpleSynthesis).
@@ -105,6 +107,9 @@ class TTSController : public engine::Component {
   TTSInfoPtr HostSynthesis(const std::string& text);
   // Ends the running host line now, if one runs; a game line is left alone.
   void StopHostSpeech();
+  // A player's key is being handled now: its host line stops (StopHostSpeech), and the game
+  // lines that begin from here to the frame's end are its answer (HostSynthesis above).
+  void KeyPressed();
   // Whether the running speech is a host line.
   bool HostSpeaking() const;
   bool IsSpeaking() const;
@@ -173,8 +178,12 @@ class TTSController : public engine::Component {
 
   int mUtteranceId = FIRST_UTTERANCE_ID;
   TTSInfoPtr mCurTTSInfo;
-  // The frame in which the current request became current.
+  // The frame in which the current request became current, and the keys pressed before it.
   std::int64_t mCurSinceFrame = -1;
+  std::uint64_t mCurSinceKeys = 0;
+  // Keys pressed (KeyPressed) and the frame of the last one.
+  std::uint64_t mKeys = 0;
+  std::int64_t mKeyFrame = -1;
   std::map<std::string, TTSInfoPtr> mDicId2Info;
   std::vector<TTSEffect> mListTTSEffect;
   std::string mCurEffectTTSId;

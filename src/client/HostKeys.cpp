@@ -82,6 +82,13 @@ struct State {
   int volume = 10;  // the voice's volume, 0..10
 };
 
+// What reads the typed bytes as each frame's key step begins (ReadFrom); kept over Start, as the
+// terminal's reader is set up once for the run.
+void (*&Reader())() {
+  static void (*read)() = nullptr;
+  return read;
+}
+
 // The history file: one line per spoken line, kept over Start (a run's whole road).
 std::FILE*& HistoryFile() {
   static std::FILE* file = nullptr;
@@ -638,6 +645,10 @@ std::string NextKey(bool final) {
 
 void Step() {
   State& s = S();
+  // The bytes typed since the last step are read first, so that a key acts in the frame that
+  // reads it rather than in the one after; the step comes at the frame's end, after the ticks,
+  // so the key finds the answers that frame delivered.
+  if (void (*read)() = Reader()) read();
   WalkFrame();
   ShakeFrame();
   // Bytes that waited a whole frame without more arriving are all there is of their key.
@@ -690,7 +701,7 @@ void HostKeys::Start(KeyMap map) {
   State& s = S();
   s = State{};
   s.map = std::move(map);
-  s.token = engine::Engine::AddFrameService(&Step);
+  s.token = engine::Engine::AddEndOfFrameService(&Step);
 }
 
 void HostKeys::Stop() {
@@ -705,6 +716,10 @@ void HostKeys::Stop() {
 
 bool HostKeys::Started() {
   return S().token != 0;
+}
+
+void HostKeys::ReadFrom(void (*read)()) {
+  Reader() = read;
 }
 
 void HostKeys::Feed(std::string_view bytes) {
@@ -730,7 +745,7 @@ void HostKeys::Press(std::string_view key) {
   State& s = S();
   // As a screen reader does, a key silences the host's own speech at once; the game's speech
   // goes on.
-  if (TTSController* tts = TTSController::Instance()) tts->StopHostSpeech();
+  if (TTSController* tts = TTSController::Instance()) tts->KeyPressed();
   if (const engine::AndroidHost::Dialog* dialog = PromptedDialog()) {
     s.helpAt = -1;
     PromptKey(*dialog, key);

@@ -11,10 +11,11 @@
 // host itself would do, raising the gestures on the recogniser. Nothing between a key and its
 // gesture happens anywhere else.
 //
-// The terminal (or, in a headless run, whatever stdin is) hands its bytes to Feed; once per
-// frame one key is read from them. As a screen reader does, the key first silences the host's
-// own speech (TTSController::StopHostSpeech; the game's speech goes on), then goes to the first
-// of these that takes it:
+// The terminal (or, in a headless run, whatever stdin is) hands its bytes to Feed, read as each
+// frame's key step begins (ReadFrom); once per frame, at its end (after the components' ticks,
+// so after the server's answers that frame delivered), one key is read from them. As a screen
+// reader does, the key first silences the host's own speech (TTSController::StopHostSpeech; the
+// game's speech goes on), then goes to the first of these that takes it:
 // 1. an open prompt (PromptDialogs below) takes every key;
 // 2. a waiting quit question takes the next key as its answer: the quit key again or Enter
 //    quits (Engine::Quit), any other key cancels and is not acted on;
@@ -122,8 +123,8 @@ class HostKeys {
   // the shake detector's threshold (ProjectUtils::SHAKE_ACC_THRESHHOLD).
   static constexpr float kShakeAcceleration = 2.5f;
 
-  // Loads the key map and starts reading keys once per frame (a frame service; stopped with
-  // the engine's Reset or by Stop). Forgets earlier input and a pending quit question.
+  // Loads the key map and starts reading keys once per frame (an end-of-frame service; stopped
+  // with the engine's Reset or by Stop). Forgets earlier input and a pending quit question.
   static void Start();
   // Uses this map instead of the loaded one (tests).
   static void Start(KeyMap map);
@@ -133,6 +134,10 @@ class HostKeys {
 
   // Bytes typed (any amount; more than 4096 waiting bytes are dropped, with a log line).
   static void Feed(std::string_view bytes);
+  // `read` (which calls Feed with what has been typed) runs as every frame's key step begins,
+  // before the frame's key is taken, so a key typed before a frame's end acts in that frame;
+  // null: none. It may set another reader, or none, while it runs. Kept over Start.
+  static void ReadFrom(void (*read)());
   // No more bytes will come: what is waiting is still read, one key per frame, and then
   // `drained` runs once (a headless run quits there).
   static void EndOfInput(std::function<void()> drained);

@@ -22,6 +22,7 @@ namespace {
 struct Service {
   Engine::ServiceToken token;
   std::shared_ptr<Engine::FrameService> fn;
+  bool endOfFrame = false;  // runs after the end-of-frame routine step, not before the ticks
 };
 
 struct EngineState {
@@ -44,6 +45,26 @@ struct EngineState {
 EngineState& E() {
   static EngineState* s = new EngineState;
   return *s;
+}
+
+// Runs the frame's services of one stage: those registered as the frame began (`taken` is the
+// version of the list then), each still registered when its turn comes.
+void RunServices(EngineState& e, std::uint64_t taken, bool endOfFrame) {
+  for (std::size_t i = 0; i < e.running.size(); ++i) {
+    const Service& s = e.running[i];
+    if (s.endOfFrame != endOfFrame) continue;
+    // Removed by an earlier service or step of this frame: not called.
+    if (e.servicesVersion != taken) {
+      bool registered = false;
+      for (auto& live : e.services) registered = registered || live.token == s.token;
+      if (!registered) continue;
+    }
+    try {
+      (*s.fn)();
+    } catch (...) {
+      Log::CurrentException("[Engine.RunFrame] frame service failed:");
+    }
+  }
 }
 
 void DestroyNonPersistentRoots() {
@@ -74,26 +95,14 @@ void Engine::RunFrame() {
     e.runningVersion = e.servicesVersion;
   }
   const std::uint64_t taken = e.runningVersion;
-  for (std::size_t i = 0; i < e.running.size(); ++i) {
-    const Service& s = e.running[i];
-    // Removed by an earlier service of this frame: not called.
-    if (e.servicesVersion != taken) {
-      bool registered = false;
-      for (auto& live : e.services) registered = registered || live.token == s.token;
-      if (!registered) continue;
-    }
-    try {
-      (*s.fn)();
-    } catch (...) {
-      Log::CurrentException("[Engine.RunFrame] frame service failed:");
-    }
-  }
+  RunServices(e, taken, false);
 
   SceneTree::RunFirstTicks();
   SceneTree::RunTicks();
   Routines::RunDue();
   SceneTree::RunLateTicks();
   Routines::RunEndOfFrame();
+  RunServices(e, taken, true);
   SceneTree::FlushDestroys();
   e.inFrame = false;
   SceneTree::ClearGraveyard();
@@ -147,10 +156,18 @@ bool Engine::InFrame() {
 }
 
 Engine::ServiceToken Engine::AddFrameService(FrameService service) {
+  return AddService(std::move(service), false);
+}
+
+Engine::ServiceToken Engine::AddEndOfFrameService(FrameService service) {
+  return AddService(std::move(service), true);
+}
+
+Engine::ServiceToken Engine::AddService(FrameService service, bool endOfFrame) {
   if (!service) return 0;
   EngineState& e = E();
   ServiceToken t = e.nextToken++;
-  e.services.push_back({t, std::make_shared<FrameService>(std::move(service))});
+  e.services.push_back({t, std::make_shared<FrameService>(std::move(service)), endOfFrame});
   ++e.servicesVersion;
   return t;
 }

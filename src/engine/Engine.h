@@ -11,8 +11,10 @@
 //   5. the routine step (Routines::RunDue);
 //   6. LateTick of every active component;
 //   7. the end-of-frame routine step (Routines::RunEndOfFrame);
-//   8. the deferred destroys of the frame.
-// Components created during steps 4 to 8 are first ticked in the next frame.
+//   8. the end-of-frame services, in the order they were added (the host's keys: a key read in
+//      a frame acts after that frame's ticks, so after the answers its drain delivered);
+//   9. the deferred destroys of the frame.
+// Components created during steps 4 to 9 are first ticked in the next frame.
 //
 // Run(targetFps) is the real loop: frames until Quit(), each followed by a sleep that holds the
 // frame rate to Device::TargetFrameRate() (set to targetFps at the start), then OnAppQuit. A
@@ -69,7 +71,11 @@ class Engine {
   /// Adds a hook run once per frame before the components' ticks. An exception it throws is
   /// logged; the frame goes on.
   static ServiceToken AddFrameService(FrameService service);
-  /// Unknown tokens are ignored. Removing a service while services run takes effect at once.
+  /// Adds a hook run once per frame after the end-of-frame routine step (step 8 above); the
+  /// same rules.
+  static ServiceToken AddEndOfFrameService(FrameService service);
+  /// Either kind. Unknown tokens are ignored. Removing a service while services run takes
+  /// effect at once.
   static void RemoveFrameService(ServiceToken token);
 
   // --- Application events -------------------------------------------------------------------
@@ -121,7 +127,7 @@ class Engine {
     return out;
   }
 
-  /// Runs the pending deferred destroys now (the frame loop does this in step 8).
+  /// Runs the pending deferred destroys now (the frame loop does this in step 9).
   static void FlushDestroys();
 
   /// For tests: destroys every object (with hooks), stops every routine, removes the frame
@@ -129,6 +135,9 @@ class Engine {
   /// pause state, and the quit flags. Device settings and the log are reset by their own
   /// Reset().
   static void Reset();
+
+ private:
+  static ServiceToken AddService(FrameService service, bool endOfFrame);
 };
 
 }  // namespace engine

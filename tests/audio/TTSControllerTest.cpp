@@ -495,6 +495,28 @@ TEST_F(TTSControllerTest, HostLinesGiveWayToEveryGameLine) {
                    }));
 }
 
+// The key comes at the frame's end: a game line a tick began earlier in that frame (a
+// server's answer, a pop-up's turn) is not the key's answer, so the key's host line takes the
+// voice; a game line begun after the key keeps it.
+TEST_F(TTSControllerTest, OnlyAGameLineBegunAfterTheFramesKeyKeepsTheVoiceFromItsHostLine) {
+  CollectPrintedLines();
+  tts->Synthesis("广播", TTSController::Normal);
+  tts->KeyPressed();
+  TTSInfoPtr prompt = tts->HostSynthesis("请输入礼包码");
+  EXPECT_TRUE(prompt->succeed);
+  RunFor(0.1);
+  tts->KeyPressed();
+  tts->Synthesis("主菜单", TTSController::Normal);
+  TTSInfoPtr echo = tts->HostSynthesis("a");
+  EXPECT_FALSE(echo->succeed);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[speech] 广播",
+                       "[speech:host] 请输入礼包码 (interrupts: 广播)",
+                       "[speech] 主菜单",
+                       "[host] a",
+                   }));
+}
+
 TEST_F(TTSControllerTest, AnInterruptedLineIsShownByItsFirstCharacters) {
   CollectPrintedLines();
   tts->Synthesis("this line is far too long to be shown whole", TTSController::Normal);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppTestEnv.h"
@@ -12,6 +13,7 @@
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
 #include "engine/Device.h"
+#include "engine/Engine.h"
 #include "engine/Gestures.h"
 #include "engine/Input.h"
 #include "engine/NotAvailable.h"
@@ -50,6 +52,7 @@ class HostKeysTest : public AppTest {
     HostKeys::Start(client::KeyMap::BuiltIn());
   }
   void TearDown() override {
+    HostKeys::ReadFrom(nullptr);
     HostKeys::Stop();
     engine::SpokenLines::SetSink(nullptr);
     AppTest::TearDown();
@@ -104,6 +107,42 @@ TEST_F(HostKeysTest, TypedBytesBecomeOneKeyPerFrame) {
   Frame();
   EXPECT_TRUE(TakeSeen().empty());
   EXPECT_TRUE(said.empty());
+}
+
+// What the reader of the test below types when the next frame reads it, and how often it read.
+std::string gTyped;
+int gReads = 0;
+void ReadTyped() {
+  ++gReads;
+  HostKeys::Feed(std::exchange(gTyped, {}));
+  // The end of the input: no more reads.
+  if (gReads == 4) HostKeys::ReadFrom(nullptr);
+}
+
+TEST_F(HostKeysTest, AKeyReadInAFrameActsInItAfterTheFramesOtherWork) {
+  // The frame's other work (which delivers the server's answers) counts the frames it ran in;
+  // the double tap says how many had when it came.
+  int delivered = 0;
+  std::vector<int> tapped;
+  engine::Engine::AddFrameService([&delivered] { ++delivered; });
+  engine::Gestures::Instance().Add(engine::GestureKind::DoubleTap,
+                                   [&](const engine::Gesture&) { tapped.push_back(delivered); });
+  gReads = 0;
+  HostKeys::ReadFrom(&ReadTyped);
+  // A key typed between two frames acts in the next one, once that frame's work is done.
+  gTyped = "\r";
+  Frame();
+  EXPECT_EQ(tapped, std::vector<int>{1});
+  // A lone ESC still waits a whole frame for more bytes, and is the back key at the next.
+  gTyped = "\x1b";
+  Frame();
+  Frame();
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  Frame();
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));  // reported the frame before
+  // The reader that ended itself is not called again.
+  Frame();
+  EXPECT_EQ(gReads, 4);
 }
 
 TEST_F(HostKeysTest, ALoneEscapeWaitsAFrameForTheRestOfASequence) {
@@ -346,7 +385,8 @@ TEST_F(HostKeysTest, TheTalkKeyHoldsTheShownRecordButtonAndReleasesItAtTheNextPr
 }
 
 TEST_F(HostKeysTest, TheShakeKeyMovesTheDeviceForTheFrameOfItsKeyOnly) {
-  // What the shake detector (which reads after the frame services) sees in each frame.
+  // What the shake detector (which reads after the frame services) sees in each frame: the key
+  // acts at the end of its frame, so the device shakes through the next one.
   std::vector<engine::Vector3> seenAcc;
   const auto token =
       engine::Engine::AddFrameService([&] { seenAcc.push_back(engine::Input::Acceleration()); });
@@ -362,7 +402,7 @@ TEST_F(HostKeysTest, TheShakeKeyMovesTheDeviceForTheFrameOfItsKeyOnly) {
   for (int i = 0; i < 2; ++i) Frame();
   engine::Engine::RemoveFrameService(token);
   ASSERT_EQ(seenAcc.size(), 6u);
-  const std::vector<bool> shaking{true, false, false, true, true, false};
+  const std::vector<bool> shaking{false, true, false, false, true, true};
   for (size_t i = 0; i < seenAcc.size(); ++i) {
     SCOPED_TRACE(i);
     const engine::Vector3& a = seenAcc[i];

@@ -79,6 +79,8 @@ Routine EveryEndOfFrame(std::vector<std::string>* ev) {
 TEST_F(EngineTest, FrameRunsItsStepsInOrder) {
   std::vector<std::string> ev;
   gEvents = &ev;
+  // An end-of-frame service runs after the end-of-frame routines, however early it was added.
+  Engine::AddEndOfFrameService([&] { ev.push_back("lastservice"); });
   Engine::AddFrameService([&] { ev.push_back("service1"); });
   Engine::AddFrameService([&] { ev.push_back("service2"); });
   auto& p = SceneObject::Create("o")->AddComponent<Phases>();
@@ -87,7 +89,7 @@ TEST_F(EngineTest, FrameRunsItsStepsInOrder) {
   p.destroySelf = true;
   Engine::RunFrame();
   EXPECT_EQ(ev, (std::vector<std::string>{"service1", "service2", "firsttick", "tick", "routine",
-                                          "latetick", "endofframe", "destroyed"}));
+                                          "latetick", "endofframe", "lastservice", "destroyed"}));
   gEvents = nullptr;
 }
 

@@ -175,7 +175,8 @@ void LadderPanel::initialize() {
   mCanDouble = true;
   mRefresh = false;
   Mgr().getRewardList();
-  Mgr().getMyInfo();
+  mAwaitInfo = Mgr().getMyInfo();
+  mChallengeOnInfo = false;
   OnTimesChange();
   enterFirstMenu();
 }
@@ -482,12 +483,14 @@ void LadderPanel::OnDoubleTap() {
     case Depth::FirstMenu:
       switch (firstEntry()) {
         case First::Challenge:
-          if (Mgr().Times > 0) {
-            Mgr().searchOpponents();
+          if (mAwaitInfo) {
+            // The day's count asked at show is not in yet: the challenge waits for it rather
+            // than be refused on the count of before.
+            mChallengeOnInfo = true;
             waitForAnswer();
-          } else {
-            Notice(TTS_NULL_TIME);
+            return;
           }
+          challenge();
           return;
         case First::Record:
           if (!Mgr().records.empty())
@@ -625,9 +628,24 @@ void LadderPanel::OnInviteResult(int result) {
   tipAndRestore(id != 0 ? id : TTS_FRIEND_NOT_ASKED);
 }
 
+void LadderPanel::challenge() {
+  if (Mgr().Times > 0) {
+    Mgr().searchOpponents();
+    waitForAnswer();
+  } else {
+    Notice(TTS_NULL_TIME);
+  }
+}
+
 void LadderPanel::OnMyInfoChange() {
+  mAwaitInfo = false;
   OnTimesChange();
   SetLabelText(txt_my_rank, getMyRank(false));
+  if (mChallengeOnInfo) {
+    mChallengeOnInfo = false;
+    restoreMenu();
+    if (menuStage == Depth::FirstMenu && firstEntry() == First::Challenge) challenge();
+  }
   if (mAwaitRewards) {
     mAwaitRewards = false;
     mCanDouble = true;

@@ -123,6 +123,8 @@ class LadderPanel : public shell::SpokenPanel {
   void OnBeginBattle(int result);
   void OnInviteResult(int result);
   void OnMyInfoChange();
+  // The challenge entry's double tap: the opponents are asked when the day has a challenge left.
+  void challenge();
   void OnTimesChange();
   void OnGetRewardList();
 
@@ -141,6 +143,8 @@ class LadderPanel : public shell::SpokenPanel {
   bool mFirstTime2 = true;
   bool mListShown = false;     // the second menu's entries are in the bar list
   bool mAwaitRewards = false;  // the own state was asked to open the rewards
+  bool mAwaitInfo = false;     // the own state asked at show (the day's count) is on its way
+  bool mChallengeOnInfo = false;  // a challenge tapped before it came waits for it
 
   engine::SceneObject* txt_info = nullptr;
   engine::SceneObject* txt_tip = nullptr;

@@ -245,6 +245,39 @@ TEST_F(LadderPanelTest, ASearchHoldsTheGesturesAndListsTheOpponentsByRank) {
   EXPECT_EQ(Said(), Lines{S("三 left,opponents,rank 五百零一,木人,二十lv,cp七百")});
 }
 
+// A player quick on the key taps the challenge before the day's count asked at show is in: the
+// tap waits for it and searches, rather than say that no challenge is left; with none left it
+// says so once the count has come.
+TEST_F(LadderPanelTest, AChallengeTappedBeforeTheDaysCountComesWaitsForIt) {
+  for (int times : {3, 0}) {
+    SCOPED_TRACE(times);
+    ViewManager::GetInstance().ShowView(P::kName, -1, std::any(), false, true);
+    Pump();
+    Said();
+    testsupport::TakeSent<CSearchOpponents>();
+    DoubleTap();
+    EXPECT_EQ(testsupport::TakeSent<CSearchOpponents>(), nullptr);
+    EXPECT_EQ(Said(), Lines{}) << "nothing is refused before the count comes";
+    SLadderMy my;
+    my.rank = 9;
+    my.times = times;
+    my.handle();
+    Pump(1);
+    if (times > 0) {
+      EXPECT_NE(testsupport::TakeSent<CSearchOpponents>(), nullptr);
+      Opponents({Player(41, 12, "甲")});
+      EXPECT_EQ(Panel()->Stage(), P::Depth::SecondMenu);
+    } else {
+      EXPECT_EQ(testsupport::TakeSent<CSearchOpponents>(), nullptr);
+      EXPECT_EQ(Said(), Lines{S("no times")});
+      EXPECT_EQ(Panel()->Stage(), P::Depth::FirstMenu);
+    }
+    EXPECT_TRUE(Panel()->CanDouble());
+    ViewManager::GetInstance().HideView(ViewManager::Name2Type(P::kName));
+    Pump(1);
+  }
+}
+
 TEST_F(LadderPanelTest, TheRefreshEntrySearchesAgainAndStaysInTheList) {
   Show(9, 3);
   ToOpponents();
