@@ -4,6 +4,7 @@
 
 #include "app/Utils.h"
 #include "config/Consts.h"
+#include "engine/AndroidHost.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
@@ -107,12 +108,27 @@ bool ViewQueue::IsFree() const {
   if (hub::Navigation().IsNavigating()) return false;
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
-  if (mIsShowing) return false;
+  if (mIsShowing || mKeepNext || mHeldForPlayer) return false;
   // A pop-up does not cut a line that waited for its turn (an alert).
   return !shell::TurnHeld();
 }
 
+void ViewQueue::HoldForPlayer() {
+  mHeldForPlayer = true;
+  mPlayerBackFrames = 0;
+}
+
+void ViewQueue::WatchPlayerBack() {
+  const bool back = hub::Role().IsRoleControllable() && !ViewManager::GetInstance().AnyLoading() &&
+                    engine::AndroidHost::Instance().OpenDialog() == nullptr;
+  mPlayerBackFrames = back ? mPlayerBackFrames + 1 : 0;
+  if (mPlayerBackFrames < kPlayerBackFrames) return;
+  mHeldForPlayer = false;
+  engine::Log::Info("[ViewQueue.Tick] the player is back: the waiting contexts go on");
+}
+
 void ViewQueue::Tick() {
+  if (mHeldForPlayer) WatchPlayerBack();
   if (mIsShowing && mCurViewContext) {
     const double now = engine::Clock::Time();
     const char* panel = ViewContext::PanelOf(mCurViewContext->GetType());
@@ -293,6 +309,9 @@ void ViewQueue::GuideReorder() {
 void ViewQueue::Clear() {
   mListViewContext.clear();
   mIsShowing = false;
+  mKeepNext = false;
+  mHeldForPlayer = false;
+  mPlayerBackFrames = 0;
   mCurID = 0;
   mCurViewContext.reset();
   StopAllRoutines();

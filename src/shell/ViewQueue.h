@@ -188,6 +188,17 @@ class ViewQueue : public engine::Component {
   int LastID() const { return mID; }
   const std::vector<ViewContextPtr>& Contexts() const { return mListViewContext; }
 
+  // While kept, the queue shows no new context: a panel a key asked for waits for the context
+  // showing now and opens before the next one (the long tap's menu during the login's pop-ups).
+  void KeepNext(bool keep) { mKeepNext = keep; }
+  // A menu the player opened while contexts wait holds them back until the player is back on
+  // the world's screen: the role free to move, no panel loading and no input dialog open, for
+  // kPlayerBackFrames frames running (a panel that opens another leaves a frame or two between
+  // them). Then they show, before the player's next key opens anything.
+  void HoldForPlayer();
+  bool HeldForPlayer() const { return mHeldForPlayer; }
+  static constexpr int kPlayerBackFrames = 3;
+
   // Ends the showing context when this speech ends: at once when it was refused (null, or
   // finished without success), otherwise at its end or after its estimate plus
   // kSpeechGraceSeconds. Only the context showing now is ended.
@@ -203,6 +214,8 @@ class ViewQueue : public engine::Component {
 
  private:
   bool IsFree() const;
+  // Ends HoldForPlayer once the player has been back long enough.
+  void WatchPlayerBack();
   bool IsGuiding() const;
   void Show(const ViewContextPtr& context);
   // Ends the showing context as HideView does, with a log line saying why.
@@ -220,6 +233,9 @@ class ViewQueue : public engine::Component {
   int mCurID = 0;
   ViewContextPtr mCurViewContext;
   bool mIsShowing = false;
+  bool mKeepNext = false;
+  bool mHeldForPlayer = false;
+  int mPlayerBackFrames = 0;  // frames running with the player back (HoldForPlayer)
   // When the showing context began and when its panel was last seen up (frame clock).
   double mShownAt = 0;
   double mPanelSeenAt = 0;

@@ -207,6 +207,7 @@ class ViewManager {
   const std::vector<ViewType>& GetShowChains() const { return ShowChains; }
   const std::vector<ViewType>& Visible() const { return m_visible; }
   bool IsLoading(ViewType type) const { return mSetIsLoading.count(type) != 0; }
+  bool AnyLoading() const { return !mSetIsLoading.empty(); }
   int CachedCount() const { return m_views.Count(); }
   bool IsCached(ViewType type) const { return m_views.ContainsKey(type); }
   // The resource address of a class's layout.

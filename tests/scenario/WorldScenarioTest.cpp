@@ -1,6 +1,6 @@
 // A returning player starts in the world: the game server keeps the account's role on the first
 // map, the client holds the stored login, and the login notice says where the role stands. The
-// login's lines take their turns.
+// login's lines take their turns, and a long tap while they are said is answered.
 
 #include <string>
 
@@ -37,6 +37,22 @@ TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
     for (const char* cut : {"interrupts: 今日签到", "interrupts: 你正在本地", "interrupts: 江湖传闻",
                             "interrupts: 集市"})
       EXPECT_EQ(l.find(cut), std::string::npos) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// A long tap while the welcome is read is not lost: the main menu opens once the welcome has
+// been said whole, the broadcast waits for the menu, and comes once the menu is closed.
+TEST_F(WorldScenarioTest, ALongTapDuringTheWelcomeOpensTheMainMenuOnceTheWelcomeIsSaid) {
+  ASSERT_TRUE(Hear("[speech:more] 你正在本地示例渠道游戏")) << Transcripts();
+  Keys("l");
+  ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
+  for (const std::string& line : Client().Lines()) {
+    EXPECT_EQ(line.find("interrupts: 你正在本地"), std::string::npos) << Transcripts();
+    EXPECT_EQ(line.find("江湖传闻"), std::string::npos) << "the broadcast waits\n" << Transcripts();
+  }
+  ASSERT_TRUE(PressUntil(scenario::key::Home, "[speech] 关闭所有界面")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 江湖传闻：青石镇来了一位神秘商人")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "audio/TTSInfo.h"
+#include "engine/AndroidHost.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "ui/TestPanels.h"
@@ -193,6 +194,37 @@ TEST_F(ViewQueueTest, NothingShowsUntilEveryGateIsOpenThenTheHeadShowsInTheNextF
   EXPECT_EQ(queue->CurID(), 20170125 + 1);
   Pump(3);
   EXPECT_TRUE(ViewManager::GetInstance().IsShow<TeamInvitePanel>());
+}
+
+// A menu the player opened holds the waiting contexts back until the player has been back on
+// the world's screen for a few frames running: a frame free between two panels, or an input
+// dialog open, does not let them out.
+TEST_F(ViewQueueTest, ContextsHeldForThePlayerShowOnlyOnceThePlayerIsBackForAFewFrames) {
+  bool& controllable = (*role)->controllable;
+  queue->Add(Kind(Type::TeamInvite, 7));
+  controllable = false;  // the menu holds the role
+  queue->HoldForPlayer();
+  Pump(3);
+  controllable = true;  // a frame between the menu and the panel it opens
+  Pump(1);
+  controllable = false;
+  Pump(2);
+  EXPECT_FALSE(queue->IsShowing());
+  controllable = true;
+  engine::AndroidHost& host = engine::AndroidHost::Instance();
+  host.InstallDesktopHost();
+  host.SetDialogPrompter([](const engine::AndroidHost::Dialog&) {});
+  host.Call(host.CurrentActivity(), "InputGiftCode", {});
+  ASSERT_NE(host.OpenDialog(), nullptr);
+  Pump(ViewQueue::kPlayerBackFrames + 2);
+  EXPECT_FALSE(queue->IsShowing()) << "an open dialog is not the world's screen";
+  host.CancelDialog();
+  host.SetDialogPrompter(nullptr);
+  Pump(ViewQueue::kPlayerBackFrames - 1);
+  EXPECT_TRUE(queue->HeldForPlayer());
+  Pump(2);
+  EXPECT_FALSE(queue->HeldForPlayer());
+  EXPECT_TRUE(queue->IsShowing());
 }
 
 TEST_F(ViewQueueTest, APanelThatHidesEndsItsContextAndTheNextOneComes) {

@@ -234,7 +234,7 @@ void MistPanel::onHide(ui::ViewType) {
 
 // --- The gate --------------------------------------------------------------------------------
 
-bool MistPanel::canShow(bool alert) {
+bool MistPanel::canShow(bool alert, bool popUpsWait) {
   auto verdict = [alert](bool ok, const std::string& text) {
     if (alert) AlertBox::Show(text);
     return ok;
@@ -244,7 +244,8 @@ bool MistPanel::canShow(bool alert) {
   if (!hub::Role().IsRoleControllable()) return verdict(false, "can not control role");
   if (hub::Plot().IsPlaying()) return verdict(false, "plot is playing");
   ViewQueue* queue = ViewQueue::Instance();
-  if (queue && !queue->IsEmpty() && !hub::Guide().IsGuiding()) {
+  const bool popUpsHold = queue && (popUpsWait ? queue->IsShowing() : !queue->IsEmpty());
+  if (popUpsHold && !hub::Guide().IsGuiding()) {
     ViewContext* cur = queue->CurViewContext();
     return verdict(false, "view queue is not empty and not guiding, showing view is " +
                               (cur ? ViewContext::TypeName(cur->GetType()) : std::string()));
@@ -259,8 +260,63 @@ bool MistPanel::canShow(bool alert) {
 
 // --- Gestures --------------------------------------------------------------------------------
 
+bool MistPanel::onlyPopUpsHold() const {
+  const ViewQueue* queue = ViewQueue::Instance();
+  if (queue == nullptr || queue->IsEmpty() || hub::Guide().IsGuiding()) return false;
+  if (mLongTap2FingersFrameCount == engine::Clock::FrameCount() || hub::Plot().IsPlaying() ||
+      hub::Battle().InBattle() || !hub::World().IsReady() || !hub::Connection().IsOnline())
+    return false;
+  // Held, the role is held by the pop-up showing now.
+  return hub::Role().IsRoleControllable() || queue->IsShowing();
+}
+
+namespace {
+
+constexpr const char* kLongTapMenuRoutine = "longTapMenu";
+// How long the long tap's menu waits for the pop-up showing now at most.
+constexpr double kPopUpWaitSeconds = 30;
+
+// Keeps the queue's next pop-up back while it lives.
+struct KeptQueue {
+  KeptQueue() {
+    if (ViewQueue* queue = ViewQueue::Instance()) queue->KeepNext(true);
+  }
+  ~KeptQueue() {
+    if (ViewQueue* queue = ViewQueue::Instance()) queue->KeepNext(false);
+  }
+  KeptQueue(const KeptQueue&) = delete;
+  KeptQueue& operator=(const KeptQueue&) = delete;
+};
+
+bool NoPopUpShowing() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return queue == nullptr || !queue->IsShowing();
+}
+
+}  // namespace
+
+engine::Routine MistPanel::longTapMenuAfterPopUp() {
+  const KeptQueue kept;
+  if (!co_await engine::UntilOr(NoPopUpShowing, kPopUpWaitSeconds)) co_return;
+  // The gate once more, the pop-ups still to come aside: they wait for the menu.
+  if (!canShow(false, true)) co_return;
+  openLongTapMenu();
+  // The pop-ups still to come wait until the player is back from the menu.
+  if (ViewQueue* queue = ViewQueue::Instance(); queue && !queue->IsEmpty()) queue->HoldForPlayer();
+}
+
 void MistPanel::OnLongTap() {
-  if (!canShow(false)) return;
+  if (!canShow(false)) {
+    if (onlyPopUpsHold()) {
+      StopRoutine(kLongTapMenuRoutine);
+      StartRoutine(kLongTapMenuRoutine, longTapMenuAfterPopUp());
+    }
+    return;
+  }
+  openLongTapMenu();
+}
+
+void MistPanel::openLongTapMenu() {
   const bool member = hub::Team().GetTeamState() == hub::ITeam::TeamMember;
   switch (hub::World().MapType(hub::Role().MapCfgId())) {
     case MapType::Normal:

@@ -10,9 +10,12 @@
 // double tap that nothing else does (no character or spot in reach either) with a word that
 // nothing here answers it, then the hint. Every
 // gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up waits
-// (unless a guide runs), no battle runs, the map is ready and the connection is online. Panels
-// are opened by class name through the view registry, so one that no subsystem has built yet
-// answers "not available" in speech.
+// (unless a guide runs), no battle runs, the map is ready and the connection is online. The long
+// tap does not wait for the pop-ups still to come (the login's welcome, broadcast and notices):
+// its menu opens once the pop-up showing now is done, before the next one; the rest wait until
+// the player is back from the menu (ViewQueue::HoldForPlayer) and are said then; nothing is
+// cut. Panels are opened by class name through the view registry, so one that no subsystem has
+// built yet answers "not available" in speech.
 //
 // Besides that it speaks an idle hint after OPERATION_TIPS_INTERVAL ms without a touch, the
 // banquet map's repeating quiz and fight hints (3 x and 4 x SYNTHESIS_DELAY_TIME_VERY_LONG after
@@ -101,7 +104,16 @@ class MistPanel : public shell::SpokenPanel {
   static bool HasInsMainPanelMap(int type);
 
   // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert.
-  bool canShow(bool alert);
+  // With `popUpsWait`, pop-ups still to come do not close it, only one showing now.
+  bool canShow(bool alert, bool popUpsWait = false);
+  // The gate is closed by the pop-up queue alone: pop-ups wait or one shows (the welcome, which
+  // holds the role while it reads), and nothing else keeps a menu back.
+  bool onlyPopUpsHold() const;
+  // The long tap's menu of the role's map type.
+  void openLongTapMenu();
+  // Opens the long tap's menu once the pop-up showing now is done; the queue keeps the rest
+  // back until the player is back from the menu.
+  engine::Routine longTapMenuAfterPopUp();
 
   // --- Read-outs (tests) ---------------------------------------------------------------------
   float Alpha() const { return mAlpha; }
