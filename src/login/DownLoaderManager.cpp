@@ -6,17 +6,11 @@
 #include "engine/Clock.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resets.h"
 #include "login/Downloader.h"
 #include "login/Version.h"
-#include "shell/ProjectUtils.h"
-#include "engine/Resets.h"
 
 namespace {
-
-TTSController* Speech() {
-  TTSController* tts = ProjectUtils::GetTTSController();
-  return tts ? tts : TTSController::Instance();
-}
 
 bool IsPackageName(std::string_view name) {
   constexpr std::string_view prefix = "oskaro_";
@@ -41,7 +35,8 @@ void DownLoaderManager::Reset() {
   m.~DownLoaderManager();
   new (&m) DownLoaderManager();
 }
-const engine::Resets::Entry kResetEntry("DownLoaderManager", engine::Resets::kLogin, &DownLoaderManager::Reset);
+const engine::Resets::Entry kResetEntry("DownLoaderManager", engine::Resets::kLogin,
+                                        &DownLoaderManager::Reset);
 
 bool DownLoaderManager::MilestonePending(int percent) const {
   for (std::size_t i = 0; i < kMilestones.size(); ++i)
@@ -96,7 +91,8 @@ void DownLoaderManager::OnProgress(std::int64_t current, std::int64_t total) {
   }
   const bool complete = current == total;
   if (!milestone.empty() && !(complete && overfinish)) {
-    if (TTSInfoPtr info = Speech()->Synthesis(milestone, engine::SpeechPriority::Normal))
+    if (TTSInfoPtr info =
+            TTSController::Instance()->Synthesis(milestone, engine::SpeechPriority::Normal))
       mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + info->duration * 0.001);
   }
   if (!complete) return;
@@ -104,7 +100,8 @@ void DownLoaderManager::OnProgress(std::int64_t current, std::int64_t total) {
     overfinish = false;
     engine::Log::Info("[DownLoaderManager.OnProgress] load new client success");
     const std::string text = milestone + Utils::GetTTSText(TTS_LOADFINISH);
-    if (TTSInfoPtr info = Speech()->Synthesis(text, engine::SpeechPriority::Normal))
+    if (TTSInfoPtr info =
+            TTSController::Instance()->Synthesis(text, engine::SpeechPriority::Normal))
       mLastTipsTime = static_cast<float>(engine::Clock::RealTime() + info->duration * 0.001);
   }
   Finish();

@@ -218,8 +218,7 @@ void LoginPanel::SpeakNotice(std::uint64_t serial, const std::string& text, bool
 
 engine::Routine LoginPanel::NoticeWhenFree(std::uint64_t serial, std::string text) {
   auto free = [] {
-    TTSController* tts = ProjectUtils::GetTTSController();
-    if (tts == nullptr) tts = TTSController::Instance();
+    TTSController* tts = TTSController::Instance();
     return tts == nullptr || !tts->IsSpeaking();
   };
   co_await engine::UntilOr(free, kNoticeWaitSeconds);

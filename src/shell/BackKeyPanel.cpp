@@ -56,8 +56,7 @@ void BackKeyPanel::onHide(ui::ViewType) {
 
 namespace {
 void SayLeaving(const char* text) {
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr) tts = TTSController::Instance();
+  TTSController* tts = TTSController::Instance();
   if (tts) tts->Synthesis(text, TTSController::Normal);
 }
 }  // namespace

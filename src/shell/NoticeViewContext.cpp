@@ -3,17 +3,7 @@
 #include <memory>
 
 #include "audio/TTSController.h"
-#include "shell/ProjectUtils.h"
 #include "shell/SpeechTurn.h"
-
-namespace {
-
-TTSController* Voice() {
-  TTSController* tts = ProjectUtils::GetTTSController();
-  return tts ? tts : TTSController::Instance();
-}
-
-}  // namespace
 
 bool NoticeViewContext::Play(ViewQueue& queue) {
   mStopped = false;
@@ -41,7 +31,7 @@ engine::Routine NoticeViewContext::SpeakInTurn(ViewQueue& queue, int contextId) 
 }
 
 void NoticeViewContext::Speak(ViewQueue& queue) {
-  TTSController* tts = Voice();
+  TTSController* tts = TTSController::Instance();
   TTSInfoPtr info = tts != nullptr ? tts->Synthesis(text, TTSController::Normal) : nullptr;
   mSpeech = info;
   const bool refused = info == nullptr || (info->finished && !info->succeed);
@@ -57,7 +47,7 @@ void NoticeViewContext::Speak(ViewQueue& queue) {
 
 void NoticeViewContext::Stop() {
   mStopped = true;
-  TTSController* tts = Voice();
+  TTSController* tts = TTSController::Instance();
   if (tts != nullptr && mSpeech && !mSpeech->finished && tts->GetCurTTSInfo() == mSpeech)
     tts->StopSynthesis();
 }

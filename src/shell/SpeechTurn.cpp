@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "audio/TTSController.h"
-#include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 
 namespace shell {
@@ -13,22 +12,17 @@ namespace {
 std::weak_ptr<TTSInfo> gTurnHolder;
 int gTurnWaiters = 0;
 
-const TTSController* Voice() {
-  const TTSController* tts = ProjectUtils::GetTTSController();
-  return tts ? tts : TTSController::Instance();
-}
-
 }  // namespace
 
 bool VoiceFreeReplacing(engine::SpeechPriority replaces) {
-  const TTSController* tts = Voice();
+  const TTSController* tts = TTSController::Instance();
   if (tts == nullptr || !tts->IsSpeaking()) return true;
   const TTSInfoPtr current = tts->GetCurTTSInfo();
   return current == nullptr || current->host || current->priority <= replaces;
 }
 
 bool VoiceFree() {
-  const TTSController* tts = Voice();
+  const TTSController* tts = TTSController::Instance();
   if (tts == nullptr || !tts->IsSpeaking()) return true;
   const TTSInfoPtr current = tts->GetCurTTSInfo();
   return current == nullptr || current->host;
@@ -50,7 +44,7 @@ void HoldTurn(const std::shared_ptr<TTSInfo>& line) {
 
 bool TurnHeld() {
   const std::shared_ptr<TTSInfo> line = gTurnHolder.lock();
-  const TTSController* tts = Voice();
+  const TTSController* tts = TTSController::Instance();
   return line && !line->finished && tts != nullptr && tts->GetCurTTSInfo() == line;
 }
 

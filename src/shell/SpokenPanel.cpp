@@ -32,8 +32,7 @@ SpokenPanel::~SpokenPanel() {
 }
 
 TTSController* SpokenPanel::Speech() {
-  TTSController* tts = ProjectUtils::GetTTSController();
-  return tts ? tts : TTSController::Instance();
+  return TTSController::Instance();
 }
 
 int SpokenPanel::TipDelayMs() const {

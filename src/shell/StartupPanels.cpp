@@ -71,11 +71,6 @@ bool ShownByName(const char* name) {
   return t && ViewManager::GetInstance().IsShow(t);
 }
 
-TTSController* Speech() {
-  if (TTSController* t = ProjectUtils::GetTTSController()) return t;
-  return TTSController::Instance();
-}
-
 }  // namespace
 
 // --- The chain -------------------------------------------------------------------------------
@@ -213,7 +208,7 @@ void SplashPanel::OnCreated() {
 }
 
 void SplashPanel::onInit() {
-  mTTSController = Speech();
+  mTTSController = TTSController::Instance();
   SetLayer(LAYER_SPLASH);
 }
 
@@ -306,7 +301,7 @@ void IntroPanel::Leave() {
 
 void IntroPanel::onHide(ui::ViewType) {
   Leave();
-  if (TTSController* t = Speech()) t->StopSynthesis();
+  if (TTSController* t = TTSController::Instance()) t->StopSynthesis();
 }
 
 void IntroPanel::OnDestroyed() {

@@ -250,8 +250,7 @@ bool GuideController::Filter(GestureKind kind, engine::Gesture& g) {
           registerSets(-1);
           return true;
         }
-        TTSController* tts = ProjectUtils::GetTTSController();
-        if (tts == nullptr) tts = TTSController::Instance();
+        TTSController* tts = TTSController::Instance();
         if (tts != nullptr) {
           engine::PlayerAction::Take();  // the key is answered here
           tts->Synthesis(

@@ -174,8 +174,7 @@ bool Lacks(const TaskInfo& info, const cfg::TaskCfg& task, const char* method, s
 }
 
 void Speak(const std::string& text) {
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr) tts = TTSController::Instance();
+  TTSController* tts = TTSController::Instance();
   if (tts == nullptr) {
     engine::Log::Error("[TaskMgr.UpdateTaskNavGuide] there is no speech controller");
     return;

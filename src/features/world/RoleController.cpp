@@ -235,8 +235,7 @@ void RoleController::spotGuideHint(bool inUpdate) {
     return;
   using Status = GuideSpotData::Status;
   const GuideSpotData& data = SpotMgr::Instance().GetGuideSpotData();
-  TTSController* tts = ProjectUtils::GetTTSController();
-  if (tts == nullptr) tts = TTSController::Instance();
+  TTSController* tts = TTSController::Instance();
   if ((data.status == Status::Left || data.status == Status::Right) && !inUpdate && !mMove &&
       tts != nullptr) {
     // crosswise: standing left of the spot, the player is told to go right
