@@ -113,6 +113,14 @@ class TTSController : public engine::Component {
   // Whether the running speech is a host line.
   bool HostSpeaking() const;
   bool IsSpeaking() const;
+  // Whether `info` is the line speaking now (not finished, not replaced).
+  bool Speaks(const TTSInfoPtr& info) const {
+    return info && !info->finished && mCurTTSInfo == info;
+  }
+  // Ends `info` if it is the line speaking now; any other line is left alone.
+  void Stop(const TTSInfoPtr& info) {
+    if (Speaks(info)) StopSynthesis();
+  }
   TTSInfoPtr GetCurTTSInfo() const { return mCurTTSInfo; }
   TTSInfoPtr GetTTSInfo(const std::string& id) const;
   int getSynthesisTime(const std::string& text) const;

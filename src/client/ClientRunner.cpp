@@ -21,7 +21,6 @@
 #include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
-#include "audio/TTSController.h"
 #include "client/AudioTest.h"
 #include "client/HostKeys.h"
 #include "client/KeyMap.h"
@@ -141,10 +140,9 @@ class PanelAtEntry {
     const ui::ViewType base = ViewManager::Name2Type("MistPanel");
     if (base == nullptr || !views.IsShow(base) || !hub::World().IsReady()) return;
     const ViewQueue* queue = ViewQueue::Instance();
-    const TTSController* tts = TTSController::Instance();
     const bool busy = (queue != nullptr && (!queue->IsEmpty() || queue->IsShowing())) ||
                       hub::Role().IsShowingLoginNotice() || shell::AlertsFirst() ||
-                      (tts != nullptr && tts->IsSpeaking() && !tts->HostSpeaking());
+                      !shell::VoiceFree();
     if (busy && ++mWaited < kWaitFrames) return;
     mDone = true;
     if (busy) engine::Log::Info("[ClientRunner.OpenPanel] the entry is still busy; opening");
@@ -570,8 +568,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
   }
 
   std::optional<PanelAtEntry> panelAtEntry;
-  if (!o.openPanel.empty())
-    panelAtEntry.emplace(o.openPanel);
+  if (!o.openPanel.empty()) panelAtEntry.emplace(o.openPanel);
   long long frames = 0;
   auto token = engine::Engine::AddFrameService([&frames, &o, &panelAtEntry] {
     if (panelAtEntry) panelAtEntry->Step();

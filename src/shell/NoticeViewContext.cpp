@@ -47,7 +47,5 @@ void NoticeViewContext::Speak(ViewQueue& queue) {
 
 void NoticeViewContext::Stop() {
   mStopped = true;
-  TTSController* tts = TTSController::Instance();
-  if (tts != nullptr && mSpeech && !mSpeech->finished && tts->GetCurTTSInfo() == mSpeech)
-    tts->StopSynthesis();
+  if (TTSController* tts = TTSController::Instance()) tts->Stop(mSpeech);
 }

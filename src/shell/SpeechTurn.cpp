@@ -1,5 +1,6 @@
 #include "shell/SpeechTurn.h"
 
+#include <optional>
 #include <utility>
 
 #include "audio/TTSController.h"
@@ -12,20 +13,22 @@ namespace {
 std::weak_ptr<TTSInfo> gTurnHolder;
 int gTurnWaiters = 0;
 
+// No game line holds the voice but, with `replaces`, lines of at most that priority.
+bool FreeFor(std::optional<engine::SpeechPriority> replaces) {
+  const TTSController* tts = TTSController::Instance();
+  if (tts == nullptr || !tts->IsSpeaking()) return true;
+  const TTSInfoPtr current = tts->GetCurTTSInfo();
+  return current == nullptr || current->host || (replaces && current->priority <= *replaces);
+}
+
 }  // namespace
 
 bool VoiceFreeReplacing(engine::SpeechPriority replaces) {
-  const TTSController* tts = TTSController::Instance();
-  if (tts == nullptr || !tts->IsSpeaking()) return true;
-  const TTSInfoPtr current = tts->GetCurTTSInfo();
-  return current == nullptr || current->host || current->priority <= replaces;
+  return FreeFor(replaces);
 }
 
 bool VoiceFree() {
-  const TTSController* tts = TTSController::Instance();
-  if (tts == nullptr || !tts->IsSpeaking()) return true;
-  const TTSInfoPtr current = tts->GetCurTTSInfo();
-  return current == nullptr || current->host;
+  return FreeFor(std::nullopt);
 }
 
 bool PopUpsDone() {
@@ -43,9 +46,8 @@ void HoldTurn(const std::shared_ptr<TTSInfo>& line) {
 }
 
 bool TurnHeld() {
-  const std::shared_ptr<TTSInfo> line = gTurnHolder.lock();
   const TTSController* tts = TTSController::Instance();
-  return line && !line->finished && tts != nullptr && tts->GetCurTTSInfo() == line;
+  return tts != nullptr && tts->Speaks(gTurnHolder.lock());
 }
 
 TurnWaiter::TurnWaiter() {

@@ -81,9 +81,7 @@ engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriorit
 void SpokenPanel::StopOwnSpeech() {
   StopRoutine(kSayWaitRoutine);
   StopRoutine(kTipWaitRoutine);
-  TTSController* tts = Speech();
-  if (tts != nullptr && mOwnSpeech && !mOwnSpeech->finished && tts->GetCurTTSInfo() == mOwnSpeech)
-    tts->StopSynthesis();
+  if (TTSController* tts = Speech()) tts->Stop(mOwnSpeech);
   mOwnSpeech.reset();
 }
 
@@ -108,8 +106,7 @@ bool SpokenPanel::InTurnBesidePopUps() const {
   // Its own line it replaces (a new alert the one before).
   TTSController* tts = Speech();
   const ViewQueue* queue = ViewQueue::Instance();
-  return tts != nullptr && mOwnSpeech && tts->GetCurTTSInfo() == mOwnSpeech &&
-         !mOwnSpeech->finished && (queue == nullptr || !queue->IsShowing());
+  return tts != nullptr && tts->Speaks(mOwnSpeech) && (queue == nullptr || !queue->IsShowing());
 }
 
 TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPriority priority) {

@@ -179,10 +179,7 @@ void LoginNoticePanel::OnDoubleTap() {
 
 void LoginNoticePanel::StopReading() {
   StopRoutine("Read");
-  if (mSpeech && !mSpeech->finished) {
-    TTSController* tts = Speech();
-    if (tts && tts->GetCurTTSInfo() == mSpeech) tts->StopSynthesis();
-  }
+  if (TTSController* tts = Speech()) tts->Stop(mSpeech);
   mSpeech.reset();
 }
 

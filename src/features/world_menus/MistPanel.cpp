@@ -30,8 +30,8 @@
 #include "hub/IMounts.h"
 #include "hub/IPlot.h"
 #include "hub/IPvp.h"
-#include "hub/IRole.h"
 #include "hub/IRelations.h"
+#include "hub/IRole.h"
 #include "hub/IStartup.h"
 #include "hub/ITeam.h"
 #include "hub/IWorld.h"
@@ -234,17 +234,21 @@ void MistPanel::onHide(ui::ViewType) {
 
 // --- The gate --------------------------------------------------------------------------------
 
-bool MistPanel::canShow(bool alert, bool popUpsWait) {
+bool MistPanel::canShow(bool alert, PopUps popUps) const {
   auto verdict = [alert](bool ok, const std::string& text) {
     if (alert) AlertBox::Show(text);
     return ok;
   };
   if (mLongTap2FingersFrameCount == engine::Clock::FrameCount())
     return verdict(false, "same frame count");
-  if (!hub::Role().IsRoleControllable()) return verdict(false, "can not control role");
-  if (hub::Plot().IsPlaying()) return verdict(false, "plot is playing");
   ViewQueue* queue = ViewQueue::Instance();
-  const bool popUpsHold = queue && (popUpsWait ? queue->IsShowing() : !queue->IsEmpty());
+  const bool heldByPopUp = popUps == PopUps::Ignored && queue && queue->IsShowing();
+  if (!hub::Role().IsRoleControllable() && !heldByPopUp)
+    return verdict(false, "can not control role");
+  if (hub::Plot().IsPlaying()) return verdict(false, "plot is playing");
+  const bool popUpsHold = queue && (popUps == PopUps::Hold           ? !queue->IsEmpty()
+                                    : popUps == PopUps::ShowingHolds ? queue->IsShowing()
+                                                                     : false);
   if (popUpsHold && !hub::Guide().IsGuiding()) {
     ViewContext* cur = queue->CurViewContext();
     return verdict(false, "view queue is not empty and not guiding, showing view is " +
@@ -263,11 +267,7 @@ bool MistPanel::canShow(bool alert, bool popUpsWait) {
 bool MistPanel::onlyPopUpsHold() const {
   const ViewQueue* queue = ViewQueue::Instance();
   if (queue == nullptr || queue->IsEmpty() || hub::Guide().IsGuiding()) return false;
-  if (mLongTap2FingersFrameCount == engine::Clock::FrameCount() || hub::Plot().IsPlaying() ||
-      hub::Battle().InBattle() || !hub::World().IsReady() || !hub::Connection().IsOnline())
-    return false;
-  // Held, the role is held by the pop-up showing now.
-  return hub::Role().IsRoleControllable() || queue->IsShowing();
+  return canShow(false, PopUps::Ignored);
 }
 
 namespace {
@@ -299,7 +299,7 @@ engine::Routine MistPanel::longTapMenuAfterPopUp() {
   const KeptQueue kept;
   if (!co_await engine::UntilOr(NoPopUpShowing, kPopUpWaitSeconds)) co_return;
   // The gate once more, the pop-ups still to come aside: they wait for the menu.
-  if (!canShow(false, true)) co_return;
+  if (!canShow(false, PopUps::ShowingHolds)) co_return;
   openLongTapMenu();
   // The pop-ups still to come wait until the player is back from the menu.
   if (ViewQueue* queue = ViewQueue::Instance(); queue && !queue->IsEmpty()) queue->HoldForPlayer();

@@ -103,9 +103,11 @@ class MistPanel : public shell::SpokenPanel {
   static bool IsInsMap(int type);
   static bool HasInsMainPanelMap(int type);
 
+  // What of the pop-up queue closes the gate: any pop-up showing or to come; only one showing
+  // now; none (and a role held by the pop-up showing counts as free).
+  enum class PopUps { Hold, ShowingHolds, Ignored };
   // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert.
-  // With `popUpsWait`, pop-ups still to come do not close it, only one showing now.
-  bool canShow(bool alert, bool popUpsWait = false);
+  bool canShow(bool alert, PopUps popUps = PopUps::Hold) const;
   // The gate is closed by the pop-up queue alone: pop-ups wait or one shows (the welcome, which
   // holds the role while it reads), and nothing else keeps a menu back.
   bool onlyPopUpsHold() const;
