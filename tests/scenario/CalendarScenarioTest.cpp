@@ -1,9 +1,10 @@
 // The activity calendar by ear: a returning player on the first map opens the shortcut hub with
 // the two-finger double tap, walks to its calendar entry and opens it: the calendar's title and
-// today's first activity, the tower not completed with its challenges left, then the running bloody
-// arena are heard. From the main menu's running activities the player draws in the treasure hunt
-// (the cost taken by the game server, the prize heard) and copies the invite campaign's link.
-// The activities not open to the player are listed with the days each opens on.
+// today's first activity, the tower not completed with its challenges left, the ladder not played
+// yet with its five challenges, then the running bloody arena are heard. From the main menu's
+// running activities the player draws in the treasure hunt (the cost taken by the game server, the
+// prize heard) and copies the invite campaign's link. The activities not open to the player are
+// listed with the days each opens on.
 
 #include <string>
 
@@ -25,8 +26,11 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   ASSERT_TRUE(PressUntil("t", "[speech] 快捷菜单主线任务导航。")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动。", 3)) << Transcripts();
   Keys(key::Enter);
-  // The tower is not completed (three challenges left) and comes before the running arena.
+  // The tower is not completed (three challenges left), nor is the ladder, not played yet (its
+  // five challenges told at the login); both come before the running arena.
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 门派挑战,未完成剩余次数五")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 3)) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

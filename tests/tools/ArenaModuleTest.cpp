@@ -2,8 +2,8 @@
 // leaving the arena map, a match that starts the arena battle and the win it reports (points,
 // a bounded record, the timed tasks reached and taken once), the closed arena; and the ladder:
 // its own state, five opponents above the role, a challenge of an offered rank with the battle
-// and the win that changes places, refusals without challenges or for a rank not offered, and
-// one reward per band.
+// and the win that changes places, refusals without challenges or for a rank not offered, one
+// reward per band, and the challenges left told at the login.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +49,7 @@ class ArenaModuleTest : public moduletest::ModuleFixture {
     WriteFile(tables / "Consts.json", R"({"BLOODY_CFG_ID": 1})");
     WriteFile(tables / "BloodyCfg.json",
               R"([{"id": 1, "mapCfgId": 20, "matchDuration": 5, "recordNum": 10}])");
+    WriteFile(tables / "ActivityCfg.json", "[]");
     WriteFile(tables / "LadderReward.json", R"([
       {"id": 1, "range": {"up": 1, "down": 1}, "reward": 0},
       {"id": 2, "range": {"up": 2, "down": 10}, "reward": 0},
@@ -159,6 +160,24 @@ TEST_F(ArenaModuleTest, TheLadderOffersFiveAboveAndAChallengeChangesPlaces) {
   EXPECT_TRUE(Find<SLadderMy>()->records[0].isWin);
   Ask(CLadderRewardList{});
   EXPECT_EQ(Find<SLadderRewardList>()->dropList.size(), 3u);
+}
+
+// The calendar reads the challenges left before the ladder's panel asks: the login tells them,
+// as many as a new role has and one less after a challenge.
+TEST_F(ArenaModuleTest, TheLoginTellsTheLaddersChallengesLeft) {
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  ASSERT_NE(Find<SLadderTimesChange>(), nullptr);
+  EXPECT_EQ(Find<SLadderTimesChange>()->times, 5);
+  Ask(CSearchOpponents{});
+  CBeginLadderBattle begin;
+  begin.ladderRank = Find<SSearchOpponents>()->opponents[0].rank;
+  Ask(begin);
+  ASSERT_EQ(Find<SBeginLadderBattle>()->result, LadderResult::Success);
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  ASSERT_NE(Find<SLadderTimesChange>(), nullptr);
+  EXPECT_EQ(Find<SLadderTimesChange>()->times, 4);
 }
 
 TEST_F(ArenaModuleTest, WithoutChallengesTheLadderRefuses) {

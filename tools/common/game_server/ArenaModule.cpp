@@ -28,6 +28,8 @@
 //   CCheckBloodyFactionPointRank  twelve sample factions by points
 //   CCheckBloodyOtherRank  the opponent's tier 15 with 52.34 % and 48 %
 // The ladder (function 16):
+//   at the role's login  SLadderTimesChange: the challenges left, which the activity calendar
+//                        reads (in a world with the calendar, tables/ActivityCfg.json)
 //   CLadderMy            SLadderMy: the stored rank (120 at first), challenges left (5) and
 //                        records, newest first
 //   CSearchOpponents     SSearchOpponents Success: five opponents above the role, players and
@@ -239,6 +241,8 @@ class ArenaModule final : public FeatureModule {
     const auto rows =
         content::ReadTable<cfg::BloodyCfg>(dir / "BloodyCfg.json", "ArenaModule.Load", log);
     if (auto it = rows.find(settings); it != rows.end()) arenaMap_ = it->second.mapCfgId;
+    std::error_code error;
+    calendar_ = std::filesystem::exists(dir / "ActivityCfg.json", error);
     rewardBands_ =
         content::ReadTable<cfg::LadderReward>(dir / "LadderReward.json", "ArenaModule.Load", log)
             .size();
@@ -255,8 +259,14 @@ class ArenaModule final : public FeatureModule {
   }
 
   void Login(GameConnection& c, const GameRole& role) {
-    if (arenaMap_ == 0) return;  // a world without the arena
     const ArenaState& s = state_.Of(role);
+    // The calendar tells the ladder's challenges left before its panel asks for them.
+    if (calendar_) {
+      SLadderTimesChange times;
+      times.times = s.ladderTimes;
+      core_->Send(c, times);
+    }
+    if (arenaMap_ == 0) return;  // a world without the arena
     SBloody full;
     full.isOpen = true;
     full.point = s.point;
@@ -513,6 +523,7 @@ class ArenaModule final : public FeatureModule {
   FeatureMaps maps_;
   std::int32_t arenaMap_ = 0;
   std::size_t rewardBands_ = 0;
+  bool calendar_ = false;  // the world has the activity calendar
 };
 
 }  // namespace
