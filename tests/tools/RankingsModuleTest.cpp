@@ -1,7 +1,8 @@
 // The local game server's rankings module: every board's pages with the role in its place and
 // an empty page past the list, the own place on each board, the factions' one page, and the
-// single ranking announced at the login, paged up to its limit and with the own standing packed;
-// a page whose places do not fit a reply is refused on every board.
+// single ranking announced at the login (its week in the zone the client reads it in), paged up
+// to its limit and with the own standing packed; a page whose places do not fit a reply is
+// refused on every board.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Utils.h"
 #include "common/game_server/GameCore.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "net/ContestMsg.h"
@@ -137,6 +139,21 @@ TEST_F(RankingsModuleTest, TheSingleRankingIsAnnouncedPagedAndStandsTheRole) {
   EXPECT_EQ(me->myValue, (std::int64_t{19} << 32) | 50);
   mine.type = 3;
   EXPECT_EQ(One<single::SMySingleRank>(mine)->myRank, 0) << "only the level ranking runs";
+}
+
+TEST_F(RankingsModuleTest, TheSingleRankingsWeekIsReadInTheServersZone) {
+  now = 1798815900;  // 1 January 2027, 15:05 UTC
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->RoleOf(c));
+  const auto* cur = moduletest::Find<single::SCurSingleRank>(core->sent);
+  ASSERT_NE(cur, nullptr);
+  // The client takes the zone off: three days before the clock to four days after.
+  const auto day = std::int64_t{86400};
+  const auto t = static_cast<std::int64_t>(now);
+  EXPECT_EQ(Utils::GetOneTimeWithTimeZone(cur->startTime, false, false),
+            Utils::GetOneTime(t - 3 * day, false, false));
+  EXPECT_EQ(Utils::GetOneTimeWithTimeZone(cur->endTime, false, false),
+            Utils::GetOneTime(t + 4 * day, false, false));
 }
 
 // A board's request of a page.

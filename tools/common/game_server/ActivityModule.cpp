@@ -42,6 +42,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/ActivityTables.h"
 #include "engine/Fields.h"
 #include "features/activities/ActivityMsg.h"
@@ -53,8 +54,6 @@ namespace {
 
 using namespace activity::msg;
 
-// The server's zone: eight hours east of UTC.
-constexpr std::int64_t kZoneSeconds = 8 * 3600;
 // The players the sample role has invited.
 constexpr std::int32_t kInvited = 3;
 constexpr std::int32_t kScorePerDraw = 10;
@@ -114,7 +113,7 @@ class ActivityModule final : public FeatureModule {
 
   // 1 January 1970 was a Thursday (4).
   static std::int32_t DayOfWeek(std::int64_t unixSeconds) {
-    const std::int64_t days = (unixSeconds + kZoneSeconds) / 86400;
+    const std::int64_t days = (unixSeconds + kServerZoneSeconds) / 86400;
     return static_cast<std::int32_t>(((days + 4) % 7 + 7) % 7);
   }
 

@@ -13,7 +13,7 @@
 //                        place, kOwnPlace
 // One single ranking runs, the level ranking (type 0), announced at the role's login in a world
 // with the single rankings' table (SCurSingleRank: offered, its window the week around the
-// server's clock):
+// server's clock, in zoned times, ZonedTimes.h):
 //   CSingleRank          SSingleRank: its page of the sample roles by total experience (their
 //                        level and the experience inside it); page 20 and past empty
 //   CMySingleRank        SMySingleRank: place kOwnPlace, the lowest value on the list and the
@@ -29,6 +29,7 @@
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/RankPages.h"
+#include "common/game_server/ZonedTimes.h"
 #include "features/rankings/SingleRankMsg.h"
 #include "net/ContestMsg.h"
 #include "net/RankMsg.h"
@@ -191,8 +192,8 @@ class RankingsModule final : public FeatureModule {
     now.type = kSingleType;
     now.show = true;
     const std::int64_t t = core_->UnixSeconds();
-    now.startTime = static_cast<std::int32_t>(t - 3 * 86400);
-    now.endTime = static_cast<std::int32_t>(t + 4 * 86400);
+    now.startTime = ZonedTime(t - 3 * 86400);
+    now.endTime = ZonedTime(t + 4 * 86400);
     core_->Send(c, now);
   }
   void ContestPage(GameConnection& c, const contest::msg::CContestRank& m) {

@@ -13,7 +13,7 @@
 //   COnlineTimeReward  a task the row holds, unclaimed and due by the seconds online:
 //                  SOnlineTimeReward with its reward
 //   the login      SAccCost (row kCostCfg counting gold, kSpent spent in the period around the
-//                  server's clock, the grades claimed)
+//                  server's clock, in zoned times, ZonedTimes.h, the grades claimed)
 //   CAccCostGetReward  a grade of the row, unclaimed and reached by kSpent: SAccCostGetReward
 //                  Success with its drop; otherwise the refusal's code (LazyWeight, AlreadyGet,
 //                  NotOpen for another row)
@@ -40,6 +40,7 @@
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/SilverDrops.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
@@ -215,9 +216,8 @@ class WelfareModule final : public FeatureModule {
       cost.costCfgId = kCostCfg;
       cost.costNum = kSpent;
       cost.gotSet = s.costClaimed;
-      // The activity's times are universal seconds plus eight hours.
-      cost.startTime = static_cast<std::int32_t>(now - kDay + 28800);
-      cost.endTime = static_cast<std::int32_t>(now + 6 * kDay + 28800);
+      cost.startTime = ZonedTime(now - kDay);
+      cost.endTime = ZonedTime(now + 6 * kDay);
       cost.isOpen = true;
       core_->Send(c, cost);
     }

@@ -1,0 +1,18 @@
+// ZonedTimes: the points in time the server sends in its zone's form, eight hours east of UTC:
+// the client takes the zone off before it tells them (Utils::GetOneTimeWithTimeZone), as for the
+// periods of the single ranking and of the accumulated cost.
+#pragma once
+
+#include <cstdint>
+
+namespace tools {
+
+// The server's zone: eight hours east of UTC.
+inline constexpr std::int64_t kServerZoneSeconds = 8 * 3600;
+
+// A point in Unix seconds as a reply's zoned time.
+inline std::int32_t ZonedTime(std::int64_t unixSeconds) {
+  return static_cast<std::int32_t>(unixSeconds + kServerZoneSeconds);
+}
+
+}  // namespace tools
