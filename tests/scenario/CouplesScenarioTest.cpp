@@ -31,9 +31,8 @@ class CouplesScenarioTest : public Scenario {
 
 TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtTheVenue) {
   // The broadcast waits its turn after the welcome, the notification after the broadcast.
-  ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: notification and broadcast sent"))
-      << Transcripts();
-  ASSERT_TRUE(Hear({"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励已经发放"}))
+  ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: broadcast sent")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励尚未领取"}))
       << Transcripts();
   // The lobby opens once the welcome has been said; closed, the notices wait in the tips.
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();

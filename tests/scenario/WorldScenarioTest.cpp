@@ -26,7 +26,7 @@ TEST_F(WorldScenarioTest, AReturningPlayerStandsOnTheFirstMapAndHearsItsName) {
 TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
   const char* const lines[] = {"[speech:more] 你正在本地示例渠道游戏",
                                "[speech] 江湖传闻：青石镇来了一位神秘商人",
-                               "[speech] 今日签到奖励已经发放", "[speech:less] 集市"};
+                               "[speech] 今日签到奖励尚未领取", "[speech:less] 集市"};
   for (const char* line : lines) {
     bool heard = false;
     for (const std::string& l : Client().Lines()) heard = heard || l.rfind(line, 0) == 0;

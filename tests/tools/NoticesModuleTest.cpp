@@ -1,5 +1,5 @@
-// The local game server's notices module: the login's chances and notices, the notification and
-// broadcast once per login at the first map entry, a like paid in silver while a chance is
+// The local game server's notices module: the login's chances and notices, the broadcast once
+// per login at the first map entry, a like paid in silver while a chance is
 // left and refused after, and the server time on its clock.
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/recharge/notice/NoticeMsg.h"
-#include "features/recharge/notice/NotificationMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
@@ -62,7 +61,6 @@ TEST_F(NoticesModuleTest, ALoginBringsNoticesAndTheFirstMapABroadcastOnce) {
   EXPECT_EQ(Count<SNoticeAdd>(), 2);
   core->sent.clear();
   core->MapEntered(c, *role, 1);
-  EXPECT_EQ(Count<notification::msg::SNotification>(), 1);
   EXPECT_EQ(Count<SNoticeTTS>(), 1);
   core->sent.clear();
   core->MapEntered(c, *role, 2);

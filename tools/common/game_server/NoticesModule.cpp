@@ -2,8 +2,8 @@
 //   at the role's login  SNoticeInfo (the role's like-reward chances, no time counted) and the
 //                        two sample system notices (SNoticeAdd)
 //   at the first map entry after the login
-//                        a notification (SNotification with its raw message) and a spoken
-//                        broadcast (SNoticeTTS), once per login
+//                        a spoken broadcast (SNoticeTTS), once per login (the day's sign-in is
+//                        told by the welfare module)
 //   CNoticeReward        with a chance left: one chance taken, SNoticeInfo with the count left,
 //                        kRewardSilver silver paid through the purses' keeper, then
 //                        SNoticeReward with that drop; with none, SNoticeErrorMessage
@@ -23,7 +23,6 @@
 #include "common/game_server/GameCore.h"
 #include "engine/Fields.h"
 #include "features/recharge/notice/NoticeMsg.h"
-#include "features/recharge/notice/NotificationMsg.h"
 
 namespace tools {
 
@@ -47,7 +46,6 @@ class NoticesModule final : public FeatureModule {
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(notice::msg::Register);
-    core.Speaks(notification::msg::Register);
     state_ = core.Accounts().AddSection<NoticeState>("notices", [] { return NoticeState{}; });
     std::error_code error;
     told_ =
@@ -82,13 +80,10 @@ class NoticesModule final : public FeatureModule {
 
   void Greet(GameConnection& c) {
     if (greet_.erase(c.id) == 0) return;
-    notification::msg::SNotification note;
-    note.notification.message = "今日签到奖励已经发放";
-    core_->Send(c, note);
     SNoticeTTS broadcast;
     broadcast.content = "江湖传闻：青石镇来了一位神秘商人";
     core_->Send(c, broadcast);
-    core_->Log(Head(c, "Greet") + "notification and broadcast sent");
+    core_->Log(Head(c, "Greet") + "broadcast sent");
   }
 
   void Reward(GameConnection& c, GameRole& role, const CNoticeReward&) {

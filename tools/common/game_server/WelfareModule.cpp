@@ -5,6 +5,8 @@
 //                  server's clock); SOnlineTimeOpen (row kTimeCfg) and SOnlineTimeInfo (the tasks
 //                  claimed, the seconds online so far: counted from this login); SRecommend (the
 //                  recommender named, none at first, and the counts kNamedNum, kQualifiedNum)
+//   the first map entry after the login (with the sign-in row): a notification (SNotification
+//                  with its raw message) of today's sign-in: its reward given, or not yet taken
 //   CEveryDaySignReward  today, or a missed day while the make-up is unused and the role holds
 //                  the row's replenishGold (taken through the purses): SEveryDaySignReward with
 //                  the day's reward; a taken day, a day to come or a used make-up: refused
@@ -26,8 +28,9 @@
 //   CGetGift       kGoodCode once per role: Succeed, its reward kGiftDrop credited (the local
 //                  server has no mail to send it by); kUsedCode, or kGoodCode a second time:
 //                  AlreadyUsed; any other code NotExist
-// A world without a table announces nothing of its activity. Every reward is the row's drop of tables/DropMainCfg.json (its silver, credited through the
-// purses). A refusal sends nothing and is logged. Its section of the stored role: "welfare".
+// A world without a table announces nothing of its activity. Every reward is the row's drop of
+// tables/DropMainCfg.json (its silver, credited through the purses). A refusal sends nothing and is
+// logged. Its section of the stored role: "welfare".
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +47,7 @@
 #include "config/ItemTables.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
+#include "features/recharge/notice/NotificationMsg.h"
 #include "features/recharge/welfare/AccCostMsg.h"
 #include "features/recharge/welfare/ActivityNoticeMsg.h"
 #include "features/recharge/welfare/OnlineTimeMsg.h"
@@ -121,8 +125,11 @@ class WelfareModule final : public FeatureModule {
     core.Speaks(activitynotice::msg::Register);
     core.Speaks(rank::msg::RegisterActivityRanks);
     core.Speaks(operation::gift::msg::Register);
+    core.Speaks(notification::msg::Register);
     state_ = core.Accounts().AddSection<WelfareState>("welfare", [] { return WelfareState{}; });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.OnMapEntered(
+        [this](GameConnection& c, const GameRole& role, std::int32_t) { TellSignIn(c, role); });
     core.On<sign::msg::CEveryDaySignReward>(
         [this](GameConnection& c, const sign::msg::CEveryDaySignReward& m) { Sign(c, m); });
     core.On<sign::msg::CEveryDaySignFullReward>(
@@ -160,10 +167,12 @@ class WelfareModule final : public FeatureModule {
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", where, log);
     signs_ = content::ReadTable<cfg::EveryDaySignCfg>(dir / "EveryDaySignCfg.json", where, log);
     times_ = content::ReadTable<cfg::TimeTaskCfg>(dir / "TimeTaskCfg.json", where, log);
-    notices_ = content::ReadTable<cfg::ActivityNoticeCfg>(dir / "ActivityNoticeCfg.json", where, log);
+    notices_ =
+        content::ReadTable<cfg::ActivityNoticeCfg>(dir / "ActivityNoticeCfg.json", where, log);
     ranks_ = content::ReadTable<cfg::ActivityRankCfg>(dir / "ActivityRankCfg.json", where, log);
     costs_ = content::ReadTable<cfg::AccCostCfg>(dir / "AccCostCfg.json", where, log);
-    referral_ = !content::ReadTable<cfg::RecommendCfg>(dir / "RecommendCfg.json", where, log).empty();
+    referral_ =
+        !content::ReadTable<cfg::RecommendCfg>(dir / "RecommendCfg.json", where, log).empty();
   }
 
   const cfg::EveryDaySignCfg* SignRow() const {
@@ -195,6 +204,7 @@ class WelfareModule final : public FeatureModule {
       open.curRewardIndex = kSignToday;
       core_->Send(c, open);
       SendSignInfo(c, s);
+      tellSignIn_.insert(c.id);
     }
     if (TimeRow() != nullptr) {
       loginAt_[c.id] = core_->ClockSeconds();
@@ -227,6 +237,17 @@ class WelfareModule final : public FeatureModule {
     rec.recommendedNum = kNamedNum;
     rec.qualifiedRecommendedNum = kQualifiedNum;
     core_->Send(c, rec);
+  }
+
+  // Once per login, when the role's map is there to hear it: whether today's sign-in was taken.
+  void TellSignIn(GameConnection& c, const GameRole& role) {
+    if (tellSignIn_.erase(c.id) == 0) return;
+    const bool taken = state_.Of(role).signedDays.count(kSignToday) != 0;
+    notification::msg::SNotification note;
+    note.notification.message = taken ? "今日签到奖励已经发放" : "今日签到奖励尚未领取";
+    core_->Send(c, note);
+    core_->Log(Head(c, "TellSignIn") +
+               (taken ? "today's reward given" : "today's reward not taken"));
   }
 
   static recommend::msg::RecommendRoleInfo ReferralInfo() {
@@ -409,6 +430,8 @@ class WelfareModule final : public FeatureModule {
   std::map<std::int32_t, cfg::EveryDaySignCfg> signs_;
   std::map<std::int32_t, cfg::TimeTaskCfg> times_;
   std::map<std::int64_t, double> loginAt_;
+  // The connections whose role has logged in and not yet heard of today's sign-in.
+  std::set<std::int64_t> tellSignIn_;
   std::map<std::int32_t, cfg::AccCostCfg> costs_;
   std::map<std::int32_t, cfg::ActivityNoticeCfg> notices_;
   std::map<std::int32_t, cfg::ActivityRankCfg> ranks_;
