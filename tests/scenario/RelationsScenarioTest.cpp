@@ -128,8 +128,7 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
 class RelationsGuestScenarioTest : public BondsScenario {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.level = 34;
+    Setup setup = Beside(29.0f);
     setup.role.silver = 2000;
     return setup;
   }
