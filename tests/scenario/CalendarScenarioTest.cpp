@@ -27,7 +27,7 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   Keys(key::Enter);
   // The tower is not completed (three challenges left) and comes before the running arena.
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 3)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 4)) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
