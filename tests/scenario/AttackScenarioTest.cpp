@@ -1,5 +1,5 @@
-// The siege battleground by ear: the match panel is opened by name (--open-panel, in place of
-// the activity calendar that is not built yet) and asks for the free match; the game server finds
+// The siege battleground by ear: the activity calendar's siege entry opens the match panel,
+// which asks for the free match; the game server finds
 // it and takes the role to camp A's map, where the camp is told and the start counted. A clip
 // recorded on the camp's voice panel goes to the camp. The role walks south to a treasure and
 // picks it up, walks north to its camp's spot, hears its values and the bases' durability,
@@ -21,13 +21,12 @@ using namespace scenario;
 class AttackScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World, .microphone = true};
-    setup.clientArgs = {"--headless", "--open-panel", "AttackMatchPanel"};
-    return setup;
+    return {.start = Start::World, .microphone = true};
   }
 };
 
 TEST_F(AttackScenarioTest, AMatchIsPlayedFromTheTreasureToTheSurrenderAndItsRanking) {
+  ASSERT_TRUE(JoinFromCalendar("攻城战", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 开始匹配")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[AttackModule.Matching] connection 1: a free match is searched for"))
@@ -117,6 +116,7 @@ TEST_F(AttackScenarioTest, AMatchIsPlayedFromTheTreasureToTheSurrenderAndItsRank
 // the role over the resource map to camp B's spot; there the enemy camp's menu offers the damage,
 // for which the role holds no item yet.
 TEST_F(AttackScenarioTest, TheWalkToTheEnemyCampCrossesTheResourceMap) {
+  ASSERT_TRUE(JoinFromCalendar("攻城战", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 开始匹配")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 攻城战正式开始")) << Transcripts();
@@ -139,13 +139,13 @@ class AttackTicketScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
     Setup setup{.start = Start::World};
-    setup.clientArgs = {"--headless", "--open-panel", "AttackMatchPanel"};
     setup.role.sections = R"(, "attack": {"entered": 1})";
     return setup;
   }
 };
 
 TEST_F(AttackTicketScenarioTest, WithoutAFreeMatchOrATicketThePanelReturnsToItsMenu) {
+  ASSERT_TRUE(JoinFromCalendar("攻城战", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 开始匹配")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[AttackModule.Matching] connection 1: no free match left")) << Transcripts();

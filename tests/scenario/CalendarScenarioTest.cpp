@@ -31,7 +31,7 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 门派挑战,未完成剩余次数五")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 3)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 4)) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -1,7 +1,6 @@
 // The notices and the couples tournament by ear: a returning player with silver hears, once on
-// the map, the server's notification and its broadcast. The couples lobby is opened by name
-// (--open-panel, in place of the activity calendar that is not built yet) once the player is
-// free; the player closes it, opens the notices from the main menu's tips and likes the first
+// the map, the server's notification and its broadcast. The couples lobby is joined from the
+// activity calendar; the player closes it, opens the notices from the main menu's tips and likes the first
 // one, whose reward is heard. Logged in again, the lobby opens anew: the couple applies (the game
 // server makes the spouses one team, the player at its head), hears the stage of 8 (a fought
 // pairing, then an unfought one with its bet prompt), opens the unfought pairing's bet list and
@@ -24,7 +23,6 @@ class CouplesScenarioTest : public Scenario {
   Setup Scene() const override {
     Setup setup{.start = Start::World};
     setup.role.silver = 5000;
-    setup.clientArgs = {"--headless", "--open-panel", "SpouseFightPanel"};
     return setup;
   }
 };
@@ -34,9 +32,11 @@ TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtT
   ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: broadcast sent")) << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励尚未领取"}))
       << Transcripts();
-  // The lobby opens once the welcome has been said; closed, the notices wait in the tips.
+  // The lobby is joined from the calendar; closed with it, the notices wait in the tips.
+  ASSERT_TRUE(JoinFromCalendar("夫妻争霸赛", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
-  Keys(key::Back);
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 提示", 12)) << Transcripts();
   Keys(key::Enter);
@@ -52,8 +52,9 @@ TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtT
   EXPECT_NE(Heard().find("没有可以领取的奖励次数了"), std::string::npos) << Heard();
   ASSERT_TRUE(Quit());
 
-  // Back in the game, the lobby opens again.
+  // Back in the game, the lobby is joined again.
   ASSERT_TRUE(EnterWorld());
+  ASSERT_TRUE(JoinFromCalendar("夫妻争霸赛", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(

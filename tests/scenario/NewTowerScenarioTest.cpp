@@ -21,7 +21,7 @@ class NewTowerScenarioTest : public Scenario {
 
 TEST_F(NewTowerScenarioTest, AFloorIsClimbedFromTheCalendarAndTheRankingPlacesTheRole) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(JoinFromCalendar("通天塔")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("通天塔", 12)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 挑战第一层，剩余免费次数一次")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[TowerModule.NewStart] connection 1: role 10001 fights floor 1 in battle "

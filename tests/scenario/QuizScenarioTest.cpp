@@ -1,5 +1,5 @@
-// The quizzes by ear against the local game server. The daily quiz is opened by name
-// (--open-panel) once the player is free: it says how many questions it holds, reads each
+// The quizzes by ear against the local game server. The daily quiz is joined from the activity
+// calendar: it says how many questions it holds, reads each
 // question with its options on the grid (one drawn option moved last), and the player moves to
 // the right answer and confirms it; the verdicts carry the reward (the second right answer its
 // band's extra reward too), and after the third the day's points are heard. Beside the faction
@@ -37,13 +37,12 @@ class QuizScenarioTest : public Scenario {
 class DailyQuizScenarioTest : public QuizScenarioTest {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.clientArgs = {"--headless", "--open-panel", "AnswerPanel"};
-    return setup;
+    return {.start = Start::World};
   }
 };
 
 TEST_F(DailyQuizScenarioTest, ThreeQuestionsAreAnsweredAndTheDaysPointsAreHeard) {
+  ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题,题目：天下武功出自哪里"))
       << Transcripts();
   ASSERT_TRUE(Choose("少林")) << Transcripts();

@@ -1,6 +1,8 @@
 // The bonds by ear, against the local game server's bonds module.
-// A wedding: a returning player beside the matchmaker 月老 applies for marriage with the ring in
-// the bag; the matchmaker weds him to the sample role 苏婉 and takes him to the wedding hall,
+// A wedding: a returning player in the market forms a team, as the application asks, walks to
+// the matchmaker 月老 from the role panel's marriage page and applies for marriage with the ring
+// in the bag; the bride joins his team, the matchmaker weds him to the sample role 苏婉 and takes
+// him to the wedding hall,
 // where the couple is greeted and the countdown is heard; he hands out candy, hears the ceremony
 // ask for quiet, and leaves once it is over. From the friend list he sends his wife flowers and
 // hears the intimacy rise, and at the matchmaker he divorces her after the warning.
@@ -40,7 +42,8 @@ class BondsScenario : public Scenario {
 class RelationsWeddingScenarioTest : public BondsScenario {
  protected:
   Setup Scene() const override {
-    Setup setup = Beside(29.0f);
+    Setup setup{.start = Start::World};
+    setup.role.level = 34;
     setup.role.silver = 2000;
     setup.role.sections =
         R"(, "items": {"items": {"30871": 1, "30872": 2}}, "friends": {"friends": [95001]})";
@@ -49,10 +52,24 @@ class RelationsWeddingScenarioTest : public BondsScenario {
 };
 
 TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDivorces) {
-  ASSERT_TRUE(Hear("[speech] 这里有月老，双击屏幕与其交谈")) << Transcripts();
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(CreateTeam()) << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 角色", "[speech] 角色菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 婚姻", 14)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 婚姻信息")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 寻找月老", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的月老", "已到达目的地",
+                    "[speech] 这里有月老，双击屏幕与其交谈"}))
+      << Transcripts();
   ASSERT_TRUE(OpenMarriage()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 申请结婚", 1)) << Transcripts();
   Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[TeamModule.TakeIntoTeam] connection 1: role 95001 joins team 1"))
+      << Transcripts();
   ASSERT_TRUE(Hear("[speech] 申请结婚成功，婚礼马上开始")) << Transcripts();
   ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: wed to the sample role"))
       << Transcripts();

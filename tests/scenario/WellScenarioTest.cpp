@@ -1,5 +1,5 @@
-// The wishing wells by ear against the local game server: the panel opened by name
-// (--open-panel) names the gold well with its description; the player makes one silver wish,
+// The wishing wells by ear against the local game server: the main menu's wishing-well entry
+// opens the panel, which names the gold well with its description; the player makes one silver wish,
 // paid at once, and hears the item won; back at the gold well one wish is confirmed with its
 // price before it is paid, and its item is heard too.
 
@@ -18,13 +18,13 @@ class WellScenarioTest : public Scenario {
   Setup Scene() const override {
     Setup setup{.start = Start::World};
     setup.role.silver = 5000;
-    setup.clientArgs = {"--headless", "--open-panel", "WishingWellPanel"};
     return setup;
   }
 };
 
 TEST_F(WellScenarioTest, ASilverWishAndAConfirmedGoldWishBringTheirItems) {
-  ASSERT_TRUE(Hear("[speech] 金币许愿池，用金币许愿，奖励更丰厚")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 许愿池", "[speech] 金币许愿池，用金币许愿，奖励更丰厚"))
+      << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 银两许愿池，用银两或许愿符许愿", 1)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 许愿一次")) << Transcripts();

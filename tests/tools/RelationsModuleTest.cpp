@@ -206,6 +206,16 @@ TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServ
   EXPECT_EQ(stored["accounts"][0]["role"]["relations"]["spouseId"], kBride);
 }
 
+// A player who formed a team by keys before going to the matchmaker leads it alone: the bride
+// joins it, as the sworn hall's brothers join theirs, and the couple is wed.
+TEST_F(RelationsModuleTest, ATeamTheRoleLeadsAloneTakesTheBrideIn) {
+  bag.held[kRing] = 1;
+  teams.members = {10001};
+  EXPECT_EQ(Result<marry::msg::SApplyMarriage>(marry::msg::CApplyMarriage{}), 0);
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
+  EXPECT_NE(moduletest::Find<role::msg::SEnterMap>(core->sent), nullptr);
+}
+
 TEST_F(RelationsModuleTest, CandyAndGiftsGoOnlyBeforeTheCeremonyWithinCountAndSilver) {
   Wed();
   const struct {

@@ -11,7 +11,8 @@
 //                        cool-down (MarryCfg divorceCD days) runs, Notachievelevel below
 //                        marryLevel, Hasamesex for a female role, Teamtwo in a team other than
 //                        the role and the bride (a role in no team is put in one with her through
-//                        the teams' keeper; NoTeame, logged, when none can be made), Notring
+//                        the teams' keeper, NoTeame, logged, when none can be made; a team the
+//                        role leads alone takes her in, as the sworn hall's does), Notring
 //                        without the ring (MarryCfg ringId, taken from the bag); else Success:
 //                        the couple is wed, their wedding opens (its clock at kWeddingLead, so
 //                        that the countdown and the ceremony follow within seconds), a sample
@@ -327,8 +328,10 @@ class RelationsModule final : public FeatureModule {
     if (core_->RoleInfos().InfoOf(role).level < marry_.marryLevel) return M::Notachievelevel;
     if (Female(role)) return M::Hasamesex;
     if (core_->InTeam(role)) {
-      const auto members = core_->TeamMembersOf(role);
-      if (members.size() != 2 || !TeamHolds(role, kBride)) return M::Teamtwo;
+      // As the sworn hall's brothers do, the bride joins the team of a role who leads it alone.
+      if (core_->TeamMembersOf(role).size() == 1 && !core_->TakeIntoTeam(c, role, kBride, &why))
+        core_->Log(Head(c, "Apply") + "the bride does not join: " + why);
+      if (core_->TeamMembersOf(role).size() != 2 || !TeamHolds(role, kBride)) return M::Teamtwo;
     } else if (!core_->FormTeam(c, role, kBride, &why)) {
       core_->Log(Head(c, "Apply") + "no team with the bride: " + why);
       return M::NoTeame;
