@@ -29,7 +29,7 @@ class BuddyTowerScenarioTest : public Scenario {
 TEST_F(BuddyTowerScenarioTest, TheTowerJoinedFromTheCalendarClimbsOneFloor) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   // The tower has no state of the day: it comes last in the calendar.
-  ASSERT_TRUE(JoinFromCalendar("伙伴塔,", 16)) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("伙伴塔,")) << Transcripts();
   // The top menu: the challenge tells the floor and gives the battle menu.
   ASSERT_TRUE(Hear("[speech] 开始挑战,")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 伙伴塔商店,", 1)) << Transcripts();

@@ -1,8 +1,8 @@
 // The team contest by ear, against the local game server's contest module. A role that never
 // took part gets no join reward at its login. From the town's market the activity calendar's
-// running contest walks the role to the contest's official, whose one service opens the contest:
-// it names the season the server sent, refuses to match a player without a team, and reads the
-// join reward as not reached.
+// running contest (listed from level 34, where the contest opens) walks the role to the
+// contest's official, whose one service opens the contest: it names the season the server sent,
+// refuses to match a player without a team, and reads the join reward as not reached.
 // A leader's road: a role of four wins stands beside the contest's official in the town, makes
 // a team of its own from the main menu, opens the contest at the official, matches, wins the
 // contest battle against the sample team by keys and hears its fifth win's reward.
@@ -19,7 +19,11 @@ using namespace scenario;
 
 class ContestScenarioTest : public Scenario {
  protected:
-  Setup Scene() const override { return {.start = Start::World}; }
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.level = 34;  // the contest and the teams open at 34 in the sample world
+    return setup;
+  }
   // Beside the official: his one service opens the contest, which names its season.
   ::testing::AssertionResult OpenTheContest() {
     if (auto talk = PressUntil(key::Enter, "[speech] 与赛事官交谈中"); !talk) return talk;
@@ -31,7 +35,7 @@ class ContestScenarioTest : public Scenario {
 
 TEST_F(ContestScenarioTest, TheSeasonIsNamedMatchingNeedsATeamAndNoJoinRewardComesUnearned) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(JoinFromCalendar("团队赛,进行中", 12, "[speech] 寻路参加")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("团队赛,进行中", 16, "[speech] 寻路参加")) << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的赛事官", "[speech:more] 已到达目的地",
                     "[speech] 这里有赛事官，双击屏幕与其交谈"}))
       << Transcripts();
@@ -50,8 +54,7 @@ TEST_F(ContestScenarioTest, TheSeasonIsNamedMatchingNeedsATeamAndNoJoinRewardCom
 class ContestLeaderScenarioTest : public ContestScenarioTest {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.level = 34;
+    Setup setup = ContestScenarioTest::Scene();
     setup.role.x = 0.0f;
     setup.role.z = 29.0f;
     setup.role.sections =
