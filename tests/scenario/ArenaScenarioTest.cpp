@@ -1,12 +1,13 @@
 // The bloody arena and the ladder by ear, against the local game server's arena module. The
-// arena panel is opened by name (--open-panel, in place of the activity calendar that is not
-// built yet): it takes the player from the town into the arena, where its menu opens; on the
-// matching page a shake (the terminal's k) finds the sample opponent at once, the arena battle
-// is fought by keys and won, the panel opens again after it and the record of the win is heard.
+// arena is joined from the activity calendar, where it is running: its panel takes the player
+// from the town into the arena, where its menu opens; on the matching page a shake (the
+// terminal's k) finds the sample opponent at once, the arena battle is fought by keys and won,
+// the panel opens again after it and the record of the win is heard.
 // The ladder is the sect master's service: it lists five opponents above the player by rank,
 // the first is challenged and beaten in the ladder battle, the panel opens again after it and
 // the reward band of the new rank is heard. The arena's menu is left by its back: the server
-// takes the role back to the town, where the main menu opens.
+// takes the role back to the town, where the calendar is back; once every panel is closed the
+// main menu opens.
 
 #include <string>
 
@@ -20,10 +21,14 @@ using namespace scenario;
 
 class ArenaScenarioTest : public Scenario {
  protected:
-  Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.clientArgs = {"--headless", "--open-panel", "BloodyPanel"};
-    return setup;
+  Setup Scene() const override { return {.start = Start::World}; }
+  // From the town into the arena by the calendar's direct join, until the arena's menu speaks.
+  ::testing::AssertionResult JoinTheArena() {
+    if (auto town = Hear("你现在位于青石镇"); !town) return town;
+    if (auto joined = JoinFromCalendar("血战到底"); !joined) return joined;
+    if (auto entered = GameLog("[ArenaModule.Enter] connection 1: to the arena map 20"); !entered)
+      return entered;
+    return Hear("[speech] 血战到底：活动说明。");
   }
 };
 
@@ -39,8 +44,7 @@ class LadderScenarioTest : public Scenario {
 };
 
 TEST_F(ArenaScenarioTest, AShakeFindsTheOpponentTheBattleIsWonAndItsRecordHeard) {
-  ASSERT_TRUE(GameLog("[ArenaModule.Enter] connection 1: to the arena map 20")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 血战到底：活动说明。")) << Transcripts();
+  ASSERT_TRUE(JoinTheArena()) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 开始匹配。", 1)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 请摇动手机开始匹配对手")) << Transcripts();
@@ -67,12 +71,15 @@ TEST_F(ArenaScenarioTest, AShakeFindsTheOpponentTheBattleIsWonAndItsRecordHeard)
   ASSERT_TRUE(Quit());
 }
 
-TEST_F(ArenaScenarioTest, TheMenusBackLeavesTheArenaForTheTownWhereTheMainMenuOpens) {
-  ASSERT_TRUE(GameLog("[ArenaModule.Enter] connection 1: to the arena map 20")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 血战到底：活动说明。")) << Transcripts();
+TEST_F(ArenaScenarioTest, TheMenusBackLeavesTheArenaForTheTownAndTheCalendar) {
+  ASSERT_TRUE(JoinTheArena()) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(GameLog("[ArenaModule.Leave] connection 1: back from the arena")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+  // The calendar the arena was joined from is back; the swipe down closes it and the shortcuts.
+  ASSERT_TRUE(Hear("[speech] 历练之塔,未完成剩余次数三")) << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -1,12 +1,10 @@
-// The buddy tower by ear: a role of level 10 owning the sample's first buddy starts with the
-// tower panel opened by name (--open-panel, in place of the activity list that is not built
-// yet). The panel, opened without a parameter, offers its battle menu; up leads to the tower's
-// top menu, whose challenge tells the floor and gives the battle menu back. The buddy is placed
-// at the first position, floor 1 is entered without a buff (confirmed by a second double tap),
-// the battle module plays the floor's battle, it is won, and after the battle the base screen
-// opens the tower panel again, which now offers the second floor.
+// The buddy tower by ear: a role of level 10 owning the sample's first buddy joins the tower from
+// the activity calendar, which opens its top menu; the challenge tells the floor and gives the
+// battle menu. The buddy is placed at the first position, floor 1 is entered without a buff
+// (confirmed by a second double tap), the battle module plays the floor's battle, it is won, and
+// after the battle the base screen opens the tower panel again, which now offers the second floor.
 //
-// A name that is no panel is said as a fault, and the client goes on.
+// A name given to --open-panel that is no panel is said as a fault, and the client goes on.
 
 #include <string>
 #include <vector>
@@ -24,16 +22,15 @@ class BuddyTowerScenarioTest : public Scenario {
   Setup Scene() const override {
     Setup setup{.start = Start::World};
     setup.role.level = 10;
-    setup.clientArgs = {"--headless", "--open-panel", "BuddyTowerPanel"};
     return setup;
   }
 };
 
-TEST_F(BuddyTowerScenarioTest, TheTowerPanelOpenedByNameClimbsOneFloor) {
-  // The panel opens once the welcome on the map has been said, as a player would open it.
-  ASSERT_TRUE(Hear({"你现在位于青石镇", "[speech] 进入第一层战斗,"})) << Transcripts();
-  // The top menu: the challenge tells the floor, and the battle menu is back.
-  Keys(key::Back);
+TEST_F(BuddyTowerScenarioTest, TheTowerJoinedFromTheCalendarClimbsOneFloor) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  // The tower has no state of the day: it comes last in the calendar.
+  ASSERT_TRUE(JoinFromCalendar("伙伴塔,")) << Transcripts();
+  // The top menu: the challenge tells the floor and gives the battle menu.
   ASSERT_TRUE(Hear("[speech] 开始挑战,")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 伙伴塔商店,", 1)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 开始挑战,", 1)) << Transcripts();

@@ -428,7 +428,8 @@ void Scenario::Keys(std::string_view keys) {
          << "\"" << text << "\" not heard after " << steps << " steps";
 }
 
-::testing::AssertionResult Scenario::JoinFromCalendar(std::string_view activity, int steps) {
+::testing::AssertionResult Scenario::JoinFromCalendar(std::string_view activity, int steps,
+                                                      std::string_view join) {
   if (auto hub = PressUntil("t", "[speech] 快捷菜单"); !hub) return hub;
   if (auto entry = StepUntil(key::Right, "[speech] 活动。", 3); !entry) return entry;
   Keys(key::Enter);
@@ -438,7 +439,7 @@ void Scenario::Keys(std::string_view keys) {
     if (auto found = StepUntil(key::Right, activity, steps); !found) return found;
   Keys(key::Enter);
   if (auto grid = Hear("[speech] 活动说明"); !grid) return grid;
-  if (auto join = StepUntil(key::Right, "[speech] 直接参加", 2); !join) return join;
+  if (auto cell = StepUntil(key::Right, join, 2); !cell) return cell;
   Keys(key::Enter);
   return ::testing::AssertionSuccess();
 }

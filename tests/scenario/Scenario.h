@@ -180,8 +180,10 @@ class Scenario : public ::testing::Test {
                                        int steps = 30);
   // Joins an activity from the calendar on the role's map: the shortcut hub (the two-finger
   // double tap), its calendar entry, the activity whose line holds the text (at most `steps`
-  // along today's list) and its grid's direct join, which opens the activity's panel.
-  ::testing::AssertionResult JoinFromCalendar(std::string_view activity, int steps = 8);
+  // along today's list) and its grid's join: the direct join, which opens the activity's panel,
+  // or for an activity at an NPC the walk there ("[speech] 寻路参加").
+  ::testing::AssertionResult JoinFromCalendar(std::string_view activity, int steps = 16,
+                                              std::string_view join = "[speech] 直接参加");
   // Creates a team that the role leads from the main menu: its activity category, the team
   // entry and the team menu's creation, until the team's management menu is heard.
   ::testing::AssertionResult CreateTeam();

@@ -1,8 +1,8 @@
-// The tower by ear: the tower panel opened by name (--open-panel, in place of the activity
-// calendar that is not built yet) offers the climb menu at the first floor; its floor menu's
-// challenge fights the floor's battle, which is played by keys to its win, and after the battle
-// the base screen opens the panel again at the second floor. Up leads to the main menu, whose
-// weekly ranking places the role among the sample roles by the floor it won.
+// The tower by ear: a returning player joins it from the activity calendar, whose first entry it
+// is; the tower's main menu leads to the climb menu at the first floor, whose floor menu's
+// challenge fights the floor's battle, played by keys to its win, and after the battle the base
+// screen opens the panel again at the second floor. Up leads to the main menu, whose weekly
+// ranking places the role among the sample roles by the floor it won.
 
 #include <string>
 
@@ -17,14 +17,16 @@ using namespace scenario;
 class TowerScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.clientArgs = {"--headless", "--open-panel", "TowerPanel"};
-    return setup;
+    return {.start = Start::World};
   }
 };
 
-TEST_F(TowerScenarioTest, TheTowerPanelOpenedByNameClimbsOneFloor) {
-  ASSERT_TRUE(Hear({"你现在位于青石镇", "[speech] 开始爬塔,塔门"})) << Transcripts();
+TEST_F(TowerScenarioTest, AFloorIsClimbedFromTheCalendarAndTheWeeklyRankingPlacesTheRole) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("历练之塔")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 历练之塔,开始爬塔")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 开始爬塔,塔门")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 开始挑战,")) << Transcripts();
   Keys(key::Enter);

@@ -1,8 +1,9 @@
-// Book study by ear against the local game server: the panel opened by name (--open-panel) offers
-// the books first; in the first category the player buys the Analects with ink (the operations
-// then offer its study), confirms the study with its time and experience, hears the time left,
-// and shortens the study with more ink than it needs, which the server asks to confirm; the
-// confirmed shortening ends the study and the book list says so.
+// Book study by ear against the local game server: a role of level 20, where book study opens,
+// opens it from the main menu (提升 → 悟道), whose panel offers the books first; in the first
+// category the player buys the Analects with ink (the operations then offer its study), confirms
+// the study with its time and experience, hears the time left, and shortens the study with more
+// ink than it needs, which the server asks to confirm; the confirmed shortening ends the study and
+// the book list says so.
 //
 // The way to the recycling NPC: the navigation starts under the panel, and its cancel brings the
 // panel's top menu back. A shortening whose answer comes only after the wait for it gave up and
@@ -25,13 +26,22 @@ class WisdomScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
     Setup setup{.start = Start::World};
+    setup.role.level = 20;  // book study opens at 20 in the sample world
     setup.role.sections = R"(, "items": {"items": {"30603": 20}})";
-    setup.clientArgs = {"--headless", "--open-panel", "WisdomPanel"};
     return setup;
+  }
+  // From the map: the main menu's 提升, its 悟道 entry and the double tap that opens the panel.
+  ::testing::AssertionResult OpenWisdom() {
+    if (auto menu = OpenMenu("[speech] 提升", "[speech] 提升:"); !menu) return menu;
+    if (auto entry = StepUntil(key::Right, "[speech] 悟道", 12); !entry) return entry;
+    Keys(key::Enter);
+    return ::testing::AssertionSuccess();
   }
 };
 
 TEST_F(WisdomScenarioTest, ABookIsBoughtStudiedTimedAndShortened) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenWisdom()) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 查看书籍")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 经部")) << Transcripts();
@@ -74,6 +84,8 @@ TEST_F(WisdomScenarioTest, ABookIsBoughtStudiedTimedAndShortened) {
 }
 
 TEST_F(WisdomScenarioTest, TheWayToTheRecyclingNpcIsCancelledBackToTheMenu) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenWisdom()) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 查看书籍")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 前往回收商人", 2)) << Transcripts();
   Keys(key::Enter);
@@ -83,16 +95,14 @@ TEST_F(WisdomScenarioTest, TheWayToTheRecyclingNpcIsCancelledBackToTheMenu) {
   ASSERT_TRUE(Quit());
 }
 
-// A role studying the Analects until far ahead, with ink to shorten it; the client's servers
+// The same role, studying the Analects until far ahead; the client's servers
 // are a proxy that can hold the shortening's answer back.
-class LateWisdomAnswerScenarioTest : public Scenario {
+class LateWisdomAnswerScenarioTest : public WisdomScenarioTest {
  protected:
   static constexpr std::int32_t kSKillTime = 0x480000d;
   Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.level = 20;  // book study opens at 20 in the sample world
-    setup.role.sections =
-        R"(, "items": {"items": {"30603": 20}})"
+    Setup setup = WisdomScenarioTest::Scene();
+    setup.role.sections +=
         R"(, "wisdom": {"levels": {"1": 1}, "studying": 1, "studyEnd": 2000000000, "exp": 0})";
     setup.serverList = proxy.ServerList();
     return setup;
@@ -123,9 +133,7 @@ class LateWisdomAnswerScenarioTest : public Scenario {
 TEST_F(LateWisdomAnswerScenarioTest, AfterALostAnswerTheReopenedPanelShortensAgain) {
   proxy.Hold(kSKillTime);
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(OpenMenu("[speech] 提升", "[speech] 提升:")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 悟道", 12)) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(OpenWisdom()) << Transcripts();
   ASSERT_TRUE(ConfirmAShortening()) << Transcripts();
   // The wait for the answer gives up and closes every panel (after 12.1 s of the client's clock,
   // which a loaded machine runs slower); then the answer comes, to no panel.
@@ -135,9 +143,7 @@ TEST_F(LateWisdomAnswerScenarioTest, AfterALostAnswerTheReopenedPanelShortensAga
   proxy.Release();
   EXPECT_EQ(proxy.HeldBack(), 1);
   // Opened again, the panel sends the next shortening and hears its answer.
-  ASSERT_TRUE(OpenMenu("[speech] 提升", "[speech] 提升:")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 悟道", 12)) << Transcripts();
-  Keys(key::Enter);
+  ASSERT_TRUE(OpenWisdom()) << Transcripts();
   ASSERT_TRUE(ConfirmAShortening()) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 研读时间已减少")) << Transcripts();
   ASSERT_TRUE(Quit());
