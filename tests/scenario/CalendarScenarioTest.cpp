@@ -44,7 +44,7 @@ TEST_F(CalendarScenarioTest, TheDailyEntryListsTodayAndWalksToAnNpc) {
   ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
   // The activities other features add to the sample calendar come between; the running arena
   // comes before the drink, which has not begun.
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 4)) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 8)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 帮派酒宴,未开始", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 活动说明")) << Transcripts();
