@@ -98,7 +98,8 @@ void RoleController::OnTouchStart(const engine::Gesture& gesture) {
 }
 
 void RoleController::OnTouchDown(const engine::Gesture& gesture) {
-  if (!mTouchStart) return;
+  // The first finger walks; a second one's held time is not the walk's.
+  if (!mTouchStart || gesture.fingerIndex != 0) return;
   if (!canMove()) {
     // The time the role could not move is not walked once it may again.
     mWalkedHeld = gesture.deltaTime;

@@ -303,6 +303,16 @@ TEST_F(RoleControllerTest, ATouchWalksTheTimeItWasHeldWhateverTheFramesThatRepor
     EXPECT_FALSE(c.mMove);
     ExpectNear(c.GetPos(), k.end);
   }
+
+  // A second finger's touch downs neither walk nor turn the first one's walk.
+  TestRole& c = Make();
+  auto& g = engine::Gestures::Instance();
+  g.TouchStart(0, 0);
+  Drag(100, 0);
+  g.TouchDown(0, 100, 0.1f, 1);
+  Drag(100, 0, 0.4f);
+  g.TouchUp(100, 0, 0.4f);
+  ExpectNear(c.GetPos(), {2, 0, 0});
 }
 
 TEST_F(RoleControllerTest, StopEndsTheWalkAndAlwaysAnnouncesIt) {
