@@ -119,15 +119,15 @@ class HostWalkTest : public AppTest {
     return times;
   }
 
-  // Runs the presses (times from now) over the frames; each is read by the first frame at or
-  // after its time. Runs on a second after the last, for the walk to end.
-  void Run(const std::vector<Press>& presses, const Frames& frames, bool onFrames) {
+  // Runs the presses (times from now) over the frames, with a frame at each press's time as
+  // well, which reads it. Runs on a second after the last, for the walk to end.
+  void Run(const std::vector<Press>& presses, const Frames& frames) {
     const double start = now;
     std::vector<double> at;
     for (const Press& p : presses) at.push_back(start + p.time);
     const double end = start + (presses.empty() ? 0 : presses.back().time) + 1;
     size_t next = 0;
-    for (double t : FrameTimes(frames, end, onFrames ? at : std::vector<double>{})) {
+    for (double t : FrameTimes(frames, end, at)) {
       if (next < presses.size() && at[next] <= t + 1e-9) HostKeys::Feed(presses[next++].key);
       Tick(t);
     }
@@ -172,7 +172,7 @@ TEST_F(HostWalkTest, HowFarPressesWalkDependsOnTheirTimesAloneNotOnTheFrames) {
     for (const Frames& frames : kFrames) {
       SCOPED_TRACE(std::string(k.what) + ", " + frames.what);
       WalkingRole& c = Stand({});
-      Run(k.presses, frames, true);
+      Run(k.presses, frames);
       EXPECT_FALSE(c.mMove);
       EXPECT_NEAR(c.GetPos().x, k.walked.x, 1e-3f);
       EXPECT_NEAR(c.GetPos().z, k.walked.z, 1e-3f);
@@ -200,14 +200,18 @@ Goal Spot(int id) {
   return {};
 }
 
-// A character of the town's scene; its hint comes within 2 m.
+// A character of the town's scene; its hint comes within its trigger radius.
 Goal Npc(int npcCfgId) {
+  float radius = 0;
+  for (const auto& row : ReadJson("data/sample/tables/NpcCfg.json"))
+    if (row.value("id", 0) == npcCfgId) radius = row.value("triggerRadius", 0.f) / 100;
   const nlohmann::json scene = ReadJson("data/sample/scenes/QingShiZhen.json");
   for (const auto& part : scene["children"]) {
     if (part.value("name", "") != "npcs") continue;
     for (const auto& npc : part["children"])
       if (npc.value("name", "") == "npc_" + std::to_string(npcCfgId))
-        return {npc["position"][0].get<float>(), npc["position"][2].get<float>(), 2, true};
+        return {npc["position"][0].get<float>(), npc["position"][2].get<float>(), radius,
+                radius > 0};
   }
   return {};
 }
