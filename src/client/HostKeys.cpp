@@ -213,6 +213,7 @@ void WalkTowards(float dx, float dy) {
   }
   const float x = w.cx + dx * HostKeys::kWalkDragPixels;
   const float y = w.cy + dy * HostKeys::kWalkDragPixels;
+  // A new touch or a turn is reported at once; a repeat's drag is the frame's touch down.
   const bool dragged = now == w.startTime || x != w.x || y != w.y;
   w.x = x;
   w.y = y;
