@@ -296,6 +296,7 @@ struct World {
   std::vector<Spot*> spots;
   bool fromPackage = false;
   float angle = 1.5707963f;  // the walking direction: the circle's tangent
+  float held = 0;            // how long the walking finger has been down
   std::unique_ptr<testsupport::FakeProvider<hub::IRole, BenchRole>> roleProvider;
 
   // npcs NPCs and spotCount spots, and positioned sounds on the NPCs up to sounds live ones.
@@ -450,8 +451,9 @@ struct World {
   // One frame of walking: the finger turns with the circle, the role follows its tangent.
   void Step() {
     angle += kSpeed / kPathRadius / 30.f;
+    held += 1 / 30.f;  // the role walks the time the finger is held
     engine::Gestures::Instance().TouchDown(500 + 100 * std::cos(angle), 500 + 100 * std::sin(angle),
-                                           0.5f);
+                                           held);
     engine::Engine::RunFrame();
   }
 

@@ -185,11 +185,25 @@ void TapCell(std::string_view key) {
 
 // --- Walking -------------------------------------------------------------------------------------
 
-// A press of a walking key: (dx, dy) is the walking direction on the screen (y up).
+// Lifts the walking finger; it is held until the end of its last press's step, however late the
+// frame that lifts it comes, so the walk the world measures by the touch's held time is that of
+// the presses alone.
+void StopWalking() {
+  Walk& w = S().walk;
+  if (!w.walking) return;
+  w.walking = false;
+  engine::Gestures::Instance().TouchUp(w.x, w.y, std::min(Now(), w.until) - w.startTime);
+}
+
+// A press of a walking key: (dx, dy) is the walking direction on the screen (y up). A press
+// within the step of the one before goes on with the same touch (turning it, if its way is
+// another); a later one begins a new touch once the old one has been lifted at its step's end.
+// The finger is dragged at once, so the walk and a turn begin at the press, not a frame later.
 void WalkTowards(float dx, float dy) {
   Walk& w = S().walk;
   auto& g = engine::Gestures::Instance();
   const float now = Now();
+  if (w.walking && now >= w.until) StopWalking();
   if (!w.walking) {
     w = Walk{true, now, now, CentreX(), CentreY(), CentreX(), CentreY()};
     const bool heard = !g.IsEnabled() || g.ListenerCount(GestureKind::TouchStart) > 0 ||
@@ -197,17 +211,14 @@ void WalkTowards(float dx, float dy) {
     g.TouchStart(w.cx, w.cy);
     if (!heard) NothingListens(GestureKind::TouchDown);
   }
-  w.x = w.cx + dx * HostKeys::kWalkDragPixels;
-  w.y = w.cy + dy * HostKeys::kWalkDragPixels;
+  const float x = w.cx + dx * HostKeys::kWalkDragPixels;
+  const float y = w.cy + dy * HostKeys::kWalkDragPixels;
+  // A new touch or a turn is reported at once; a repeat's drag is the frame's touch down.
+  const bool dragged = now == w.startTime || x != w.x || y != w.y;
+  w.x = x;
+  w.y = y;
   w.until = now + HostKeys::kWalkStepSeconds;
-}
-
-// Lifts the walking finger now.
-void StopWalking() {
-  Walk& w = S().walk;
-  if (!w.walking) return;
-  w.walking = false;
-  engine::Gestures::Instance().TouchUp(w.x, w.y, Now() - w.startTime);
+  if (dragged) g.TouchDown(w.x, w.y, now - w.startTime);
 }
 
 // Once per frame: the walking finger rests, or lifts once its step has run out.

@@ -57,10 +57,16 @@
 // KeyMap::BuiltIn (and the packaged keymap.json).
 //
 // Walking: a terminal reports presses, not releases, so each press of a walking key holds the
-// touch for kWalkStepSeconds more (a held key repeats, so the walk goes on while it is held).
-// The touch starts at the centre and rests kWalkDragPixels away in the walking direction, so a
+// touch for kWalkStepSeconds more (a held key repeats, so the walk goes on while it is held):
+// presses closer together than a step are one touch, held until a step after the last press;
+// presses further apart are one touch each, of one whole step. The touch starts at the centre
+// and is dragged at once, at the press, kWalkDragPixels away in the walking direction, so a
 // listener that measures from where the touch began sees a drag in that direction on every
-// frame; a press of another walking key turns without lifting the finger.
+// frame; a press of another walking key within the step turns without lifting the finger. The
+// touch's held times (the gestures' deltaTime) are those of the presses: the lift says the touch
+// was held until its step's end even when the frame that lifts it comes later, and the world
+// walks a touch by its held time (RoleController), so how far the presses walk depends on their
+// times alone, not on the frames' lengths or phase.
 //
 // Prompts: with PromptDialogs the host's input dialogs (engine::AndroidHost) are prompts on the
 // terminal: the dialog's question is said, the typed text is taken as by a focused field
@@ -116,8 +122,9 @@ class HostKeys {
   static constexpr const char* kQuitting = "正在退出";
   static std::string QuitQuestion(std::string_view key);
 
-  // Seconds one press of a walking key holds the touch; how far the touch rests from its start.
-  static constexpr float kWalkStepSeconds = 0.5f;
+  // Seconds one press of a walking key holds the touch (at the sample world's running speed of
+  // 3.5 m/s, a step of about 1.6 m); how far the touch rests from its start.
+  static constexpr float kWalkStepSeconds = 0.46f;
   static constexpr float kWalkDragPixels = 120.0f;
   // The acceleration (in g, on the device's y axis) of the shake key's one frame: well above
   // the shake detector's threshold (ProjectUtils::SHAKE_ACC_THRESHHOLD).

@@ -451,11 +451,11 @@ TEST_F(HostKeysTest, AKeyThatReachesNothingSaysSoOncePerKey) {
 TEST_F(HostKeysTest, AWalkingKeyHoldsATouchAcrossFrames) {
   ListenToMenus();
   HostKeys::Feed("d");
-  Frame();  // the press: the finger goes down
+  Frame();  // the press: the finger goes down and is dragged at once
   Frame();
   Frame();
   V seenSoFar = TakeSeen();
-  EXPECT_EQ(seenSoFar, (V{"TouchStart", "TouchDown", "TouchDown"}));
+  EXPECT_EQ(seenSoFar, (V{"TouchStart", "TouchDown", "TouchDown", "TouchDown"}));
   engine::Engine::RunFrames(30);  // the step runs out and the finger lifts
   V rest = TakeSeen();
   ASSERT_FALSE(rest.empty());
@@ -472,13 +472,23 @@ TEST_F(HostKeysTest, AWalkingTouchDragsFromTheCentreRepeatsAndTurnsWithoutLiftin
     const char* key;  // pressed in that frame; "": none
     V gestures;
   } steps[] = {
-      {1.0, "w", {"TouchStart/1 f0 @500,300 0s"}},
-      {1.1, "", {"TouchDown/1 f0 @500,420 0.1s"}},     // dragged up the screen
-      {1.3, "w", {"TouchDown/1 f0 @500,420 0.3s"}},    // a repeat: held until 1.8 s
-      {1.75, "d", {"TouchDown/1 f0 @500,420 0.75s"}},  // a turn: held until 2.25 s
+      // dragged up the screen at the press: held until 1.46 s
+      {1.0, "w", {"TouchStart/1 f0 @500,300 0s", "TouchDown/1 f0 @500,420 0s"}},
+      {1.1, "", {"TouchDown/1 f0 @500,420 0.1s"}},
+      {1.3, "w", {"TouchDown/1 f0 @500,420 0.3s"}},  // a repeat: held until 1.76 s
+      // a turn, at the press: held until 2.16 s
+      {1.7, "d", {"TouchDown/1 f0 @500,420 0.7s", "TouchDown/1 f0 @620,300 0.7s"}},
       {1.8, "", {"TouchDown/1 f0 @620,300 0.8s"}},
-      {2.25, "", {"TouchUp/1 f0 @620,300 1.25s"}},  // held since the first press
+      // the frame after the step's end lifts the finger held until then, since the first press
+      {2.2, "", {"TouchUp/1 f0 @620,300 1.16s"}},
       {2.3, "", {}},
+      {3.0, "a", {"TouchStart/1 f0 @500,300 0s", "TouchDown/1 f0 @380,300 0s"}},
+      {3.2, "", {"TouchDown/1 f0 @380,300 0.2s"}},
+      // a press after the step: the touch held one whole step lifts, and a new one begins
+      {3.5,
+       "a",
+       {"TouchUp/1 f0 @380,300 0.46s", "TouchStart/1 f0 @500,300 0s",
+        "TouchDown/1 f0 @380,300 0s"}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.time);
@@ -488,14 +498,10 @@ TEST_F(HostKeysTest, AWalkingTouchDragsFromTheCentreRepeatsAndTurnsWithoutLiftin
     EXPECT_EQ(TakeRaw(), s.gestures);
   }
   // Stopping the host lifts a walking finger.
-  Clock().SetFrame(3.0);
-  HostKeys::Feed("a");
-  Frame();
-  EXPECT_EQ(TakeRaw(), V{"TouchStart/1 f0 @500,300 0s"});
-  Clock().SetFrame(3.2);
+  Clock().SetFrame(3.75);
   Frame();
   HostKeys::Stop();
-  EXPECT_EQ(TakeRaw(), (V{"TouchDown/1 f0 @380,300 0.2s", "TouchUp/1 f0 @380,300 0.2s"}));
+  EXPECT_EQ(TakeRaw(), (V{"TouchDown/1 f0 @380,300 0.25s", "TouchUp/1 f0 @380,300 0.25s"}));
   EXPECT_TRUE(said.empty());
 }
 

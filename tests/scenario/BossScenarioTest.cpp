@@ -58,22 +58,24 @@ TEST_F(BossScenarioTest, TheWorldBossIsFoughtAtItsSpotAndItsCoolDownIsBoughtOffT
   ASSERT_TRUE(Quit());
 }
 
-// The boss panel opened by name (--open-panel, in place of the activity calendar that is not
-// built yet): its operations first, the boss list, and a boss's times and damage ranking.
-class BossPanelScenarioTest : public Scenario {
+// The world bosses from the activity calendar, as a player reaches them: the function opened by
+// its battle, the calendar lists them today, and its direct join opens the world bosses' panel:
+// its operations first, the boss list, and a boss's times and damage ranking.
+class BossCalendarScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
     Setup setup{.start = Start::World};
-    setup.clientArgs = {"--headless", "--open-panel", "BossPanel"};
+    setup.role.battleFunctions = {41};
     return setup;
   }
 };
 
-TEST_F(BossPanelScenarioTest, TheBossListTellsTheBossAndItsTimesAndRanking) {
-  // The first prompt of the new panel has no title: the activity's rules come at once (alone,
-  // all day, silver), then the feature's introduction.
-  ASSERT_TRUE(Hear({"你现在位于青石镇", "[speech] 活动说明,单人参与,时间,全天,奖励,银两."}))
-      << Transcripts();
+TEST_F(BossCalendarScenarioTest, TheCalendarJoinsTheWorldBossesWhoseListTellsTimesAndRanking) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("[speech] 精英首领,进行中")) << Transcripts();
+  // The first prompt of the panel has no title: the activity's rules come at once (alone, all
+  // day, silver), then the feature's introduction.
+  ASSERT_TRUE(Hear("[speech] 活动说明,单人参与,时间,全天,奖励,银两.")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 玩法介绍,世界首领整天守在各自的地点", 1))
       << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 首领列表,", 1)) << Transcripts();
@@ -89,28 +91,6 @@ TEST_F(BossPanelScenarioTest, TheBossListTellsTheBossAndItsTimesAndRanking) {
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 你未上榜，第一名，柳烟，伤害一千五百")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
-  ASSERT_TRUE(Quit());
-}
-
-// The world bosses' function opened by its battle: the calendar lists them today, and its
-// direct join opens the world bosses' panel with the sample's boss in its list.
-class WorldBossCalendarScenarioTest : public Scenario {
- protected:
-  Setup Scene() const override {
-    Setup setup{.start = Start::World};
-    setup.role.battleFunctions = {41};
-    return setup;
-  }
-};
-
-TEST_F(WorldBossCalendarScenarioTest, TheCalendarJoinsTheWorldBosses) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(JoinFromCalendar("[speech] 精英首领,进行中")) << Transcripts();
-  // The world bosses' panel: the activity's explanation first, then its boss list.
-  ASSERT_TRUE(Hear("[speech] 活动说明,单人参与")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 首领列表", 3)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("独眼狼王")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -1,5 +1,6 @@
 #include "features/world/RoleController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Utils.h"
@@ -93,20 +94,33 @@ void RoleController::OnTouchStart(const engine::Gesture& gesture) {
   if (gesture.touchCount > 1 || !canMove()) return;
   mTouchStartPoint = {gesture.x, gesture.y};
   mTouchStart = true;
+  mWalkedHeld = 0;
 }
 
 void RoleController::OnTouchDown(const engine::Gesture& gesture) {
-  if (!canMove() || !mTouchStart) return;
+  // The first finger walks; a second one's held time is not the walk's.
+  if (!mTouchStart || gesture.fingerIndex != 0) return;
+  if (!canMove()) {
+    // The time the role could not move is not walked once it may again.
+    mWalkedHeld = gesture.deltaTime;
+    return;
+  }
+  // The time since the last touch down is walked the way the finger pointed until now.
+  if (mMove) walkHeld(gesture.deltaTime);
   engine::Vector2 drag = engine::Vector2{gesture.x, gesture.y} - mTouchStartPoint;
   if (drag.SqrMagnitude() < 400) return;  // shorter than 20 pixels
   mDir = engine::Vector3{drag.x, 0, drag.y}.Normalized();
-  if (!mMove) RaiseMoveStart();
+  if (!mMove) {
+    RaiseMoveStart();
+    mWalkedHeld = gesture.deltaTime;  // the walk begins now
+  }
   mMove = true;
 }
 
-void RoleController::OnTouchUp(const engine::Gesture& /*gesture*/) {
+void RoleController::OnTouchUp(const engine::Gesture& gesture) {
   if (!canMove()) return;
   if (mMove) {
+    walkHeld(gesture.deltaTime);  // up to the lift
     StopAudioCollision();
     RaiseMoveStop();
     engine::Vector3 pos = GetPos();
@@ -116,6 +130,26 @@ void RoleController::OnTouchUp(const engine::Gesture& /*gesture*/) {
   }
   mDir = engine::Vector3::Zero();
   mTouchStart = false;
+}
+
+void RoleController::walkHeld(float held) {
+  const float seconds = held - mWalkedHeld;
+  if (seconds <= 0) return;
+  mWalkedHeld = held;
+  const float speed = Speed + hub::Mounts().MountAddSpeed();
+  float left = seconds * speed;
+  while (left > 0) {
+    const float piece = std::min(left, kWalkPiece);
+    left -= piece;
+    engine::Vector3 candidate = GetPos() + mDir * piece;
+    if (!isPosAvailable(candidate)) return;  // the role stops at the blocked cell
+    // Through the body so that solid obstacles push it out; at the body's own height.
+    engine::Vector3 at{candidate.x, Owner().Position().y, candidate.z};
+    if (auto* body = Owner().GetComponent<engine::RigidBody>())
+      body->MovePosition(at);
+    else
+      Owner().SetPosition(at);
+  }
 }
 
 void RoleController::reportPos() {
@@ -133,20 +167,8 @@ void RoleController::Tick() {
   engine::Vector3 pos = GetPos();
   engine::Vector3 moved{pos.x - mLastPos.x, 0, pos.z - mLastPos.z};
   if (now - mLastMoveTime > 0.5f && moved.SqrMagnitude() > 1) reportPos();
-  if (mMove) {
-    hub::Tasks().UpdateTaskNavGuide();
-    const float speed = Speed + hub::Mounts().MountAddSpeed();
-    engine::Vector3 candidate =
-        GetPos() + mDir * (static_cast<float>(engine::Clock::DeltaTime()) * speed);
-    if (isPosAvailable(candidate)) {
-      // Through the body so that solid obstacles push it out; at the body's own height.
-      engine::Vector3 at{candidate.x, Owner().Position().y, candidate.z};
-      if (auto* body = Owner().GetComponent<engine::RigidBody>())
-        body->MovePosition(at);
-      else
-        Owner().SetPosition(at);
-    }
-  }
+  // A touch walk moves with its touches (walkHeld); its frames keep the task's guide current.
+  if (mMove) hub::Tasks().UpdateTaskNavGuide();
 }
 
 // --- Bump sound ---------------------------------------------------------------------------------

@@ -7,6 +7,12 @@
 //
 // Touch walking: the direction is the drag from where the finger first touched to where it is
 // now (screen x as world x, screen y as world z); a drag shorter than 20 pixels does not walk.
+// How far a touch walks is measured in the touch's own held time (each gesture's deltaTime),
+// not in frames: every touch down walks the time held since the one before in the direction the
+// finger had until then, and the touch up walks the rest up to the lift. So a walk is as long as
+// the finger was dragged, whatever the frames' lengths or where the lift falls among them; time
+// held while the role may not move is not walked later. A walk goes in pieces of at most
+// kWalkPiece, each checked for walkability, so a long frame cannot step over a blocked cell.
 // While the role moves (by touch, cruise or navigation) its position is reported through the
 // hub's role (Move) at most every 0.5 s and only after it moved more than one unit; lifting the
 // finger reports at once.
@@ -39,6 +45,8 @@ class RoleController : public CharacterBaseController {
   static constexpr int TTS_GESTURE_GUIDE_LEFT = 244;
   // The routine name of the bump sound's finish.
   static constexpr const char* kStopAudioCollision = "stopAudioCollision";
+  // The longest piece (world units) of a touch walk tested for walkability at once.
+  static constexpr float kWalkPiece = 0.25f;
 
   engine::Handle<engine::SceneObject> mListener;  // "root/listener"
   engine::Vector2 mTouchStartPoint;
@@ -50,6 +58,7 @@ class RoleController : public CharacterBaseController {
   Collision mCollision = Collision::None;
   bool mStoped = false;  // the bump sound is being let finish
   bool mTouchStart = false;
+  float mWalkedHeld = 0;  // how much of the touch's held time the role has walked
   float mLastGuideSpotHintTime = 0;
   std::string mGestureGuideTTSId;
 
@@ -90,6 +99,8 @@ class RoleController : public CharacterBaseController {
 
  private:
   void reportPos();
+  // Walks the touch's held time from mWalkedHeld to `held` in mDir.
+  void walkHeld(float held);
   int touchStartToken_ = 0, touchDownToken_ = 0, touchUpToken_ = 0;
   engine::Event<>::Token guideSpotToken_ = 0;
 };

@@ -104,7 +104,10 @@ class RoleControllerTest : public AudioFixture {
     return c;
   }
 
-  void Drag(float x, float y) { engine::Gestures::Instance().TouchDown(x, y, 0.5f); }
+  // The finger at (x, y), the touch held `held` seconds so far.
+  void Drag(float x, float y, float held = 0) {
+    engine::Gestures::Instance().TouchDown(x, y, held);
+  }
 
   static void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -161,7 +164,7 @@ TEST_F(RoleControllerTest, LiftingTheFingerStopsAndReportsAtOnce) {
   g.TouchStart(0, 0);
   Drag(0, 50);
   role->moves.clear();
-  g.TouchUp(0, 50, 1);
+  g.TouchUp(0, 50, 0);
   EXPECT_FALSE(c.mMove);
   EXPECT_FALSE(c.mTouchStart);
   EXPECT_EQ(c.mDir.SqrMagnitude(), 0.f);
@@ -213,19 +216,19 @@ TEST_F(RoleControllerTest, ABlockedStepIsSkippedAndAMountSpeedsOnlyTheTouchWalk)
   c.available = [](Vector3 p) { return p.x <= 1.01f; };
   auto& g = engine::Gestures::Instance();
   g.TouchStart(0, 0);
-  Drag(100, 0);  // east
-  Frames(4);     // 0.5 a frame: 0.5, 1.0, then blocked
+  Drag(100, 0);        // east
+  Drag(100, 0, 0.4f);  // 2 units at 5 a second, walked in pieces up to the blocked cell
   ExpectNear(c.GetPos(), {1, 0, 0});
+  Frames(4);
   EXPECT_EQ(tasks->navGuideUpdates, 4);
-  g.TouchUp(100, 0, 1);
+  g.TouchUp(100, 0, 0.4f);
 
   c.available = [](Vector3) { return true; };
   mounts->addSpeed = 5;
   g.TouchStart(0, 0);
   Drag(100, 0);
-  Frames(1);
+  g.TouchUp(100, 0, 0.1f);
   ExpectNear(c.GetPos(), {2, 0, 0});  // (5 + 5) x 0.1
-  g.TouchUp(100, 0, 1);
 
   // a short move asked by the server walks at the running speed alone
   clock->SetFrameStep(0);
@@ -235,6 +238,81 @@ TEST_F(RoleControllerTest, ABlockedStepIsSkippedAndAMountSpeedsOnlyTheTouchWalk)
   clock->SetReal(11);
   Frames(1);
   ExpectNear(c.GetPos(), {7, 0, 0});
+}
+
+TEST_F(RoleControllerTest, ATouchWalksTheTimeItWasHeldWhateverTheFramesThatReportIt) {
+  // One touch from (0, 0): its touch downs and its lift, each with the time held so far; the
+  // frames between them change nothing. At 5 units a second.
+  struct Report {
+    float held;
+    float x, y;           // where the finger is
+    bool movable = true;  // the role may move when it comes
+    bool lift = false;    // the touch up
+  };
+  struct Case {
+    const char* what;
+    std::vector<Report> reports;
+    Vector3 end;
+  };
+  const Case cases[] = {
+      {"a drag and its lift alone", {{0, 100, 0}, {1.2f, 100, 0, true, true}}, {6, 0, 0}},
+      {"a report every 0.1 s",
+       {{0, 100, 0},
+        {0.1f, 100, 0},
+        {0.2f, 100, 0},
+        {0.3f, 100, 0},
+        {0.4f, 100, 0},
+        {0.5f, 100, 0},
+        {0.6f, 100, 0},
+        {0.7f, 100, 0},
+        {0.8f, 100, 0},
+        {0.9f, 100, 0},
+        {1.0f, 100, 0},
+        {1.1f, 100, 0},
+        {1.2f, 100, 0, true, true}},
+       {6, 0, 0}},
+      {"one long frame", {{0, 100, 0}, {0.7f, 100, 0}, {1.2f, 100, 0, true, true}}, {6, 0, 0}},
+      {"a lift reported later than the last drag",
+       {{0, 100, 0}, {1.0f, 100, 0}, {1.2f, 100, 0, true, true}},
+       {6, 0, 0}},
+      {"a turn: the time before it goes the old way",
+       {{0, 100, 0}, {0.4f, 0, 100}, {1.0f, 0, 100, true, true}},
+       {2, 0, 3}},
+      {"time held while the role may not move is not walked after",
+       {{0, 100, 0},
+        {0.2f, 100, 0},
+        {0.6f, 100, 0, false},
+        {0.8f, 100, 0},
+        {1.0f, 100, 0, true, true}},
+       {3, 0, 0}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TestRole& c = Make();
+    auto& g = engine::Gestures::Instance();
+    g.TouchStart(0, 0);
+    for (const Report& r : k.reports) {
+      role->controllable = r.movable;
+      if (r.lift)
+        g.TouchUp(r.x, r.y, r.held);
+      else
+        Drag(r.x, r.y, r.held);
+      role->controllable = true;
+      Frames(1);
+    }
+    EXPECT_FALSE(c.mMove);
+    ExpectNear(c.GetPos(), k.end);
+  }
+
+  // A second finger's touch downs neither walk nor turn the first one's walk.
+  TestRole& c = Make();
+  auto& g = engine::Gestures::Instance();
+  g.TouchStart(0, 0);
+  Drag(100, 0);
+  g.TouchDown(0, 100, 0.1f, 1);
+  Drag(100, 0, 0.4f);
+  g.TouchUp(100, 0, 0.4f);
+  ExpectNear(c.GetPos(), {2, 0, 0});
 }
 
 TEST_F(RoleControllerTest, StopEndsTheWalkAndAlwaysAnnouncesIt) {
