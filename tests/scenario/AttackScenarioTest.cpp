@@ -20,9 +20,7 @@ using namespace scenario;
 
 class AttackScenarioTest : public Scenario {
  protected:
-  Setup Scene() const override {
-    return {.start = Start::World, .microphone = true};
-  }
+  Setup Scene() const override { return {.start = Start::World, .microphone = true}; }
 };
 
 TEST_F(AttackScenarioTest, AMatchIsPlayedFromTheTreasureToTheSurrenderAndItsRanking) {

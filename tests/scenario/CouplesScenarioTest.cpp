@@ -1,11 +1,11 @@
 // The notices and the couples tournament by ear: a returning player with silver hears, once on
 // the map, the server's notification and its broadcast. The couples lobby is joined from the
-// activity calendar; the player closes it, opens the notices from the main menu's tips and likes the first
-// one, whose reward is heard. Logged in again, the lobby opens anew: the couple applies (the game
-// server makes the spouses one team, the player at its head), hears the stage of 8 (a fought
-// pairing, then an unfought one with its bet prompt), opens the unfought pairing's bet list and
-// bets silver on its first couple (the game server takes the stake), then goes to the venue,
-// where the base screen's long tap opens the venue panel, which reads the running stage's
+// activity calendar; the player closes it, opens the notices from the main menu's tips and likes
+// the first one, whose reward is heard. Logged in again, the lobby is joined anew: the couple
+// applies (the game server makes the spouses one team, the player at its head), hears the stage of
+// 8 (a fought pairing, then an unfought one with its bet prompt), opens the unfought pairing's bet
+// list and bets silver on its first couple (the game server takes the stake), then goes to the
+// venue, where the base screen's long tap opens the venue panel, which reads the running stage's
 // bracket and hands the team's lead to the spouse.
 
 #include <string>

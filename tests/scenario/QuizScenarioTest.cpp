@@ -36,9 +36,7 @@ class QuizScenarioTest : public Scenario {
 
 class DailyQuizScenarioTest : public QuizScenarioTest {
  protected:
-  Setup Scene() const override {
-    return {.start = Start::World};
-  }
+  Setup Scene() const override { return {.start = Start::World}; }
 };
 
 TEST_F(DailyQuizScenarioTest, ThreeQuestionsAreAnsweredAndTheDaysPointsAreHeard) {

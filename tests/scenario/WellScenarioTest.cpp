@@ -1,6 +1,6 @@
 // The wishing wells by ear against the local game server: the main menu's wishing-well entry
-// opens the panel, which names the gold well with its description; the player makes one silver wish,
-// paid at once, and hears the item won; back at the gold well one wish is confirmed with its
+// opens the panel, which names the gold well with its description; the player makes one silver
+// wish, paid at once, and hears the item won; back at the gold well one wish is confirmed with its
 // price before it is paid, and its item is heard too.
 
 #include <string>
