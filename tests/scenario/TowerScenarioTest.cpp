@@ -16,9 +16,7 @@ using namespace scenario;
 
 class TowerScenarioTest : public Scenario {
  protected:
-  Setup Scene() const override {
-    return {.start = Start::World};
-  }
+  Setup Scene() const override { return {.start = Start::World}; }
 };
 
 TEST_F(TowerScenarioTest, AFloorIsClimbedFromTheCalendarAndTheWeeklyRankingPlacesTheRole) {
