@@ -29,6 +29,7 @@ std::unique_ptr<GameModule> MakeCannibalModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
 std::unique_ptr<GameModule> MakeHomeGameModule();
 std::unique_ptr<GameModule> MakeMelodyModule();
+std::unique_ptr<GameModule> MakePoemModule();
 }  // namespace tools
 
 namespace role_module_test {
@@ -166,6 +167,7 @@ class FeatureMapLoginTest : public moduletest::ModuleFixture {
       {"id": 24, "type": 22, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 26, "type": 17, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 28, "type": 6, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 29, "type": 7, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 30, "type": 9, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 37, "type": 25, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 38, "type": 18, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
@@ -233,6 +235,7 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
             8},
            {"the escape game", &tools::MakeHomeGameModule, 24, "homegameReturn", 2, 2, 7, 8},
            {"the melody game", &tools::MakeMelodyModule, 28, "melodyReturn", 2, 2, 7, 8},
+           {"the poem game", &tools::MakePoemModule, 29, "poemReturn", 2, 2, 7, 8},
            // The place to go back to is the feature map itself, another feature map, or none is
            // kept: the first map's birth point.
            {"the venue, no other place known", &tools::MakeTournamentModule, 37, "tournamentReturn",
