@@ -1,6 +1,6 @@
-// FeatureMaps: the service maps of the sample world (the equipment upgrade's, the forge's), which
-// a role enters through a service's request and leaves through the same service, and the mover
-// that takes it there and back.
+// FeatureMaps: the feature maps of the sample world (the equipment upgrade's, the forge's, the
+// home's rooms, the venues, the games'), which a role enters through a feature's request and
+// leaves through the same feature, and the mover that takes it there and back.
 // A place to go back to is always a place in the world: a map of the sample world's type Normal
 // (0); every other map a role stands on is a feature's (a service map, a venue, a home's room, a
 // game's or a jail's map). Entering from the world moves the stored role to the map's birth point,
@@ -31,7 +31,7 @@
 
 namespace tools {
 
-// Where a role stood before it entered a service map (mapCfgId 0: nowhere known).
+// Where a role stood in the world before it entered a feature map (mapCfgId 0: nowhere known).
 struct FeatureMapReturn {
   std::int32_t mapCfgId = 0;
   float x = 0;
