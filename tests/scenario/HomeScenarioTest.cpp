@@ -8,7 +8,7 @@
 // fights the robbery's battle, hears the loot, then enters a neighbour's ripe kitchen and steals,
 // stepping into its trap: the escape game starts with its guide for a first game. Left alone,
 // the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
-// is released into the kitchen.
+// is released into the town, where it stood before it entered the neighbour's home.
 //
 // With the server's answers held back or changed by a proxy: the room's and the production
 // spot's panels close on a swipe down while their request waits; the home menu closed while
@@ -290,7 +290,7 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeGameModule.Pay] connection 1: released")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
-  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 23 loaded")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -1,7 +1,8 @@
 // The local game server's escape game and jail on the sample world, after a thief steps into the
 // other player's kitchen trap: the goal reached completes the theft once and takes the thief back
 // to the kitchen; caught, the thief is jailed for a minute on the jail map, told the time left on
-// a login, and leaves once the time is over or after paying the jail's gold. Nothing is stolen
+// a login, and leaves, to where it stood before it entered the other home, once the time is over
+// or after paying the jail's gold. Nothing is stolen
 // while the game runs or from the jail, and the escape's goal is one of the thefts allowed.
 
 #include <gtest/gtest.h>
@@ -175,7 +176,8 @@ TEST_F(HomeGameModuleTest, ACaughtThiefSitsAMinuteInJailAndLeavesOnlyWhenItIsOve
   const std::vector<Case> cases = {
       {15, {"SGoToJail 45"}, {}},
       {58.5, {"SGoToJail 2"}, {}},
-      {59, {"SGoToJail 1"}, {"SGoOutJail", "SEnterMap 23"}},
+      // Out of the jail the thief is where it stood before it entered the other home.
+      {59, {"SGoToJail 1"}, {"SGoOutJail", "SEnterMap 1"}},
   };
   const double jailed = now;
   for (const Case& k : cases) {
@@ -198,7 +200,7 @@ TEST_F(HomeGameModuleTest, TheJailsGoldClearsTheTimeOnlyWhileItRuns) {
   Trapped();
   Result(false);
   EXPECT_EQ(Asked(homegame::msg::CCostGold{}),
-            (Lines{"SUpdateGold 30", "SGoOutJail", "SEnterMap 23"}));
+            (Lines{"SUpdateGold 30", "SGoOutJail", "SEnterMap 1"}));
   EXPECT_EQ(Asked(homegame::msg::CCostGold{}), Lines{}) << "paid once";
 }
 

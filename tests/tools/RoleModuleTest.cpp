@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ std::unique_ptr<GameModule> MakeCannibalModule();
 std::unique_ptr<GameModule> MakeFactionFightModule();
 std::unique_ptr<GameModule> MakeHomeGameModule();
 std::unique_ptr<GameModule> MakeMelodyModule();
+std::unique_ptr<GameModule> MakePoemModule();
 }  // namespace tools
 
 namespace role_module_test {
@@ -165,6 +167,7 @@ class FeatureMapLoginTest : public moduletest::ModuleFixture {
       {"id": 24, "type": 22, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 26, "type": 17, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 28, "type": 6, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 29, "type": 7, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 30, "type": 9, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 37, "type": 25, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
       {"id": 38, "type": 18, "ifMainMap": false, "accessLevel": 1, "bornX": 0, "bornZ": 0},
@@ -214,7 +217,7 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
     const char* feature;
     Maker make;
     std::int32_t map;
-    const char* section;  // the mover's, with the place to go back to on map `stored`
+    const char* section;  // the mover's, with the place to go back to on map `stored`; none: none
     std::int32_t stored;
     std::int32_t backMap;  // where the login finds the role
     float x, z;
@@ -232,13 +235,22 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
             8},
            {"the escape game", &tools::MakeHomeGameModule, 24, "homegameReturn", 2, 2, 7, 8},
            {"the melody game", &tools::MakeMelodyModule, 28, "melodyReturn", 2, 2, 7, 8},
-           // The place to go back to is the feature map itself: the first map's birth point.
+           {"the poem game", &tools::MakePoemModule, 29, "poemReturn", 2, 2, 7, 8},
+           // The place to go back to is the feature map itself, another feature map, or none is
+           // kept: the first map's birth point.
            {"the venue, no other place known", &tools::MakeTournamentModule, 37, "tournamentReturn",
             37, 1, 2, 3},
+           {"the arena, its place on the venue", &tools::MakeArenaModule, 20, "arenaReturn", 37, 1,
+            2, 3},
+           {"the couples' venue, no place kept", &tools::MakeCouplesModule, 11, nullptr, 0, 1, 2,
+            3},
+           {"the escape game, no place kept", &tools::MakeHomeGameModule, 24, nullptr, 0, 1, 2, 3},
        }) {
-    const auto pos = LogIn(t.make, t.map,
-                           std::string(R"(, ")") + t.section + R"(": {"mapCfgId": )" +
-                               std::to_string(t.stored) + R"(, "x": 7, "z": 8})");
+    const auto pos =
+        LogIn(t.make, t.map,
+              t.section == nullptr ? std::string()
+                                   : std::string(R"(, ")") + t.section + R"(": {"mapCfgId": )" +
+                                         std::to_string(t.stored) + R"(, "x": 7, "z": 8})");
     ASSERT_TRUE(pos) << t.feature;
     EXPECT_EQ(pos->mapCfgId, t.backMap) << t.feature;
     EXPECT_EQ(pos->x, t.x) << t.feature;
@@ -255,16 +267,15 @@ TEST_F(FeatureMapLoginTest, ARoleLeftOnAFeatureMapIsBackWhereItStoodAtItsNextLog
   }
 }
 
-TEST_F(FeatureMapLoginTest, ARoleThatNoFeatureTookAwayStaysWhereItStands) {
-  // A main map with a stale place to go back to, and a feature map the mover did not take it to.
-  for (std::int32_t map : {2, 37}) {
-    const auto pos =
-        LogIn(&tools::MakeTournamentModule, map,
-              map == 2 ? R"(, "tournamentReturn": {"mapCfgId": 1, "x": 7, "z": 8})" : "");
-    ASSERT_TRUE(pos) << map;
-    EXPECT_EQ(pos->mapCfgId, map);
-    EXPECT_FALSE(core->Logged("[FeatureMaps.ReturnAtLogin]")) << map;
-  }
+TEST_F(FeatureMapLoginTest, ARoleInTheWorldStaysWhereItStandsAndForgetsAStalePlace) {
+  const auto pos = LogIn(&tools::MakeTournamentModule, 2,
+                         R"(, "tournamentReturn": {"mapCfgId": 1, "x": 7, "z": 8})");
+  ASSERT_TRUE(pos);
+  EXPECT_EQ(pos->mapCfgId, 2);
+  EXPECT_FALSE(core->Logged("[FeatureMaps.ReturnAtLogin]"));
+  for (const auto& account : nlohmann::json::parse(core->Stored())["accounts"])
+    if (account["userId"] == "a")
+      EXPECT_EQ(account["role"]["tournamentReturn"]["mapCfgId"], 0) << account.dump();
 }
 
 }  // namespace

@@ -8,6 +8,34 @@ void FeatureMaps::Install(GameCore& core, const std::string& sectionKey) {
   core_ = &core;
   back_ =
       core.Accounts().AddSection<FeatureMapReturn>(sectionKey, [] { return FeatureMapReturn{}; });
+  core.FeatureMapReturns().push_back(back_);
+  // A role that a login finds in the world has nothing to go back to: a place kept from a stay
+  // that ended by another road (a service map left by the login itself) is forgotten, so that no
+  // later entry from a feature map takes it for the road's beginning.
+  core.OnLoginPlace([this](GameConnection&, GameRole& role) {
+    if (back_.Of(role).mapCfgId == 0 || !InWorld(core_->Places().PlaceOf(role).mapCfgId)) return;
+    back_.Of(role) = FeatureMapReturn{};
+    core_->Changed(GameCore::Write::Now);
+  });
+}
+
+bool FeatureMaps::InWorld(std::int32_t mapCfgId) const {
+  const SampleWorld& world = core_->World();
+  auto map = world.maps.find(mapCfgId);
+  return map != world.maps.end() && map->second.type == 0;
+}
+
+FeatureMapReturn FeatureMaps::Kept(const GameRole& role) const {
+  if (const FeatureMapReturn& own = back_.Of(role); InWorld(own.mapCfgId)) return own;
+  for (const RoleSection<FeatureMapReturn>& section : core_->FeatureMapReturns())
+    if (const FeatureMapReturn& other = section.Of(role); InWorld(other.mapCfgId)) return other;
+  return FeatureMapReturn{};
+}
+
+void FeatureMaps::Keep(GameRole& role, const FeatureMapReturn& place) {
+  for (const RoleSection<FeatureMapReturn>& section : core_->FeatureMapReturns())
+    section.Of(role) = FeatureMapReturn{};
+  back_.Of(role) = place;
 }
 
 bool FeatureMaps::FunctionOpen(const GameRole& role, std::int32_t functionId) const {
@@ -47,12 +75,16 @@ bool FeatureMaps::Enter(GameConnection& c, GameRole& role, std::int32_t mapCfgId
     *why = "the role stands on map " + std::to_string(mapCfgId) + " already";
     return false;
   }
+  // From the world the place is where the role stands; from a feature map the road goes on and
+  // the place kept at its beginning stays.
+  const FeatureMapReturn back =
+      InWorld(from.mapCfgId) ? FeatureMapReturn{from.mapCfgId, from.x, from.z} : Kept(role);
   const GamePlace to{mapCfgId, map->second.bornX, map->second.bornZ};
   if (!core_->Places().MoveTo(role, to)) {
     *why = "the role cannot stand on map " + std::to_string(mapCfgId);
     return false;
   }
-  back_.Of(role) = FeatureMapReturn{from.mapCfgId, from.x, from.z};
+  Keep(role, back);
   core_->Changed(GameCore::Write::Now);
   if (answer != nullptr) core_->Send(c, *answer);
   Tell(c, to);
@@ -74,7 +106,7 @@ bool FeatureMaps::Leave(GameConnection& c, GameRole& role, std::int32_t mapCfgId
 
 bool FeatureMaps::GoBack(GameRole& role, std::int32_t fromMapCfgId, GamePlace* to,
                          std::string* why) {
-  const FeatureMapReturn back = back_.Of(role);
+  const FeatureMapReturn back = Kept(role);
   *to = GamePlace{back.mapCfgId, back.x, back.z};
   if (to->mapCfgId == 0 || to->mapCfgId == fromMapCfgId || !core_->Places().MoveTo(role, *to)) {
     const SampleWorld::Map& first = core_->World().maps.at(core_->World().firstMap);
@@ -84,16 +116,15 @@ bool FeatureMaps::GoBack(GameRole& role, std::int32_t fromMapCfgId, GamePlace* t
       return false;
     }
   }
-  back_.Of(role) = FeatureMapReturn{};
+  Keep(role, FeatureMapReturn{});
   core_->Changed(GameCore::Write::Now);
   return true;
 }
 
 void FeatureMaps::ReturnAtLogin(StayGone gone) {
   core_->OnLoginPlace([this, gone = std::move(gone)](GameConnection& c, GameRole& role) {
-    if (back_.Of(role).mapCfgId == 0) return;
     const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
-    if (!gone(role, here)) return;
+    if (InWorld(here) || !gone(role, here)) return;
     GamePlace to;
     std::string why;
     if (!GoBack(role, here, &to, &why)) {
@@ -125,6 +156,8 @@ bool FeatureMaps::MoveOn(GameConnection& c, GameRole& role, std::int32_t fromMap
     *why = "the role cannot stand on map " + std::to_string(toMapCfgId);
     return false;
   }
+  // A move onto a map of the world ends the road: nothing is left to go back to.
+  if (InWorld(toMapCfgId)) Keep(role, FeatureMapReturn{});
   core_->Changed(GameCore::Write::Now);
   Tell(c, to);
   return true;

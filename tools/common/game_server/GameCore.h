@@ -73,6 +73,8 @@ class MessageRegistry;
 
 namespace tools {
 
+struct FeatureMapReturn;
+
 // SLogin's code for a login that names no account (neither 0 nor 1: the client logs out).
 inline constexpr std::int32_t kLoginCodeNoAccount = 2;
 
@@ -692,6 +694,11 @@ class GameCore {
     return teams_->TakeIntoTeam(c, role, memberId, why);
   }
 
+  // The sections of the stored role in which the movers onto feature maps (FeatureMaps.h) keep
+  // where a role goes back to: each mover adds its own, and they keep one place per role between
+  // them, so a move from one mover's map onto another's keeps the place the first one kept.
+  std::vector<RoleSection<FeatureMapReturn>>& FeatureMapReturns() { return featureMapReturns_; }
+
   // Seconds on the server's clock (GameServerOptions::clock; none: the steady clock), for what
   // the server and its modules time.
   double ClockSeconds() const {
@@ -755,6 +762,7 @@ class GameCore {
     taskSubmitted_.clear();
     ticks_.clear();
     loginPlaces_.clear();
+    featureMapReturns_.clear();
   }
 
  private:
@@ -776,6 +784,7 @@ class GameCore {
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;
   std::vector<LoginPlacePart> loginPlaces_;
+  std::vector<RoleSection<FeatureMapReturn>> featureMapReturns_;
 };
 
 class GameModule {

@@ -5,19 +5,20 @@
 //                         the goal), SEnterHomegame Success and the role taken onto the game's map
 //                         (tables/HomegameConstCfg.json, its mapId) as a feature map; once the
 //                         client reports the map loaded, SStartHomegame (true)
-//   CGameResult           SGameResult; the goal reached: the role back where it stood before the
-//                         game and the theft completed by its starter; caught: SGoToJail with the
-//                         jail time (60 s on the server's clock) and the role moved on to the jail
-//                         map (tables/HomeConstCfg.json, jailMapCfgId). Only the first result of
-//                         a game counts; a result without a game is logged and answered alone
+//   CGameResult           SGameResult; the goal reached: the role back on the map the game began
+//                         on (the kitchen) and the theft completed by its starter; caught:
+//                         SGoToJail with the jail time (60 s on the server's clock) and the role
+//                         moved on to the jail map (tables/HomeConstCfg.json, jailMapCfgId). Only
+//                         the first result of a game counts; a result without a game is logged and
+//                         answered alone
 //   CCostGold             the jail's gold (clearJailTimecostgold) taken, SGoOutJail and the role
-//                         back where it stood before the game; logged when not jailed, the time
-//                         is served already or the gold is short
+//                         back where it stood before it entered the home (FeatureMaps); logged when
+//                         not jailed, the time is served already or the gold is short
 //   CLeaveJail            once the time is over (a second's leeway for the client's count),
 //                         SGoOutJail and the role back likewise; logged before
 //   the role's login      SGoToJail with the time left while the role is jailed; a role left on
 //                         the game's map (its game ended with the last connection) is back where
-//                         it stood before the game (FeatureMaps::ReturnAtLogin)
+//                         it stood before it entered the home (FeatureMaps::ReturnAtLogin)
 // Its section of the stored role: "homegame" (the Unix second the jail time ends, 0: not jailed)
 // and the feature maps' "homegameReturn".
 #include <algorithm>
@@ -86,8 +87,9 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     core_->Send(c, track);
     SEnterHomegame entered;
     entered.result = SEnterHomegame::Success;
+    const std::int32_t from = core_->Places().PlaceOf(role).mapCfgId;
     if (!maps_.Enter(c, role, gameMap_, entered, why)) return false;
-    games_[c.id] = Game{std::move(done), false};
+    games_[c.id] = Game{std::move(done), false, from};
     core_->Log(Head(c, "Start") + "escape game on map " + std::to_string(gameMap_));
     return true;
   }
@@ -96,6 +98,7 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
   struct Game {
     Done done;
     bool started = false;
+    std::int32_t from = 0;  // the map the game began on (the kitchen of a theft)
   };
 
   void Load() {
@@ -144,11 +147,14 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
       return;
     }
     const Done done = std::move(game->second.done);
+    const std::int32_t from = game->second.from;
     games_.erase(game);
     core_->Send(c, reply);
     std::string why;
     if (m.result) {
-      if (!maps_.Leave(c, role, gameMap_, &why)) core_->Log(Head(c, "Result") + why);
+      // The goal reached, the thief is back on the map the game began on, on the road that
+      // brought it there.
+      if (!maps_.MoveOn(c, role, gameMap_, from, &why)) core_->Log(Head(c, "Result") + why);
       if (done) done(c, role, true);
       core_->Log(Head(c, "Result") + "the goal reached");
       return;

@@ -5,6 +5,8 @@
 //   CEnterPoem        SEnterPoem Success, then the poem map at its birth point (SEnterMap); InTeam
 //                     (logged) when the map cannot be entered
 //   CLeavePoem        SLeavePoem, then back where the role stood
+//   the role's next login  a role the request took to the poem map is back where it stood
+//                     (FeatureMaps::ReturnAtLogin)
 //   CStartPoem        SStartPoem, then the first riddle; the day's play counts; refused (logged,
 //                     no answer) when the day's play is used or the game has no riddles
 //   CPoemPickWord     SPoemPickWord: right when the picked word is the riddle's next right word
@@ -79,6 +81,9 @@ class PoemModule final : public FeatureModule {
     core.Speaks(minigame::poem::msg::Register);
     state_ = core.Accounts().AddSection<PoemState>("poem", [] { return PoemState{}; });
     maps_.Install(core, "poemReturn");
+    // The poem map is stood on while the panel that entered it is open, which a new login does
+    // not open again.
+    maps_.ReturnAtLogin([](const GameRole&, std::int32_t map) { return map == kPoemMap; });
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) {
       if (riddles_.empty()) return;  // a world without the game's tables tells nothing
