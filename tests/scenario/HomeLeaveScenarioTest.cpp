@@ -46,6 +46,8 @@ TEST_F(HomeLeaveScenarioTest, ARoleThatLeavesTheHomesRoomsByKeysStandsInTheTownA
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+  // The town loads while the panels close; it is named once they are closed.
+  ASSERT_TRUE(Hear("来到青石镇。")) << Transcripts();
 
   // A new login finds the role in the town.
   Keys(key::Escape);

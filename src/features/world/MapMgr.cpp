@@ -491,17 +491,23 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
   if (hub::Navigation().IsNavigating()) return;
   // A map reached through a teleport is named once the teleport gives the role back: the
   // teleport holds the role while the map loads, and a player who is not told where the
-  // teleport went is lost.
-  if (hub::Role().IsTeleporting())
-    Utils::StartConroutine(noticeAfterTeleport(loadGeneration_));
+  // teleport went is lost. The same holds for a map that loads while the panels that sent the
+  // role there are closing (a leave confirmed in a panel closes them all, and they give the role
+  // back only once "关闭所有界面" has been said): it is named once they are closed.
+  if (heldForNotice())
+    Utils::StartConroutine(noticeWhenFree(loadGeneration_));
   else
     noticeMapName();
 }
 
-engine::Routine MapMgr::noticeAfterTeleport(std::uint64_t generation) {
+bool MapMgr::heldForNotice() {
+  return hub::Role().IsTeleporting() || ProjectUtils::IsClosingAllPanel();
+}
+
+engine::Routine MapMgr::noticeWhenFree(std::uint64_t generation) {
   const bool back = co_await engine::UntilOr(
-      [generation, this] { return generation != loadGeneration_ || !hub::Role().IsTeleporting(); },
-      kTeleportNoticeSeconds);
+      [generation, this] { return generation != loadGeneration_ || !heldForNotice(); },
+      kHeldNoticeSeconds);
   if (!back || generation != loadGeneration_) co_return;
   noticeMapName();
 }

@@ -150,8 +150,9 @@ class MapMgr {
 
   // How long the map waits for the server's two lists before it goes on without them.
   static constexpr double kListsTimeoutSeconds = 10;
-  // The longest wait for a teleport to give the role back before its map is named.
-  static constexpr double kTeleportNoticeSeconds = 60;
+  // The longest wait for a teleport, or the panels closing all at once, to give the role back
+  // before its map is named.
+  static constexpr double kHeldNoticeSeconds = 60;
 
   static constexpr int TTS_ENTER_MAP = 711;
   static constexpr int TTS_NEED_BATTLE = 1431;
@@ -230,7 +231,9 @@ class MapMgr {
   MapMgr() = default;
   engine::Routine load(int mapCfgId, std::uint64_t generation);
   engine::Routine awaitLists(std::uint64_t generation);
-  engine::Routine noticeAfterTeleport(std::uint64_t generation);
+  // Whether the role is held by what sent it to the map (a teleport, the panels closing all).
+  static bool heldForNotice();
+  engine::Routine noticeWhenFree(std::uint64_t generation);
   bool buildTemplate(const std::string& text, const std::string& source);
   // The spot objects of these ids, replacing the ones there were.
   void createSpots(const std::vector<int>& spotCfgIds);
