@@ -6,7 +6,9 @@
 // double tap and closes on an upward swipe: from touch start to touch up the finger must move
 // up within 15 degrees of straight up (dy > 0 and dy / dx above 3.7320504 or below -3.7320509;
 // dx 0 counts as steep). A host without touches (keys only) sends a bare swipe up, which closes
-// it as well. Sideways and downward swipes do nothing. Without a recorded prompt (none
+// it as well. While it shows it alone hears gestures (engine::Gestures::Capture): a key meant
+// for the question never reaches the panel below it. Any other gesture (a sideways or downward
+// swipe, a tap, a long tap, a two-finger swipe) is no answer and asks the question again. Without a recorded prompt (none
 // configured, no audio engine, or the sound did not load) the panel speaks text 156, the quit
 // confirmation, and repeats it the same way.
 //
@@ -69,7 +71,7 @@ class BackKeyPanel : public shell::SpokenPanel {
  private:
   engine::Routine playAudio();
   void Close();
-  bool mTouchSeen = false;
   bool mPressed = false;
+  int mCapture = 0;  // the first of its gesture listeners, which alone hear while it shows
   std::int64_t mShownFrame = -1;  // the back key of this frame is the one that opened it
 };
