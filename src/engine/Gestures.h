@@ -105,9 +105,9 @@ class Gestures {
   bool HasFilter() const { return static_cast<bool>(filter_); }
 
   // Raises a gesture: dropped while disabled or when the filter says so; otherwise every
-  // listener of its kind (of the capture, while one holds) that was joined before the call and is still joined when its turn
-  // comes is called, in joining order. A listener that throws is logged and the others still
-  // run.
+  // listener of its kind (of the capture, while one holds) that was joined before the call and is
+  // still joined when its turn comes is called, in joining order. A listener that throws is logged
+  // and the others still run.
   void Raise(Gesture gesture);
 
   // Shorthands used by tests and hosts.

@@ -8,9 +8,9 @@
 // dx 0 counts as steep). A host without touches (keys only) sends a bare swipe up, which closes
 // it as well. While it shows it alone hears gestures (engine::Gestures::Capture): a key meant
 // for the question never reaches the panel below it. Any other gesture (a sideways or downward
-// swipe, a tap, a long tap, a two-finger swipe) is no answer and asks the question again. Without a recorded prompt (none
-// configured, no audio engine, or the sound did not load) the panel speaks text 156, the quit
-// confirmation, and repeats it the same way.
+// swipe, a tap, a long tap, a two-finger swipe) is no answer and asks the question again. Without a
+// recorded prompt (none configured, no audio engine, or the sound did not load) the panel speaks
+// text 156, the quit confirmation, and repeats it the same way.
 //
 // The shell's back-key flag (set when it opens the panel) is cleared through OnInputStateCleared
 // by both exits and also by every other hide (all panels closed), so the back key always opens

@@ -97,8 +97,7 @@ TEST_F(BackKeyPanelTest, WhileItShowsItAloneHearsTheGesturesAndOtherGesturesAskA
   auto& g = engine::Gestures::Instance();
   int below = 0;  // a panel's listener under the question
   const int taps = g.Add(engine::GestureKind::DoubleTap, [&](const engine::Gesture&) { ++below; });
-  const int swipes =
-      g.Add(engine::GestureKind::SwipeEnd, [&](const engine::Gesture&) { ++below; });
+  const int swipes = g.Add(engine::GestureKind::SwipeEnd, [&](const engine::Gesture&) { ++below; });
   Open();
   Said();
   g.Swipe(engine::SwipeDirection::Left, 0.05f);  // no answer: the question again

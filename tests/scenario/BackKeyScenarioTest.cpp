@@ -34,7 +34,6 @@ TEST_F(BackKeyScenarioTest, EscapeAsksToQuitBackReturnsAndADoubleTapQuits) {
   EXPECT_TRUE(NothingRefused());
 }
 
-
 // The quit question over a panel: while it shows it alone takes the keys, so none of them
 // reaches the panel below, which stays where it was: from the question to its cancel the client
 // says the question (again, for a key that is no answer) and the cancel, nothing else.

@@ -73,7 +73,6 @@ TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag)
   ASSERT_TRUE(Quit());
 }
 
-
 TEST_F(MailScenarioTest, AVoiceMailSaysItPlaysAndWhenItHasEnded) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();

@@ -51,12 +51,12 @@ TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResu
   // A cell's key while the riddle is said waits for it: the riddle is heard whole, then the
   // cell's word.
   Keys("1");
-  ASSERT_TRUE(Hear("[speech]")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech")) << Transcripts();  // the game's line or the host's
   EXPECT_EQ(Heard().find("interrupts"), std::string::npos) << Transcripts();
   ASSERT_TRUE(PressUntil("1", "第二题，共三个字：", 40)) << Transcripts();
   // The same for the sixth cell's key during the second riddle: its word comes after it.
   Keys("6");
-  ASSERT_TRUE(Hear("[speech]")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech")) << Transcripts();  // the game's line or the host's
   EXPECT_EQ(Heard().find("interrupts"), std::string::npos) << Transcripts();
   ASSERT_TRUE(PressUntil("1", "[speech] 答题结束，得分零，排名第十三。", 40)) << Transcripts();
   EXPECT_NE(Heard().find("获得,一百银子"), std::string::npos) << Heard();
