@@ -68,6 +68,11 @@ void BackKeyPanel::onHide(ui::ViewType) {
   OnInputStateCleared.Raise();
 }
 
+void BackKeyPanel::OnDestroyed() {
+  engine::Gestures::Instance().Release(mCapture);
+  SpokenPanel::OnDestroyed();
+}
+
 namespace {
 void SayLeaving(const char* text) {
   TTSController* tts = TTSController::Instance();

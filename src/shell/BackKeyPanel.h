@@ -63,6 +63,8 @@ class BackKeyPanel : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+  // Gone with its scene while it showed: the gestures go back to every listener.
+  void OnDestroyed() override;
   // Plays the prompt again.
   void RepeatTip() override;
   // A second back key cancels the question; then the base's tip repeat.
