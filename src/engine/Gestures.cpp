@@ -103,7 +103,10 @@ void Gestures::Remove(int token) {
 }
 
 int Gestures::ListenerCount(GestureKind kind) const {
-  return static_cast<int>(lists_[static_cast<int>(kind)].size());
+  int count = 0;
+  for (const auto& e : lists_[static_cast<int>(kind)])
+    if (Hears(e.token)) ++count;
+  return count;
 }
 
 void Gestures::Raise(Gesture gesture) {
@@ -119,7 +122,8 @@ void Gestures::Raise(Gesture gesture) {
   auto& list = lists_[static_cast<int>(gesture.kind)];
   std::vector<int> tokens;
   tokens.reserve(list.size());
-  for (const auto& e : list) tokens.push_back(e.token);
+  for (const auto& e : list)
+    if (Hears(e.token)) tokens.push_back(e.token);
   for (int token : tokens) {
     // Look the listener up again: an earlier listener may have removed it (a panel that hides
     // in answer to this gesture leaves its menus' lists).

@@ -89,13 +89,25 @@ class Gestures {
   void ClearGrid() { grid_ = {}; }
   Grid DeclaredGrid() const { return grid_; }
 
+  // A question that alone takes the screen while it shows (the quit question over any panel):
+  // its listeners are those joined with the tokens first..last (joined one after the other,
+  // NextToken before the first). While captured, a gesture reaches only them and ListenerCount
+  // counts only them, so no panel below acts on a key meant for the question. Release with the
+  // same first token ends it (a later capture stays); Reset ends it too.
+  int NextToken() const { return nextToken_; }
+  void Capture(int first, int last) { capture_ = {first, last}; }
+  void Release(int first) {
+    if (capture_.first == first) capture_ = {};
+  }
+  bool Captured() const { return capture_.first > 0; }
+
   void SetFilter(Filter filter) { filter_ = std::move(filter); }
   bool HasFilter() const { return static_cast<bool>(filter_); }
 
   // Raises a gesture: dropped while disabled or when the filter says so; otherwise every
-  // listener of its kind that was joined before the call and is still joined when its turn
-  // comes is called, in joining order. A listener that throws is logged and the others still
-  // run.
+  // listener of its kind (of the capture, while one holds) that was joined before the call and is
+  // still joined when its turn comes is called, in joining order. A listener that throws is logged
+  // and the others still run.
   void Raise(Gesture gesture);
 
   // Shorthands used by tests and hosts.
@@ -117,6 +129,14 @@ class Gestures {
   bool enabled_ = true;
   Grid grid_;
   bool twistEnabled_ = true;
+  struct Range {
+    int first = 0;
+    int last = 0;
+  };
+  Range capture_;
+  bool Hears(int token) const {
+    return capture_.first <= 0 || (token >= capture_.first && token <= capture_.last);
+  }
   Filter filter_;
   int nextToken_ = 1;
   std::vector<Entry> lists_[kGestureKindCount];

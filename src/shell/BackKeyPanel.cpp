@@ -25,24 +25,38 @@ void BackKeyPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   StopRoutine("playAudio");
   StartRoutine("playAudio", playAudio());
   if (ac) ac->VolumeDown(true);  // held while the panel shows
-  mTouchSeen = mPressed = false;
+  mPressed = false;
   mShownFrame = engine::Clock::FrameCount();
+  // The question alone takes the screen while it shows: the panels below, the gesture menus
+  // and the world hear none of its keys.
+  engine::Gestures& gestures = engine::Gestures::Instance();
+  mCapture = gestures.NextToken();
   JoinDoubleTap([this] { onDoubleClick(); });
   JoinGesture(engine::GestureKind::TouchStart, [this](const engine::Gesture& e) {
     beginVector2 = engine::Vector2(e.x, e.y);
-    mTouchSeen = mPressed = true;
+    mPressed = true;
   });
   JoinGesture(engine::GestureKind::TouchUp, [this](const engine::Gesture& e) {
     if (mPressed) onPress(false, engine::Vector2(e.x, e.y));
   });
   JoinSwipe([this](const engine::Gesture& e) {
-    // Keys only: a bare swipe up with no touch to measure.
-    if (!mTouchSeen && e.swipe == engine::SwipeDirection::Up) Close();
+    // A swipe of a held touch is judged by the touch's lift; keys only send a bare swipe.
+    if (mPressed) return;
+    if (e.swipe == engine::SwipeDirection::Up)
+      Close();
+    else
+      RepeatTip();
   });
+  // Any other gesture is no answer: the question is asked again.
+  for (engine::GestureKind kind : {engine::GestureKind::SimpleTap, engine::GestureKind::LongTap,
+                                   engine::GestureKind::TwoFingerSwipeEnd})
+    JoinGesture(kind, [this](const engine::Gesture&) { RepeatTip(); });
+  gestures.Capture(mCapture, gestures.NextToken() - 1);
 }
 
 void BackKeyPanel::onHide(ui::ViewType) {
   LeaveAll();
+  engine::Gestures::Instance().Release(mCapture);
   StopRoutine("playAudio");
   if (AudioController* ac = AudioController::Instance()) {
     if (mAudio) ac->Release(mAudio);
@@ -52,6 +66,11 @@ void BackKeyPanel::onHide(ui::ViewType) {
   StopTips();
   // However the panel went (its exits or all panels closed), the back key works again.
   OnInputStateCleared.Raise();
+}
+
+void BackKeyPanel::OnDestroyed() {
+  engine::Gestures::Instance().Release(mCapture);
+  SpokenPanel::OnDestroyed();
 }
 
 namespace {
@@ -84,6 +103,7 @@ void BackKeyPanel::onPress(bool pressed, engine::Vector2 at) {
 
 void BackKeyPanel::Close() {
   LeaveAll();
+  engine::Gestures::Instance().Release(mCapture);
   SayLeaving(kQuitCancelled);
   Hide();  // its hide clears the flag
 }

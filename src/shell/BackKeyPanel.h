@@ -6,9 +6,11 @@
 // double tap and closes on an upward swipe: from touch start to touch up the finger must move
 // up within 15 degrees of straight up (dy > 0 and dy / dx above 3.7320504 or below -3.7320509;
 // dx 0 counts as steep). A host without touches (keys only) sends a bare swipe up, which closes
-// it as well. Sideways and downward swipes do nothing. Without a recorded prompt (none
-// configured, no audio engine, or the sound did not load) the panel speaks text 156, the quit
-// confirmation, and repeats it the same way.
+// it as well. While it shows it alone hears gestures (engine::Gestures::Capture): a key meant
+// for the question never reaches the panel below it. Any other gesture (a sideways or downward
+// swipe, a tap, a long tap, a two-finger swipe) is no answer and asks the question again. Without a
+// recorded prompt (none configured, no audio engine, or the sound did not load) the panel speaks
+// text 156, the quit confirmation, and repeats it the same way.
 //
 // The shell's back-key flag (set when it opens the panel) is cleared through OnInputStateCleared
 // by both exits and also by every other hide (all panels closed), so the back key always opens
@@ -61,6 +63,8 @@ class BackKeyPanel : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+  // Gone with its scene while it showed: the gestures go back to every listener.
+  void OnDestroyed() override;
   // Plays the prompt again.
   void RepeatTip() override;
   // A second back key cancels the question; then the base's tip repeat.
@@ -69,7 +73,7 @@ class BackKeyPanel : public shell::SpokenPanel {
  private:
   engine::Routine playAudio();
   void Close();
-  bool mTouchSeen = false;
   bool mPressed = false;
+  int mCapture = 0;  // the first of its gesture listeners, which alone hear while it shows
   std::int64_t mShownFrame = -1;  // the back key of this frame is the one that opened it
 };

@@ -92,6 +92,32 @@ TEST_F(BackKeyPanelTest, ADoubleTapQuitsAndAKeysOnlySwipeUpCloses) {
   EXPECT_EQ(cleared, 1);
 }
 
+TEST_F(BackKeyPanelTest, WhileItShowsItAloneHearsTheGesturesAndOtherGesturesAskAgain) {
+  SetStrings({{BackKeyPanel::TTS_QUIT_WARN, "确定要退出游戏吗？"}});
+  auto& g = engine::Gestures::Instance();
+  int below = 0;  // a panel's listener under the question
+  const int taps = g.Add(engine::GestureKind::DoubleTap, [&](const engine::Gesture&) { ++below; });
+  const int swipes = g.Add(engine::GestureKind::SwipeEnd, [&](const engine::Gesture&) { ++below; });
+  Open();
+  Said();
+  g.Swipe(engine::SwipeDirection::Left, 0.05f);  // no answer: the question again
+  Pump(1);
+  g.SimpleTap(600, 400);
+  Pump(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 确定要退出游戏吗？",
+                                              "[speech] 确定要退出游戏吗？"}));
+  g.Swipe(engine::SwipeDirection::Up, 0.05f);  // the cancel
+  EXPECT_FALSE(VM().IsShow<BackKeyPanel>());
+  EXPECT_EQ(below, 0) << "nothing below heard the question's keys";
+  g.Swipe(engine::SwipeDirection::Up, 0.05f);  // the question gone, the panel below hears again
+  Open();
+  g.DoubleTap(600, 400);
+  EXPECT_TRUE(engine::Engine::QuitRequested());
+  EXPECT_EQ(below, 1);
+  g.Remove(taps);
+  g.Remove(swipes);
+}
+
 TEST_F(BackKeyPanelTest, HiddenAnyOtherWayTheFlagIsClearedToo) {
   Open();
   VM().HideAll();  // all panels closed

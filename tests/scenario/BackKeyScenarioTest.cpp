@@ -34,6 +34,76 @@ TEST_F(BackKeyScenarioTest, EscapeAsksToQuitBackReturnsAndADoubleTapQuits) {
   EXPECT_TRUE(NothingRefused());
 }
 
+// The quit question over a panel: while it shows it alone takes the keys, so none of them
+// reaches the panel below, which stays where it was: from the question to its cancel the client
+// says the question (again, for a key that is no answer) and the cancel, nothing else.
+class BackKeyOverPanelsTest : public Scenario {
+ protected:
+  // The speech lines from the first question after line `from` on, up to and with the first
+  // that holds `until`.
+  std::vector<std::string> SaidFromQuestion(std::size_t from, std::string_view until) {
+    const std::vector<std::string>& lines = Client().Lines();
+    std::size_t at = from;
+    while (at < lines.size() && lines[at].find("[speech] 确定要退出游戏吗") == std::string::npos)
+      ++at;
+    std::vector<std::string> said;
+    for (; at < lines.size(); ++at) {
+      if (lines[at].rfind("[speech", 0) != 0) continue;
+      said.push_back(lines[at].substr(0, lines[at].find(" (interrupts")));
+      if (lines[at].find(until) != std::string::npos) break;
+    }
+    return said;
+  }
+  static constexpr const char* kQuestion = "[speech] 确定要退出游戏吗？双击退出，向上滑动返回";
+};
+
+class BackKeyOverRolePanelScenarioTest : public BackKeyOverPanelsTest {
+ protected:
+  Setup Scene() const override { return {.start = Start::World}; }
+};
+
+TEST_F(BackKeyOverRolePanelScenarioTest, TheQuestionAloneTakesTheKeysAndThePanelStaysPut) {
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(OpenMenu("[speech] 角色", "[speech] 角色菜单角色属性")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 等级", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 当前等级")) << Transcripts();
+  const std::size_t from = Client().Lines().size();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Right);  // no answer: the question is asked again, the level page does not move
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Back);  // the question's cancel, and only that
+  ASSERT_TRUE(Hear("[speech] 已取消退出")) << Transcripts();
+  EXPECT_EQ(SaidFromQuestion(from, "已取消退出"),
+            (std::vector<std::string>{kQuestion, kQuestion, "[speech] 已取消退出"}))
+      << Transcripts();
+  // The level page is still there: the next back key leaves it for the role menu.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 角色菜单角色属性")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+class BackKeyOverLoginScenarioTest : public BackKeyOverPanelsTest {};
+
+TEST_F(BackKeyOverLoginScenarioTest, ADoubleTapOnTheQuestionQuitsWithoutStartingALogin) {
+  // Through the start-up chain, stage by stage, to the login-method menu.
+  for (const char* stage : {"欢迎来到声音的江湖", "单指左右滑动选择", "现在设置语速", "介绍结束"}) {
+    ASSERT_TRUE(Hear(stage)) << Transcripts();
+    Keys(key::Enter);
+  }
+  ASSERT_TRUE(Hear("当前：邮箱验证码登录")) << Transcripts();
+  const std::size_t from = Client().Lines().size();
+  Keys(key::Back);  // the login-method menu asks whether to quit
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("正在退出")) << Transcripts();
+  ASSERT_TRUE(Exits(0));
+  EXPECT_EQ(SaidFromQuestion(from, "正在退出"),
+            (std::vector<std::string>{kQuestion, "[speech] 正在退出"}))
+      << Transcripts();
+}
+
 }  // namespace
 
 }  // namespace back_key_scenario_test

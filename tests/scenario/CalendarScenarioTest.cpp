@@ -4,7 +4,8 @@
 // yet with its five challenges, then the running bloody arena are heard. From the main menu's
 // running activities the player draws in the treasure hunt (the cost taken by the game server, the
 // prize heard) and copies the invite campaign's link. The activities not open to the player are
-// listed with the days each opens on.
+// listed with what opens each and the days it runs on; Enter on a cell with nothing to do says its
+// line again.
 
 #include <string>
 
@@ -95,7 +96,7 @@ TEST_F(CalendarScenarioTest, TheHuntDrawsAPrizeAndTheInviteLinkIsCopied) {
   ASSERT_TRUE(Quit());
 }
 
-TEST_F(CalendarScenarioTest, TheClosedListSpeaksTheDaysAnActivityOpensOn) {
+TEST_F(CalendarScenarioTest, TheClosedListSaysWhatOpensAnActivityAndOnWhichDays) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(OpenMenu("[speech] 活动", "[speech] 活动:日常活动", 6)) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 休闲玩法", 5)) << Transcripts();
@@ -103,10 +104,22 @@ TEST_F(CalendarScenarioTest, TheClosedListSpeaksTheDaysAnActivityOpensOn) {
   ASSERT_TRUE(Hear("[speech] 未开放活动精英首领")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 活动说明,")) << Transcripts();
-  // The world bosses' function is closed in the sample; the row opens every day.
+  // The elite bosses' function is closed in the sample until the task boss's first win; the
+  // role has the level, so the activity's own explanation says what opens it.
+  const std::string whatOpens =
+      "[speech] 功能未开启,世界首领整天守在各自的地点，独自前去挑战，按伤害排名领取奖励。"
+      "首次战胜山神庙的黑风寨主后开启";
+  ASSERT_TRUE(StepUntil(key::Right, whatOpens, 3)) << Transcripts();
+  // A cell with nothing to do answers Enter with its line again.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear(whatOpens)) << Transcripts();
+  // The row opens every day.
   ASSERT_TRUE(StepUntil(key::Right,
-                        "[speech] 今天不开放,开放时间周日周一周二周三周四周五周六", 5))
+                        "[speech] 今天不开放,开放时间周日周一周二周三周四周五周六", 3))
       << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 今天不开放,开放时间周日周一周二周三周四周五周六")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

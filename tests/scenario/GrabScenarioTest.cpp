@@ -59,6 +59,9 @@ TEST_F(GrabScenarioTest, ALeaderWithASampleMemberEntersHearsTheSpotsAndFights) {
   ASSERT_TRUE(PressUntil("l", "[speech] 副本菜单")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "竹屋二处竹亭一处今日剩余奖励次数三次", 8)) << Transcripts();
   Keys(key::Back);
+  // The close-all key on the grab map closes the other panels and says so; the grab stays.
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
 
   // West, the sample team's spot: its fight is told.
   ASSERT_TRUE(PressUntil("a", "[speech] 竹屋据点，战斗正酣")) << Transcripts();

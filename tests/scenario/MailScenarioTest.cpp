@@ -4,6 +4,7 @@
 // category, hears the unread list newest first (the voice mail, then the gift), opens the gift
 // and hears it read aloud with its reward, takes the reward (the game server puts the pills into
 // the bag) and hears the one unread mail left; then opens the bag and hears the pills there.
+// The voice mail says that it plays, plays its clip and says when it has ended.
 
 #include <string>
 
@@ -68,6 +69,28 @@ TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag)
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 可使用道具")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 可使用道具，左右滑动选择，经验丹,拥有五")) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(MailScenarioTest, AVoiceMailSaysItPlaysAndWhenItHasEnded) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 系统")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 邮件")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开，未读邮件")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读，师兄的留言,发送时间:"))
+      << Transcripts();
+  // The voice mail: said to be one, its clip played, and its end said.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 这是一封语音邮件，正在播放语音")) << Transcripts();
+  ASSERT_TRUE(ClientLog("[DesktopVoiceKit.Poll] a voice message played to its end"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 语音播放完毕")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -2,7 +2,8 @@
 // the poem map, opens the ranking (not played yet: no own rank) and turns to its second page,
 // goes back to the menu and plays: the countdown, the first riddle announced with how to play,
 // picks on the grid's first cell by its key until the second riddle comes, the same until the
-// result (score, place, reward), and is back in the town.
+// result (score, place, reward), and is back in the town. A cell's key pressed while a riddle is
+// said waits for it, and its word comes after the riddle.
 
 #include <string>
 
@@ -47,7 +48,16 @@ TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResu
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 开始答题。", 3)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("共二道题。第一题，共二个字：")) << Transcripts();
+  // A cell's key while the riddle is said waits for it: the riddle is heard whole, then the
+  // cell's word.
+  Keys("1");
+  ASSERT_TRUE(Hear("[speech")) << Transcripts();  // the game's line or the host's
+  EXPECT_EQ(Heard().find("interrupts"), std::string::npos) << Transcripts();
   ASSERT_TRUE(PressUntil("1", "第二题，共三个字：", 40)) << Transcripts();
+  // The same for the sixth cell's key during the second riddle: its word comes after it.
+  Keys("6");
+  ASSERT_TRUE(Hear("[speech")) << Transcripts();  // the game's line or the host's
+  EXPECT_EQ(Heard().find("interrupts"), std::string::npos) << Transcripts();
   ASSERT_TRUE(PressUntil("1", "[speech] 答题结束，得分零，排名第十三。", 40)) << Transcripts();
   EXPECT_NE(Heard().find("获得,一百银子"), std::string::npos) << Heard();
   ASSERT_TRUE(GameLog("[PoemModule.Finish] connection 1: 0 right, score 0, place 13"))
@@ -55,6 +65,8 @@ TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResu
   // Back in the town, beside the musician again.
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 这里有乐师，双击屏幕与其交谈")) << Transcripts();
+  for (const std::string& line : Client().Lines())
+    EXPECT_EQ(line.find("此功能尚未开放"), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -8,6 +8,7 @@
 #include "config/ActivityTables.h"
 #include "engine/NotAvailable.h"
 #include "features/activities/ActivityManager.h"
+#include "hub/IRole.h"
 #include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "ui/TouchList.h"
@@ -45,6 +46,18 @@ int CellText(Cell cell) {
 }
 
 constexpr int kFormulaCannibal = 2;
+
+std::string NeedLevel(const cfg::ActivityCfg& row) {
+  return Utils::GetTTSText(P::TTS_NEED_LEVEL, {Utils::GetNumberTTSText(row.levelLimit)});
+}
+
+// What opens the activity's function: the level it needs while the role is below it, else the
+// activity's own explanation, which tells what else opens it (a battle's first win, a task).
+std::string WhatOpens(int type, const cfg::ActivityCfg* row) {
+  if (Mgr().isFunctionOpened(type)) return Utils::GetTTSText(P::TTS_FUNCTION_OPENED);
+  if (row != nullptr && hub::Role().Level() < row->levelLimit) return NeedLevel(*row);
+  return Mgr().getHowToPlay(type);
+}
 
 }  // namespace
 
@@ -186,9 +199,11 @@ void ActivityNoOpenPanel::tips() {
       case Cell::HowToPlay:
         text += Mgr().getHowToPlay(type);
         break;
+      case Cell::NotOpen:
+        text += WhatOpens(type, row);
+        break;
       case Cell::NotLevel:
-        if (row)
-          text += Utils::GetTTSText(TTS_NEED_LEVEL, {Utils::GetNumberTTSText(row->levelLimit)});
+        if (row) text += NeedLevel(*row);
         break;
       case Cell::NotWeek:
         if (row) text += WeekDays(row->weekTime);
@@ -233,7 +248,11 @@ void ActivityNoOpenPanel::OnDoubleTap() {
   const char* child = cell == Cell::FactionBet        ? "FactionBetPanel"
                       : cell == Cell::CannibalFormula ? "FormulaPanel"
                                                       : nullptr;
-  if (child == nullptr) return;
+  if (child == nullptr) {
+    // A cell with nothing to do answers with its line again.
+    tips();
+    return;
+  }
   if (!ViewManager::Name2Type(child)) {
     engine::NotAvailable("ActivityNoOpenPanel.OnDoubleTap", child);
     return;

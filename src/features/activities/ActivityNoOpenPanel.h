@@ -32,6 +32,7 @@ class ActivityNoOpenPanel : public shell::SpokenPanel {
   static constexpr int TTS_OPEN_TIME = 7328;
   static constexpr int TTS_NO_OPEN_MENU = 7329;
   static constexpr int TTS_ZHOU_RI = 7330;
+  static constexpr int TTS_FUNCTION_OPENED = 7006;
 
   enum class Menu { Menu = 0, CaoZuoMenu = 1, FactionBet = 2, CannibalFormula = 3 };
   enum class CaoZuoMenu {

@@ -267,9 +267,13 @@ void GrabPanel::OnSwipeEnd(const engine::Gesture& gesture) {
   }
 }
 
-// Closing from the menu also closes the always-shown panels.
+// Closing from the menu also closes the always-shown panels. On the grab map this panel stays
+// up: the others close, and that is said. The continue question stays until it is answered.
 void GrabPanel::OnSwipeDown() {
-  if (mGrabMenu == GrabMenu::Menu) ProjectUtils::CloseAllPanel(this, true, true);
+  if (mGrabMenu == GrabMenu::Menu)
+    ProjectUtils::CloseAllPanel(this, true, true);
+  else if (mGrabMenu == GrabMenu::InGrab)
+    SpokenPanel::OnSwipeDown();
 }
 
 void GrabPanel::OnStepBack() {

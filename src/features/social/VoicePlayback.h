@@ -21,4 +21,9 @@ bool StartVoicePlay(const std::string& fileId, const std::string& where);
 double PlayWaitSeconds();
 inline constexpr double kPlayGraceSeconds = 5;
 
+// What a panel says around a clip it plays, so that the player knows a voice is coming and when
+// it is over: before the clip starts (the clip waits for the line) and once it played to its end.
+inline constexpr const char* kClipBegins = "正在播放语音";
+inline constexpr const char* kClipEnded = "语音播放完毕";
+
 }  // namespace social

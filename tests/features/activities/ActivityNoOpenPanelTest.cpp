@@ -1,7 +1,8 @@
 // The panel of the activities not open today on the fake speech engine: nothing to list said and
 // the panel hidden, the list in the table's order (no sorting by state), the grid of five cells
 // and the sixth of the faction fight and of the cannibal contest, the level and the days of the
-// week (Sunday said as such) spoken after their labels, and a bare label for the function.
+// week (Sunday said as such) spoken after their labels, what opens a closed function (the level
+// it needs, else the activity's explanation), and a cell without an action saying its line again.
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,12 @@ const std::filesystem::path kSampleLayouts =
 struct Role : hub::IRole {
   int Level() override { return 10; }
 };
+// Whether the guide answers that the activities' functions are open.
+bool gFunctionOpen = true;
 struct Guide : hub::IGuide {
   bool IsGuiding() override { return false; }
+  bool IsFunctionOpen(int) override { return gFunctionOpen; }
+  std::string GetIntro(int) override { return "opens after the boss"; }
 };
 
 cfg::ActivityCfg Row(int type, std::string weekTime, int levelLimit = 0) {
@@ -80,7 +85,9 @@ class ActivityNoOpenPanelTest : public PanelTest {
                 {P::TTS_ZHOU, " day {0}"},
                 {P::TTS_ZHOU_RI, " sunday"},
                 {P::TTS_FACTIONFIGHT, "bets"},
-                {P::TTS_CANNIBALFORMULA, "formulas"}});
+                {P::TTS_CANNIBALFORMULA, "formulas"},
+                {P::TTS_FUNCTION_OPENED, "opened"}});
+    gFunctionOpen = true;
     role.emplace();
     guide.emplace();
     activities::InstallActivities();
@@ -139,7 +146,7 @@ TEST_F(ActivityNoOpenPanelTest, TheGridTellsTheLevelAndTheDaysOfAClosedActivity)
   Swipe(D::Right);
   Swipe(D::Right);
   Swipe(D::Right);
-  EXPECT_EQ(Said(), (Lines{S("how,"), S("function,"), S("level,need " + N(0)),
+  EXPECT_EQ(Said(), (Lines{S("how,opens after the boss"), S("function,opened"), S("level,need " + N(0)),
                            S("days,open on day " + N(1) + " day " + N(3) + " sunday")}));
   // Back to the list; the faction fight has six cells, the last its bets.
   Swipe(D::Up);
@@ -153,6 +160,37 @@ TEST_F(ActivityNoOpenPanelTest, TheGridTellsTheLevelAndTheDaysOfAClosedActivity)
   Swipe(D::Right);
   DoubleTap();
   EXPECT_EQ(Panel()->Cells().size(), 5u);
+}
+
+TEST_F(ActivityNoOpenPanelTest, TheFunctionCellSaysWhatOpensTheActivity) {
+  // The role is at level 10.
+  struct Case {
+    bool open;
+    int levelLimit;
+    std::string spoken;
+  };
+  const std::vector<Case> cases = {
+      {true, 1, "function,opened"},
+      {false, 11, "function,need " + N(11)},
+      // At the level: the activity's own explanation says what else opens it.
+      {false, 10, "function,opens after the boss"},
+  };
+  for (const Case& c : cases) {
+    gFunctionOpen = c.open;
+    // Closed by its day, so it is listed whether or not its function is open.
+    Table({Row(T::ShiRenGu, "5", c.levelLimit)});
+    Show();
+    DoubleTap();
+    Swipe(D::Right);
+    Said();
+    Swipe(D::Right);
+    EXPECT_EQ(Said(), (Lines{S(c.spoken)})) << c.levelLimit;
+    // The cell has nothing to do: a double tap says its line again.
+    DoubleTap();
+    EXPECT_EQ(Said(), (Lines{S(c.spoken)})) << c.levelLimit;
+    Panel()->Hide();
+    Pump();
+  }
 }
 
 TEST_F(ActivityNoOpenPanelTest, TheDaysOfTheWeekAreSpokenInTheirOrder) {

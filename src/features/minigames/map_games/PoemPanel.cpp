@@ -103,6 +103,8 @@ void PoemPanel::onShow(const std::any& param, ui::ViewType parentView, ui::ViewT
 void PoemPanel::onHide(ui::ViewType childView) {
   StopAllRoutines();
   mPlaying = false;
+  mRiddleComing = false;
+  mWaitingTap.reset();
   engine::Gestures::Instance().ClearGrid();
   MapGamePanel::onHide(childView);
   userSpeed();
@@ -214,6 +216,7 @@ bool PoemPanel::play() {
 
 engine::Routine PoemPanel::poem() {
   StopTips();
+  AwaitRiddle();
   mLastPickTime = -std::numeric_limits<double>::max();
   const cfg::PoemConstantCfg* row = Constants();
   if (row != nullptr) ProjectUtils::PlayAudio(row->countAudioCfgId, 1, 0);
@@ -226,19 +229,38 @@ engine::Routine PoemPanel::poem() {
   co_await engine::Seconds(1);
   ShowPart(m_tips, false);
   if (!Mgr().StartPoem()) {
+    mRiddleComing = false;
+    mWaitingTap.reset();
+    engine::Gestures::Instance().ClearGrid();
     mStage = Stage::None;
     Speak(Utils::GetTTSText(TTS_NO_RESULT), [this] { ToMenu(0); });
   }
 }
 
+void PoemPanel::AwaitRiddle() {
+  mPlaying = false;
+  mRiddleComing = true;
+  // The cells' keys reach the panel while the riddle is said, so that they wait for it.
+  if (const cfg::PoemConstantCfg* r = Constants())
+    engine::Gestures::Instance().DeclareGrid(r->row, r->col);
+}
+
+void PoemPanel::TakeWaitingTap() {
+  mRiddleComing = false;
+  if (!mWaitingTap) return;
+  const engine::Gesture tap = *mWaitingTap;
+  mWaitingTap.reset();
+  OnSimpleTap(tap);
+}
+
 engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
+  AwaitRiddle();
   if (riddleIndex > 0) {
     co_await engine::Seconds(0.3);
     ProjectUtils::PlayAudio(cfg::Consts::AUDIO_CFG_ID_POEM_RIDDLE_CORRECT, 1, 0);
     co_await engine::Seconds(2);
   }
   userSpeed();
-  mPlaying = false;
   resetWords();
   std::string text;
   const cfg::PoemConstantCfg* row = Constants();
@@ -259,11 +281,15 @@ engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
       // A host without a touch screen taps the cells by number.
       engine::Gestures::Instance().DeclareGrid(r->row, r->col);
     }
+    TakeWaitingTap();
   });
 }
 
 void PoemPanel::OnSimpleTap(const engine::Gesture& gesture) {
-  if (!mPlaying) return;
+  if (!mPlaying) {
+    if (mRiddleComing) mWaitingTap = gesture;
+    return;
+  }
   const cfg::PoemConstantCfg* row = Constants();
   if (row == nullptr) return;
   const double now = Now();
@@ -304,6 +330,8 @@ void PoemPanel::OnPoemPickWord(bool correct) {
 void PoemPanel::OnFinishPoem(int score, int rank, int correctNum,
                              const drop::msg::TotalDropInfo& drop) {
   mPlaying = false;
+  mRiddleComing = false;
+  mWaitingTap.reset();
   ShowPart(m_play, false);
   engine::Gestures::Instance().ClearGrid();
   StopRoutine("riddle");

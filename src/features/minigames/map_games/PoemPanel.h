@@ -6,12 +6,16 @@
 // grid, which divides the whole screen; a touch on a cell speaks its word at speed 1 and picks it
 // 0.2 s later (touches are held back pickTimeInterval from the touch; an empty cell ignores
 // touches). A right pick marks its cell, a wrong one clears every mark. The result (score, rank,
-// reward) is spoken and the role leaves the map. A refused start is spoken and the menu comes
+// reward) is spoken and the role leaves the map. A cell's key (or touch) while the count-in
+// runs or a riddle is announced is not lost and cuts nothing: it waits, and is taken once the
+// riddle has been said. A refused start is spoken and the menu comes
 // back. The user's speech speed is set back after each word and when the panel hides. Main
 // thread only.
 
+#include <optional>
 #include <vector>
 
+#include "engine/Gestures.h"
 #include "engine/Routine.h"
 #include "features/minigames/map_games/MapGamePanel.h"
 #include "features/minigames/map_games/PoemGrid.h"
@@ -89,8 +93,15 @@ class PoemPanel : public MapGamePanel {
   void OnPoemPickWord(bool correct);
   void OnFinishPoem(int score, int rank, int correctNum, const drop::msg::TotalDropInfo& drop);
 
+  // From the count-in to the end of each riddle's announcement the grid is declared but takes no
+  // pick: a tap then waits (the last one) and is taken once the riddle has been said.
+  void AwaitRiddle();
+  void TakeWaitingTap();
+
   PoemGrid mGrid;
   bool mPlaying = false;
+  bool mRiddleComing = false;
+  std::optional<engine::Gesture> mWaitingTap;
   int mCurPickIndex = 0;
   double mLastPickTime = 0;
   int mTTSSpeed = 0;

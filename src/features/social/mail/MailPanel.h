@@ -15,8 +15,9 @@
 // refreshed): messages that arrive meanwhile change the manager's lists, never the walk. A
 // remembered page and bar that a fresh copy no longer reaches are held to its last mail.
 //
-// A voice mail plays through the voice-message controller; its end, a failure (said, with the
-// level given back) or PlayWaitSeconds() without an end all leave the Playing level. A read
+// A voice mail plays through the voice-message controller, once the panel has said that a voice
+// mail plays; its end (said too), a failure (said, with the level given back) or
+// PlayWaitSeconds() without an end all leave the Playing level. A read
 // confirmation counts only for the mail the panel opened. Sources: MailPanel.cpp the frame
 // (levels, lists, prompts, gestures), MailPanelMail.cpp an opened mail (reading, the reward,
 // the voice clip). Main thread only.
@@ -151,7 +152,9 @@ class MailPanel : public shell::SpokenPanel {
   // refused it.
   bool SendRead();
   // Plays the opened voice mail (level Playing until its end).
+  // Says that a voice mail plays, then starts its clip (StartClip).
   void PlayVoice();
+  void StartClip();
   void OnPlaySucceed(const std::string& url);
   void OnPlayFail(const std::string& url);
   // The playback could not start, failed or did not end in time: said, the level given back.

@@ -151,6 +151,13 @@ void MailPanel::PlayVoice() {
   mLastMenu = mMenu;
   mMenu = Menu::Playing;
   RestartTipCount();
+  // The player hears that a voice mail plays; its clip starts once that is said.
+  ThenWhileShown(SayOnce(T(TTS_MAIL_URL) + "，" + kClipBegins), [this] { StartClip(); });
+}
+
+void MailPanel::StartClip() {
+  // Left (or stopped) while the line was said: nothing plays.
+  if (mMenu != Menu::Playing || mPlayEnded || mOpenMail == nullptr) return;
   if (!StartVoicePlay(mOpenMail->voiceUrl, "MailPanel.PlayVoice")) {
     PlayFailed();
     return;
@@ -170,7 +177,7 @@ void MailPanel::OnPlaySucceed(const std::string&) {
   mPlaySucceed = true;
   mPlayEnded = true;
   mMenu = mLastMenu;
-  RestartTipCount();
+  SpeakTip(kClipEnded);
 }
 
 void MailPanel::OnPlayFail(const std::string&) {

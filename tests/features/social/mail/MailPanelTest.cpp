@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/VoiceEvent.h"
+#include "features/social/VoicePlayback.h"
 #include "features/social/mail/MailPanelTestEnv.h"
 
 namespace mail_panel_test {
@@ -410,6 +411,9 @@ TEST_F(MailPanelTest, AFreshBoxThatNoLongerReachesTheRememberedBarHoldsItToItsLa
 
 // --- Voice mails -------------------------------------------------------------------------------
 
+// An opened voice mail first says that it plays; its clip starts once that has been heard.
+const std::string kAnnounced = S(std::string("a voice mail，") + social::kClipBegins);
+
 TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
   struct Case {
     const char* name;
@@ -432,8 +436,10 @@ TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
     EXPECT_EQ(Panel()->Level(), Level::Playing);
     EXPECT_EQ(Panel()->LastLevel(), c.level);
     EXPECT_EQ(Panel()->Info(), "a voice mail");
+    EXPECT_TRUE(kit->Args("DownloadRecordedFile").empty());
+    EXPECT_EQ(Said(), (Lines{kAnnounced}));
+    Heard();
     EXPECT_EQ(kit->Args("DownloadRecordedFile"), (Lines{"voice-7"}));
-    EXPECT_TRUE(Said().empty());
     if (!c.rewarded) Confirm(2);
     // While it plays, the gestures do nothing.
     DoubleTap();
@@ -443,7 +449,7 @@ TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
     Played(Result::Success);
     EXPECT_EQ(Panel()->Level(), c.level);
     EXPECT_TRUE(Panel()->PlaySucceed());
-    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(Said(), (Lines{S(social::kClipEnded)}));
     DoubleTap();
     if (c.rewarded) {
       // The reward is taken as from a text mail.
@@ -474,6 +480,8 @@ TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
         Voice(Mail(2, true), c.spoil == Spoil::NotAClipId ? "../x" : "voice-7");
     AtRead({voiceMail});
     DoubleTap();
+    EXPECT_EQ(Said(), (Lines{kAnnounced}));
+    Heard();
     switch (c.spoil) {
       case Spoil::PlayFails:
         EXPECT_EQ(Panel()->Level(), Level::Playing);
@@ -506,6 +514,8 @@ TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
 TEST_F(MailPanelTest, AFailedVoiceMailDoesNotHoldTheUnreadMailOpen) {
   AtUnread({Voice(Mail(2)), Mail(1)});
   DoubleTap();
+  EXPECT_EQ(Said(), (Lines{kAnnounced}));
+  Heard();
   Confirm(2);
   Played(Result::Success, Result::PlayFailed);
   EXPECT_EQ(Said(), (Lines{S("play failed")}));
@@ -527,6 +537,8 @@ TEST_F(MailPanelTest, AnotherPanelsClipEndingIsNotTheVoiceMails) {
 TEST_F(MailPanelTest, HidingThePanelStopsTheVoiceMail) {
   AtRead({Voice(Mail(2, true))});
   DoubleTap();
+  EXPECT_EQ(Said(), (Lines{kAnnounced}));
+  Heard();
   kit->FinishDownload(Result::Success);
   Pump(2);
   ASSERT_EQ(kit->Count("PlayRecordedFile"), 1);
