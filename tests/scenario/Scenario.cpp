@@ -570,6 +570,23 @@ std::string Scenario::ClientLogText() const {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::NotCut(std::string_view text) const {
+  if (!mClient) return ::testing::AssertionFailure() << "no client launched";
+  static constexpr std::string_view kCut = " (interrupts: ";
+  static constexpr std::string_view kShortened = "...";
+  for (const std::string& line : mClient->Lines()) {
+    const std::size_t at = line.find(kCut);
+    if (line.rfind("[speech", 0) != 0 || at == std::string::npos || line.back() != ')') continue;
+    // The cut line is shown by its first characters, "..." after them when it was longer.
+    std::string_view brief(line);
+    brief = brief.substr(at + kCut.size(), brief.size() - at - kCut.size() - 1);
+    if (brief.ends_with(kShortened)) brief.remove_suffix(kShortened.size());
+    if (!brief.empty() && (text.starts_with(brief) || brief.starts_with(text)))
+      return ::testing::AssertionFailure() << "cut: " << line << "\n" << Transcripts();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string Scenario::Transcripts() const {
   std::string t = mClient ? "=== the client ===\n" + mClient->Transcript() : std::string();
   const std::pair<const char*, const std::unique_ptr<ClientProcess>*> services[] = {
