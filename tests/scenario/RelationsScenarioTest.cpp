@@ -155,8 +155,10 @@ TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 申请结义")) << Transcripts();
   Keys(key::Enter);
+  // The outcome waits for the application's answer, each heard whole.
   ASSERT_TRUE(Hear({"[speech] 结义申请已发出，等待队友回应", "[speech] 恭喜，结拜成功"}))
       << Transcripts();
+  EXPECT_TRUE(NotCut("结义申请已发出"));
   ASSERT_TRUE(GameLog("[RelationsModule.ApplySworn] connection 1: result 0")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 提升结义等级", 2)) << Transcripts();
   Keys(key::Enter);

@@ -580,8 +580,10 @@ std::string Scenario::ClientLogText() const {
     // The cut line is shown by its first characters, "..." after them when it was longer.
     std::string_view brief(line);
     brief = brief.substr(at + kCut.size(), brief.size() - at - kCut.size() - 1);
-    if (brief.ends_with(kShortened)) brief.remove_suffix(kShortened.size());
-    if (!brief.empty() && (text.starts_with(brief) || brief.starts_with(text)))
+    const bool shortened = brief.ends_with(kShortened);
+    if (shortened) brief.remove_suffix(kShortened.size());
+    // The whole cut line begins with the text, or the text with the cut line's first characters.
+    if (!brief.empty() && (brief.starts_with(text) || (shortened && text.starts_with(brief))))
       return ::testing::AssertionFailure() << "cut: " << line << "\n" << Transcripts();
   }
   return ::testing::AssertionSuccess();
