@@ -28,6 +28,7 @@
 #include "login/ServerMgr.h"
 #include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -198,6 +199,12 @@ void LoginPanel::OnNoticeTXT(const std::string& text) {
   SetStage(Stage::NoticeIng);
   SetActive(m_notice, true);
   SetLabelText(txt_notice, text);
+  // The login's result, said as this panel opens, is heard whole: the notice waits for it.
+  if (!shell::VoiceFree()) {
+    StopTips();
+    StartRoutine("NoticeWhenFree", NoticeWhenFree(mShowSerial, text));
+    return;
+  }
   SpeakNotice(mShowSerial, text, true);
 }
 
