@@ -199,8 +199,12 @@ void LoginPanel::OnNoticeTXT(const std::string& text) {
   SetStage(Stage::NoticeIng);
   SetActive(m_notice, true);
   SetLabelText(txt_notice, text);
-  // The login's result, said as this panel opens, is heard whole: the notice waits for it.
-  if (!shell::VoiceFree()) {
+  // Another game line the notice would cut (the login's result, said as this panel opens) is
+  // heard whole: the notice waits for it. A more urgent one refuses it, which waits likewise.
+  const TTSController* tts = TTSController::Instance();
+  const TTSInfoPtr current = tts != nullptr ? tts->GetCurTTSInfo() : nullptr;
+  if (!shell::VoiceFree() && !SpeaksOwn() && current != nullptr &&
+      current->priority <= TTSController::Normal) {
     StopTips();
     StartRoutine("NoticeWhenFree", NoticeWhenFree(mShowSerial, text));
     return;

@@ -79,6 +79,11 @@ engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriorit
   Say(text, priority);
 }
 
+bool SpokenPanel::SpeaksOwn() const {
+  TTSController* tts = Speech();
+  return tts != nullptr && tts->Speaks(mOwnSpeech);
+}
+
 void SpokenPanel::StopOwnSpeech() {
   StopRoutine(kSayWaitRoutine);
   StopRoutine(kTipWaitRoutine);
@@ -106,8 +111,7 @@ bool SpokenPanel::InTurnBesidePopUps() const {
   if (!PopUpFree()) return false;
   if (VoiceFree()) return true;
   // Its own line it replaces (a new alert the one before).
-  TTSController* tts = Speech();
-  return tts != nullptr && tts->Speaks(mOwnSpeech);
+  return SpeaksOwn();
 }
 
 TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPriority priority) {

@@ -105,9 +105,7 @@ engine::Routine HomegamePanel::introduce(std::string text) {
   // waits for its turn beside the pop-ups, so that neither cuts the other.
   co_await shell::UntilTurn(shell::VoiceAndPopUpFree);
   // The game starts once the introduction has been heard, also when the voice refused it.
-  TTSInfoPtr info = SpeakTip(text);
-  if (info) co_await UntilSpoken(info);
-  StartGame();
+  ThenWhileShown(SpeakTip(text), [this] { StartGame(); });
 }
 
 void HomegamePanel::onHide(ui::ViewType) {
