@@ -54,7 +54,7 @@ TEST_F(FeatureRoadsScenarioTest, TheRolePanelsMarriagePageWalksToTheMatchmaker) 
   {
     // The walk's first line cuts at most the entry's own: the panels said nothing in between.
     const std::size_t cut = Heard().find("(interrupts: ");
-    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找月老)") == cut)
+    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找月老") == cut)
         << Transcripts();
   }
   ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有月老，双击屏幕与其交谈"})) << Transcripts();

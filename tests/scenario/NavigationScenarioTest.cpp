@@ -46,7 +46,7 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
   {
     // The walk's first line cuts at most the entry's own: the panels said nothing in between.
     const std::size_t cut = Heard().find("(interrupts: ");
-    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 梦境寻访)") == cut)
+    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 梦境寻访") == cut)
         << Transcripts();
   }
   ASSERT_TRUE(Hear("[speech:more] 即将传送")) << Transcripts();

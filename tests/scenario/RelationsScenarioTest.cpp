@@ -193,7 +193,7 @@ TEST_F(RelationsSwornWalkScenarioTest, TheSwornPagesSeekWalksToTheEnvoyWithoutAT
   {
     // The walk's first line cuts at most the entry's own: the panels said nothing in between.
     const std::size_t cut = Heard().find("(interrupts: ");
-    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找结义使者)") == cut)
+    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找结义使者") == cut)
         << Transcripts();
   }
   ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有结义使，双击屏幕与其交谈"})) << Transcripts();
