@@ -28,6 +28,7 @@
 #include "login/ServerMgr.h"
 #include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -198,6 +199,16 @@ void LoginPanel::OnNoticeTXT(const std::string& text) {
   SetStage(Stage::NoticeIng);
   SetActive(m_notice, true);
   SetLabelText(txt_notice, text);
+  // Another game line the notice would cut (the login's result, said as this panel opens) is
+  // heard whole: the notice waits for it. A more urgent one refuses it, which waits likewise.
+  const TTSController* tts = TTSController::Instance();
+  const TTSInfoPtr current = tts != nullptr ? tts->GetCurTTSInfo() : nullptr;
+  if (!shell::VoiceFree() && !SpeaksOwn() && current != nullptr &&
+      current->priority <= TTSController::Normal) {
+    StopTips();
+    StartRoutine("NoticeWhenFree", NoticeWhenFree(mShowSerial, text));
+    return;
+  }
   SpeakNotice(mShowSerial, text, true);
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 std::weak_ptr<TTSInfo> gTurnHolder;
 int gTurnWaiters = 0;
+int gLastTurnWaiter = 0;
 
 // No game line holds the voice but, with `replaces`, lines of at most that priority.
 bool FreeFor(std::optional<engine::SpeechPriority> replaces) {
@@ -36,9 +37,13 @@ bool PopUpsDone() {
   return queue == nullptr || queue->IsEmpty();
 }
 
-bool VoiceAndPopUpFree() {
+bool PopUpFree() {
   const ViewQueue* queue = ViewQueue::Instance();
-  return VoiceFree() && (queue == nullptr || !queue->IsShowing());
+  return queue == nullptr || (!queue->IsShowing() && !queue->KeepsNext());
+}
+
+bool VoiceAndPopUpFree() {
+  return VoiceFree() && PopUpFree();
 }
 
 void HoldTurn(const std::shared_ptr<TTSInfo>& line) {
@@ -50,7 +55,7 @@ bool TurnHeld() {
   return tts != nullptr && tts->Speaks(gTurnHolder.lock());
 }
 
-TurnWaiter::TurnWaiter() {
+TurnWaiter::TurnWaiter() : mNumber(++gLastTurnWaiter) {
   ++gTurnWaiters;
 }
 
@@ -60,6 +65,15 @@ TurnWaiter::~TurnWaiter() {
 
 bool AlertsFirst() {
   return gTurnWaiters > 0 || TurnHeld();
+}
+
+int LastTurnWaiter() {
+  return gLastTurnWaiter;
+}
+
+bool HeldBack(const TurnWaiter& waiter) {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return queue != nullptr && queue->HoldsBack(waiter.Number());
 }
 
 engine::UntilOr UntilTurn(std::function<bool()> free) {

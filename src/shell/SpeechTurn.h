@@ -36,8 +36,11 @@ bool VoiceFree();
 bool VoiceFreeReplacing(engine::SpeechPriority replaces);
 // No pop-up of the queue shows or waits.
 bool PopUpsDone();
-// The voice is free and no pop-up of the queue shows: the turn of a line from outside the queue
-// that must not cut a pop-up's words (an alert), even one whose panel is still loading.
+// No pop-up of the queue shows, and the queue keeps none back for a menu the player asked for
+// (ViewQueue::KeepNext: the menu opens as soon as the pop-up showing is done).
+bool PopUpFree();
+// The voice is free and PopUpFree: the turn of a line from outside the queue that must not cut
+// a pop-up's words (an alert), even one whose panel is still loading.
 bool VoiceAndPopUpFree();
 
 // A line said once its turn came beside the pop-ups (an alert) holds the turn while it speaks:
@@ -48,14 +51,25 @@ bool TurnHeld();
 // A line waiting for its turn beside the pop-ups (an alert) counts itself while it waits, as a
 // local of its waiting routine. The world's hints and a district's name, which come again or
 // matter less, let such lines speak first: AlertsFirst() is true while one waits or speaks.
+// Each waiter has a number in the order the waits began (from 1): a menu the player opened
+// while pop-ups waited holds back, with them, the lines that were already waiting (HeldBack).
 class TurnWaiter {
  public:
   TurnWaiter();
   ~TurnWaiter();
   TurnWaiter(const TurnWaiter&) = delete;
   TurnWaiter& operator=(const TurnWaiter&) = delete;
+  int Number() const { return mNumber; }
+
+ private:
+  int mNumber;
 };
 bool AlertsFirst();
+// The number of the last wait begun (0 before any).
+int LastTurnWaiter();
+// The pop-up queue holds the waiting line back with its pop-ups (ViewQueue::HoldsBack): it
+// joins them, to be said once the player is back from the menu, as they are.
+bool HeldBack(const TurnWaiter& waiter);
 
 // co_await in a routine: resumes once `free` holds, or after kTurnWaitSeconds; yields whether
 // the turn came.

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "shell/NoticeViewContext.h"
 #include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
@@ -78,6 +79,11 @@ engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriorit
   Say(text, priority);
 }
 
+bool SpokenPanel::SpeaksOwn() const {
+  TTSController* tts = Speech();
+  return tts != nullptr && tts->Speaks(mOwnSpeech);
+}
+
 void SpokenPanel::StopOwnSpeech() {
   StopRoutine(kSayWaitRoutine);
   StopRoutine(kTipWaitRoutine);
@@ -102,11 +108,10 @@ TTSInfoPtr SpokenPanel::SpeakTip(const std::string& text, engine::SpeechPriority
 }
 
 bool SpokenPanel::InTurnBesidePopUps() const {
-  if (VoiceAndPopUpFree()) return true;
+  if (!PopUpFree()) return false;
+  if (VoiceFree()) return true;
   // Its own line it replaces (a new alert the one before).
-  TTSController* tts = Speech();
-  const ViewQueue* queue = ViewQueue::Instance();
-  return tts != nullptr && tts->Speaks(mOwnSpeech) && (queue == nullptr || !queue->IsShowing());
+  return SpeaksOwn();
 }
 
 TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPriority priority) {
@@ -134,7 +139,14 @@ engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriorit
     co_return;
   }
   const TurnWaiter waiting;
-  co_await UntilTurn([this] { return InTurnBesidePopUps(); });
+  co_await UntilTurn([this, &waiting] { return HeldBack(waiting) || InTurnBesidePopUps(); });
+  if (HeldBack(waiting)) {
+    // A menu the player opened holds the pop-ups back: the line is said with them, once the
+    // player is back (the panel may be closed by then).
+    if (ViewQueue* queue = ViewQueue::Instance())
+      queue->Add(std::make_shared<NoticeViewContext>(text));
+    co_return;
+  }
   if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
 }
 

@@ -108,6 +108,8 @@ class SpokenPanel : public ui::View {
   // Ends the panel's own speech if it is still speaking (its last line or tip), and drops its
   // lines still waiting for their turn: for a panel whose words end when it hides.
   void StopOwnSpeech();
+  // The line speaking now is one this panel said.
+  bool SpeaksOwn() const;
   // Speaks the tip and counts the repeat from its estimated end (see the header comment).
   TTSInfoPtr SpeakTip(const std::string& text,
                       engine::SpeechPriority priority = engine::SpeechPriority::Normal);

@@ -116,6 +116,7 @@ bool ViewQueue::IsFree() const {
 void ViewQueue::HoldForPlayer() {
   mHeldForPlayer = true;
   mPlayerBackFrames = 0;
+  mHeldWaiters = shell::LastTurnWaiter();
 }
 
 void ViewQueue::WatchPlayerBack() {
@@ -312,6 +313,7 @@ void ViewQueue::Clear() {
   mKeepNext = false;
   mHeldForPlayer = false;
   mPlayerBackFrames = 0;
+  mHeldWaiters = 0;
   mCurID = 0;
   mCurViewContext.reset();
   StopAllRoutines();

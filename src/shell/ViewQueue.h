@@ -191,13 +191,20 @@ class ViewQueue : public engine::Component {
   // While kept, the queue shows no new context: a panel a key asked for waits for the context
   // showing now and opens before the next one (the long tap's menu during the login's pop-ups).
   void KeepNext(bool keep) { mKeepNext = keep; }
+  bool KeepsNext() const { return mKeepNext; }
   // A menu the player opened while contexts wait holds them back until the player is back on
   // the world's screen: the role free to move, no panel loading and no input dialog open, for
   // kPlayerBackFrames frames running (a panel that opens another leaves a frame or two between
-  // them). Then they show, before the player's next key opens anything.
+  // them). Then they show, before the player's next key opens anything. The lines waiting for
+  // their turn beside them when the menu opens (an alert that came with the login's pop-ups)
+  // join them (HoldsBack); the lines the player's keys in the menu bring do not.
   void HoldForPlayer();
   bool HeldForPlayer() const { return mHeldForPlayer; }
   static constexpr int kPlayerBackFrames = 3;
+  // Whether the line that waits its turn beside the pop-ups as waiter number `waiter`
+  // (shell::TurnWaiter) is held back with them: they are held for the player and it began
+  // waiting before the hold. It is then queued as a notice, said once the player is back.
+  bool HoldsBack(int waiter) const { return mHeldForPlayer && waiter <= mHeldWaiters; }
 
   // Ends the showing context when this speech ends: at once when it was refused (null, or
   // finished without success), otherwise at its end or after its estimate plus
@@ -236,6 +243,7 @@ class ViewQueue : public engine::Component {
   bool mKeepNext = false;
   bool mHeldForPlayer = false;
   int mPlayerBackFrames = 0;  // frames running with the player back (HoldForPlayer)
+  int mHeldWaiters = 0;       // the last line waiting beside the contexts when the hold began
   // When the showing context began and when its panel was last seen up (frame clock).
   double mShownAt = 0;
   double mPanelSeenAt = 0;

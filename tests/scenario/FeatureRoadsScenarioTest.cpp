@@ -4,7 +4,8 @@
 //   NPC ends beside him;
 // - the matchmaker (月老, marriage and the weddings): the role panel's marriage page, whose seek
 //   walks there.
-// Each road ends with the hint of its goal; on the way every line is heard.
+// Each road ends with the hint of its goal; on the way every line is heard, and the panels a
+// walk closes say nothing on their way out.
 
 #include <string>
 
@@ -47,9 +48,16 @@ TEST_F(FeatureRoadsScenarioTest, TheRolePanelsMarriagePageWalksToTheMatchmaker) 
   ASSERT_TRUE(Hear("[speech] 婚姻信息")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 寻找月老", 4)) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 开始自动导航，目标是青石镇的月老", "已到达目的地",
-                    "[speech] 这里有月老，双击屏幕与其交谈"}))
-      << Transcripts();
+  // The role panel and the main menu close together for the walk: neither says its title on
+  // its way out.
+  ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是青石镇的月老")) << Transcripts();
+  {
+    // The walk's first line cuts at most the entry's own: the panels said nothing in between.
+    const std::size_t cut = Heard().find("(interrupts: ");
+    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找月老") == cut)
+        << Transcripts();
+  }
+  ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有月老，双击屏幕与其交谈"})) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

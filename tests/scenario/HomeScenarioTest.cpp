@@ -205,7 +205,8 @@ class HomeRoadScenarioTest : public Scenario {
     if (heard) ASSERT_TRUE(Hear("[speech] 家园菜单，信息")) << Transcripts();
   }
   // From the home menu into the neighbour's kitchen, stealing until its trap starts the escape
-  // game, whose introduction (a first game's, with the guide) is heard.
+  // game: the chase's map is named, then its introduction (a first game's, with the guide) is
+  // heard.
   void StealIntoTheTrap() {
     ASSERT_TRUE(StepUntil(key::Right, "[speech] 偷取资源")) << Transcripts();
     Keys(key::Enter);
@@ -222,7 +223,8 @@ class HomeRoadScenarioTest : public Scenario {
     Keys(key::Enter);
     ASSERT_TRUE(GameLog("[HomeGameModule.Start] connection 1: escape game on map 24"))
         << Transcripts();
-    ASSERT_TRUE(Hear("[speech] 你触发了陷阱，被看家的狗追赶，快逃到终点,点击屏幕奔跑"))
+    ASSERT_TRUE(Hear({"[speech] 来到青石镇后巷。",
+                      "[speech] 你触发了陷阱，被看家的狗追赶，快逃到终点,点击屏幕奔跑"}))
         << Transcripts();
   }
 };
@@ -341,10 +343,16 @@ TEST_F(LateHomeAnswerScenarioTest, ARefusalInATeamDuringTheEscapesIntroductionIs
 TEST_F(HomeRoadScenarioTest, ARunnerWhoJumpsTheLowBarrierAndKeepsRunningEscapes) {
   ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
   ASSERT_NO_FATAL_FAILURE(StealIntoTheTrap());
+  // The chase starts once its introduction has been said.
+  ASSERT_TRUE(ClientLog("[HomegamePanel.StartGame] the chase starts")) << Transcripts();
   // Double taps run (each press waits a moment for the answer); standing, the runner runs into
-  // the high barrier, which holds the run until taps are asked for again.
+  // the high barrier, which holds the run until taps are asked for again, once the hit's line
+  // has been said.
   ASSERT_TRUE(PressUntil(key::Enter, "[speech] 撞到障碍了，稍等片刻")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 点击屏幕奔跑")) << Transcripts();
+  EXPECT_TRUE(NotCut("来到青石镇后巷。"));
+  EXPECT_TRUE(NotCut("你触发了陷阱"));
+  EXPECT_TRUE(NotCut("撞到障碍了"));
   // A swipe up jumps the low barrier ahead; the run goes on to the goal without another hit.
   Keys(key::Back);
   ASSERT_TRUE(PressUntil(key::Enter, "[speech] 逃脱成功")) << Transcripts();

@@ -33,8 +33,10 @@ TEST_F(LoginRoadScenarioTest, ANewPlayerLogsInByKeysAndASecondRunKeepsTheAccount
   // No stored login: the account is proved first, by a method of the menu.
   ASSERT_TRUE(LoginByMailbox());
   // The login panel: the notice comes once the version check, the server list and the
-  // account are all there; a double tap ends it, and the server list is offered.
+  // account are all there, after the login's success has been said; a double tap ends it, and
+  // the server list is offered.
   ASSERT_TRUE(Hear("欢迎来到本地测试服务器"));
+  EXPECT_TRUE(NotCut("邮箱登录成功"));
   Keys(key::Enter);
   ASSERT_TRUE(Hear("全部服务器。"));
   EXPECT_NE(Heard().find("当前服务器：新月"), std::string::npos)

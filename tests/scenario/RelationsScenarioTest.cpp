@@ -10,6 +10,7 @@
 // as a guest, hears the countdown and gives a cash gift.
 // Sworn brothers: a player who leads a team of his own applies at the sworn hall's 结义使, the
 // two sample brothers join the team and accept, and the sworn level is raised with its item.
+// The sworn page's seek walks a player to the envoy.
 
 #include <string>
 
@@ -171,8 +172,10 @@ TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 申请结义")) << Transcripts();
   Keys(key::Enter);
+  // The outcome waits for the application's answer, each heard whole.
   ASSERT_TRUE(Hear({"[speech] 结义申请已发出，等待队友回应", "[speech] 恭喜，结拜成功"}))
       << Transcripts();
+  EXPECT_TRUE(NotCut("结义申请已发出"));
   ASSERT_TRUE(GameLog("[RelationsModule.ApplySworn] connection 1: result 0")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 提升结义等级", 2)) << Transcripts();
   Keys(key::Enter);
@@ -181,6 +184,36 @@ TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
   ASSERT_TRUE(Hear("[speech] 恭喜，结义等级提升成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RelationsModule.UpgradeLevel] connection 1: result 0, level 2"))
       << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The sworn page of the role panel walks to the envoy from the market: the sworn page, the role
+// panel and the main menu close together for the walk, none saying its title on its way out.
+class RelationsSwornWalkScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.level = 34;
+    return setup;
+  }
+};
+
+TEST_F(RelationsSwornWalkScenarioTest, TheSwornPagesSeekWalksToTheEnvoyWithoutATitleOnTheWayOut) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenMenu("[speech] 角色", "[speech] 角色菜单")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 结义", 16)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 寻找结义使者")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是青石镇的结义使")) << Transcripts();
+  {
+    // The walk's first line cuts at most the entry's own: the panels said nothing in between.
+    const std::size_t cut = Heard().find("(interrupts: ");
+    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找结义使者") == cut)
+        << Transcripts();
+  }
+  ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有结义使，双击屏幕与其交谈"})) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

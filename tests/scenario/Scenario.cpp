@@ -571,6 +571,25 @@ std::string Scenario::ClientLogText() const {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::NotCut(std::string_view text) const {
+  if (!mClient) return ::testing::AssertionFailure() << "no client launched";
+  static constexpr std::string_view kCut = " (interrupts: ";
+  static constexpr std::string_view kShortened = "...";
+  for (const std::string& line : mClient->Lines()) {
+    const std::size_t at = line.find(kCut);
+    if (line.rfind("[speech", 0) != 0 || at == std::string::npos || line.back() != ')') continue;
+    // The cut line is shown by its first characters, "..." after them when it was longer.
+    std::string_view brief(line);
+    brief = brief.substr(at + kCut.size(), brief.size() - at - kCut.size() - 1);
+    const bool shortened = brief.ends_with(kShortened);
+    if (shortened) brief.remove_suffix(kShortened.size());
+    // The whole cut line begins with the text, or the text with the cut line's first characters.
+    if (!brief.empty() && (brief.starts_with(text) || (shortened && text.starts_with(brief))))
+      return ::testing::AssertionFailure() << "cut: " << line << "\n" << Transcripts();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string Scenario::Transcripts() const {
   std::string t = mClient ? "=== the client ===\n" + mClient->Transcript() : std::string();
   const std::pair<const char*, const std::unique_ptr<ClientProcess>*> services[] = {

@@ -252,6 +252,9 @@ class Scenario : public ::testing::Test {
   // No line of the client so far was refused its voice ("[speech refused] ...",
   // "[speech:P refused] ...") without being spoken later: every line the game spoke was heard.
   ::testing::AssertionResult NothingRefused() const;
+  // No line of the client so far cut off a line that begins with the text (a line printed with
+  // "(interrupts: text...)"): that line was heard whole.
+  ::testing::AssertionResult NotCut(std::string_view text) const;
   // The client's and the services' output so far, for failure messages.
   std::string Transcripts() const;
   // How the client ended ("; the client ended with exit code 1"), empty while it runs.

@@ -42,9 +42,12 @@ TEST_F(SpringScenarioTest, APitIsEnteredTheInvitationAcceptedAndTheSpringLeftWit
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 离开温泉", 9)) << Transcripts();
   Keys(key::Enter);
   // The stay's reward follows its whole minutes: a stay this short earns none.
-  ASSERT_TRUE(Hear({"[speech] 你离开了温泉，互动结束", "[speech] 离开温泉,"})) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 你离开了温泉，互动结束", "[speech] 关闭所有界面", "[speech] 离开温泉,"}))
+      << Transcripts();
   ASSERT_TRUE(GameLog("[SpringModule.Leave] connection 1: after")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+  // The panels close once the role is back in the world, their notice after the stay's end.
+  EXPECT_TRUE(NotCut("你离开了温泉"));
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

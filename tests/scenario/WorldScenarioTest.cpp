@@ -41,17 +41,30 @@ TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
 }
 
 // A long tap while the welcome is read is not lost: the main menu opens once the welcome has
-// been said whole, the broadcast waits for the menu, and comes once the menu is closed.
+// been said whole; the broadcast and the day's alert, which came with the welcome, wait for the
+// menu and come once the menu is closed, each whole.
 TEST_F(WorldScenarioTest, ALongTapDuringTheWelcomeOpensTheMainMenuOnceTheWelcomeIsSaid) {
   ASSERT_TRUE(Hear("[speech:more] 你正在本地示例渠道游戏")) << Transcripts();
+  ASSERT_TRUE(GameLog("notification and broadcast sent")) << Transcripts();
   Keys("l");
   ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
   for (const std::string& line : Client().Lines()) {
     EXPECT_EQ(line.find("interrupts: 你正在本地"), std::string::npos) << Transcripts();
-    EXPECT_EQ(line.find("江湖传闻"), std::string::npos) << "the broadcast waits\n" << Transcripts();
+    for (const char* held : {"江湖传闻", "今日签到"})
+      EXPECT_EQ(line.find(held), std::string::npos) << held << " waits\n" << Transcripts();
   }
   ASSERT_TRUE(PressUntil(scenario::key::Home, "[speech] 关闭所有界面")) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 江湖传闻：青石镇来了一位神秘商人")) << Transcripts();
+  const std::size_t closed = Client().Lines().size();
+  // Either may come first.
+  for (const char* held : {"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励已经发放"}) {
+    bool heard = false;
+    for (std::size_t i = closed; i < Client().Lines().size(); ++i)
+      heard = heard || Client().Lines()[i].rfind(held, 0) == 0;
+    if (!heard) ASSERT_TRUE(Hear(held)) << Transcripts();
+  }
+  ASSERT_TRUE(Hear("[speech:less] 集市")) << Transcripts();
+  EXPECT_TRUE(NotCut("今日签到奖励已经发放"));
+  EXPECT_TRUE(NotCut("江湖传闻"));
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

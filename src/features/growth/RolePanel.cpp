@@ -223,10 +223,9 @@ void RolePanel::OnDoubleTap() {
         if (!nav.canNav) return;
         mMenu = Menu::Menu;
         HideBoth();
+        // The panels close together, none shown again on its way out, before the walk's shows.
+        ProjectUtils::CloseAllPanel(nullptr, false, false);
         ViewManager::GetInstance().ShowView("NavigationPanel", -1, nav);
-        Hide();
-        if (ui::ViewType main = ViewManager::Name2Type("MainPanel"))
-          ViewManager::GetInstance().HideView(main);
       }
       return;
     }

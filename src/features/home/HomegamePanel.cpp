@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "features/home/HomeMgr.h"
 #include "features/home/HomegameMgr.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 
 namespace home {
@@ -96,7 +97,14 @@ void HomegamePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   time = engine::Clock::RealTime();
   // A refusal in a team may come while the introduction speaks: it is heard from the start.
   Join(HomegameEvent::OnEnterHomegame, [this](int result) { OnEnterHomegame(result); });
-  // The game starts when the introduction ends, also when the voice refused it.
+  StartRoutine("introduce", introduce(std::move(text)));
+}
+
+engine::Routine HomegamePanel::introduce(std::string text) {
+  // The map's name comes first (its pop-up may still wait for the voice): the introduction
+  // waits for its turn beside the pop-ups, so that neither cuts the other.
+  co_await shell::UntilTurn(shell::VoiceAndPopUpFree);
+  // The game starts once the introduction has been heard, also when the voice refused it.
   ThenWhileShown(SpeakTip(text), [this] { StartGame(); });
 }
 
@@ -132,6 +140,7 @@ void HomegamePanel::StartGame() {
   time = engine::Clock::RealTime();
   OnBornProp();
   mRunning = true;
+  engine::Log::Info("[HomegamePanel.StartGame] the chase starts");
   StartRoutine("dogMove", dogMove());
   StartRoutine("barrierMove", barrierMove());
   StartRoutine("dogAudio", dogAudio());
@@ -267,8 +276,7 @@ void HomegamePanel::Hit(Handle<SceneObject> barrier, int audioId) {
   AudioController::PlayAudio(audioId, 1.0f, 0.0f, "");
   moveSpeed = 0;
   dogMoveSpeed = mRow->chaseSpeed;
-  Say(Utils::GetTTSText(TTS_HOLDTIME));
-  StartRoutine(Continue(std::move(barrier)));
+  StartRoutine(Continue(std::move(barrier), Say(Utils::GetTTSText(TTS_HOLDTIME))));
 }
 
 engine::Routine HomegamePanel::PlayOnce(int audioId, Handle<SceneObject> at) {
@@ -375,10 +383,12 @@ engine::Routine HomegamePanel::barrierAudio() {
   }
 }
 
-engine::Routine HomegamePanel::Continue(Handle<SceneObject> barrier) {
+engine::Routine HomegamePanel::Continue(Handle<SceneObject> barrier, TTSInfoPtr hitLine) {
   simpleTap = swipEnd = false;
   if (Live(barrier)) barrier->Destroy();
   co_await engine::Seconds(kHoldSeconds);
+  // The hit is heard whole before the run is asked for again.
+  if (hitLine) co_await UntilSpoken(hitLine);
   simpleTap = swipEnd = true;
   moveSpeed = 0.8f;
   Say(Utils::GetTTSText(TTS_CLICK_SCREEN));

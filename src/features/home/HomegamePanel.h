@@ -8,8 +8,9 @@
 // less than 1 ahead wins, the dog within 1 of the runner (or past it) catches; either outcome is
 // sent once, spoken, and closes the panel. A game that lasts kGameTimeoutSeconds is lost.
 //
-// The introduction (with the guide text for a first game) starts the game when it ends, also
-// when the voice refused it. The server's refusal of a player in a team, heard from the
+// The introduction (with the guide text for a first game) waits for the map's name and starts
+// the game when it ends, also when the voice refused it; after a hit, taps are asked for again
+// once the hold is over and the hit's line has been said. The server's refusal of a player in a team, heard from the
 // introduction on, closes the panel with no outcome sent. The track objects stay in the scene after the panel hides; the next game clears
 // them. Scene axes: x runs along the track, z is the height, y is 1.
 //
@@ -17,6 +18,7 @@
 
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -102,7 +104,12 @@ class HomegamePanel : public shell::SpokenPanel {
   engine::Routine barrierMove();
   engine::Routine dogAudio();
   engine::Routine barrierAudio();
-  engine::Routine Continue(engine::Handle<engine::SceneObject> barrier);
+  // After a hit: the run held for kHoldSeconds and until the hit's line has been said, then
+  // taps are asked for again.
+  engine::Routine Continue(engine::Handle<engine::SceneObject> barrier, TTSInfoPtr hitLine);
+  // Says the introduction in its turn (after the map's name) and starts the game once it has
+  // been said.
+  engine::Routine introduce(std::string text);
   engine::Routine gameTimeout();
 
   const cfg::HomegameConstCfg* mRow = nullptr;

@@ -15,6 +15,7 @@
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 
 using namespace sworn::msg;
@@ -47,6 +48,13 @@ const engine::Resets::Entry kMgrEntry{"SwornMgr", engine::Resets::kFeatures, &Sw
 void Speak(const std::string& text) {
   if (TTSController* tts = TTSController::Instance())
     tts->Synthesis(text, engine::SpeechPriority::Normal);
+}
+
+// The brotherhood's outcome comes right behind the application's answer, which the panel is
+// still saying: it waits for its turn instead of cutting it.
+engine::Routine SpeakInTurn(std::string text) {
+  co_await shell::UntilTurn();
+  Speak(text);
 }
 
 // A sum of 64-bit parts in the int32 a property total holds.
@@ -191,9 +199,9 @@ void SwornMgr::OnSwornResult(const SSwornResult& msg) {
   if (msg.result == SSwornResult::Success) {
     if (const cfg::SwornConstCfg* c = cfg::SwornConstCfg::First())
       ProjectUtils::PlayAudio(c->swornAudioCfgId, 1, 0);
-    Speak(Utils::GetTTSText(TTS_SWORN_SUCCESS));
+    Utils::StartConroutine(SpeakInTurn(Utils::GetTTSText(TTS_SWORN_SUCCESS)));
   } else if (msg.result == SSwornResult::Refuse) {
-    Speak(Utils::GetTTSText(TTS_SWORN_REFUSE));
+    Utils::StartConroutine(SpeakInTurn(Utils::GetTTSText(TTS_SWORN_REFUSE)));
   }
 }
 

@@ -315,11 +315,9 @@ void SwornPanel::menuTap() {
       hub::NavData nav = hub::Navigation().NavigateActivityNpc(row->npcId);
       if (!nav.canNav) return;
       HideBoth();
+      // The panels close together, none shown again on its way out, before the walk's shows.
+      ProjectUtils::CloseAllPanel(nullptr, false, false);
       ViewManager::GetInstance().ShowView("NavigationPanel", -1, nav);
-      Hide();
-      for (const char* name : {"RolePanel", "MainPanel"})
-        if (ui::ViewType type = ViewManager::Name2Type(name))
-          ViewManager::GetInstance().HideView(type);
       return;
     }
     case 1:

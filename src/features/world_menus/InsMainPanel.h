@@ -301,6 +301,8 @@ class InsMainPanel : public shell::SpokenPanel {
   void OnSpringUsed(const std::string& text);
   void OnSSpringInterRecord(const std::vector<hub::IActivities::SpringInterRecord>& records);
   void OnEnterMapFinished(int mapCfgId);
+  // Closes every panel once the role has left the hot spring, its notice in its turn.
+  engine::Routine closeAfterLeaving();
   void OnLeavePrepare(int result);
   void OnLeaveContest(int result);
   void OnInBattle(int result);

@@ -31,6 +31,7 @@
 #include "hub/IWorld.h"
 #include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "ui/TouchMenu.h"
 
 namespace world_menus {
@@ -360,7 +361,13 @@ void InsMainPanel::OnLeaveSpring(int result, int reason) {
 
 void InsMainPanel::OnEnterMapFinished(int mapCfgId) {
   if (hub::World().MapType(mapCfgId) != MapType::HotSpring && mStage == Stage::LeaveMap)
-    ProjectUtils::CloseAllPanel(this, true, false);
+    StartRoutine("closeAfterLeaving", closeAfterLeaving());
+}
+
+engine::Routine InsMainPanel::closeAfterLeaving() {
+  // The stay's end ("你离开了温泉，互动结束") is still being said: the close's notice waits for it.
+  co_await shell::UntilTurn();
+  ProjectUtils::CloseAllPanel(this, true, false);
 }
 
 // --- Bar lists -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "features/world_menus/MainPanelParts.h"
 #include "hub/IGuide.h"
 #include "hub/INavigation.h"
+#include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
 
 using namespace main_panel;
@@ -59,9 +60,10 @@ void MainPanel::ActivityDoubleTap() {
       const hub::NavData data = hub::Navigation().NavigateActivityNpc(dream ? dream->seek : 0);
       if (!data.canNav) return;
       mStage = Stage::Category;
+      // The panels close together, none of them saying anything on its way out, before the
+      // walk's shows.
+      ProjectUtils::CloseAllPanel(nullptr, false, false);
       ViewManager::GetInstance().ShowView("NavigationPanel", -1, data);
-      ViewManager::GetInstance().HideView<MainPanel>();
-      tips();
       return;
     }
   }

@@ -151,6 +151,8 @@ class HomegamePanelTest : public PanelTest {
   // Shows the panel and ends its introduction: the game runs.
   void Play(std::map<int, int> kinds) {
     Track(std::move(kinds));
+    // A line left over from a game before ends: the introduction waits for none.
+    tts->StopSynthesis();
     Show();
     FinishSpeech();
     Said();
@@ -209,10 +211,19 @@ TEST_F(HomegamePanelTest, TheIntroductionGuidesOnlyAFirstGameAndStartsTheGameWhe
   }
 }
 
-TEST_F(HomegamePanelTest, ARefusedIntroductionStillStartsTheGame) {
+// A line holding the voice as the chase opens (the map's name) is not cut: the introduction
+// waits for it, and the game starts once the introduction has been said.
+TEST_F(HomegamePanelTest, TheIntroductionWaitsForTheLineSpeakingAndTheGameStartsAfterIt) {
   Track({{1, 3}});
   tts->Synthesis("urgent", engine::SpeechPriority::Most);
   Show();
+  EXPECT_EQ(Spoken(), Lines{});
+  EXPECT_FALSE(Panel()->simpleTap);
+  FinishSpeech();
+  Pump(1);
+  EXPECT_EQ(Spoken(), Lines{"tap"});
+  EXPECT_FALSE(Panel()->simpleTap);
+  FinishSpeech();
   EXPECT_TRUE(Panel()->simpleTap);
   EXPECT_EQ(Panel()->Active("end").size(), 1u);
 }
@@ -304,6 +315,11 @@ TEST_F(HomegamePanelTest, AHitHoldsTheRunForTwoSecondsThenAsksForTaps) {
   Tap();
   EXPECT_EQ(Panel()->moveSpeed, 0) << "taps are refused during the hold";
   Pump(20);
+  // The hold is over while the hit's line is still said: taps are asked for once it ends.
+  EXPECT_EQ(Spoken(), Lines{});
+  EXPECT_FALSE(Panel()->simpleTap);
+  FinishSpeech();
+  Pump(1);
   EXPECT_EQ(Spoken(), Lines{"tap"});
   EXPECT_TRUE(Panel()->simpleTap);
   // The run resumes from rest, with new taps.
@@ -368,6 +384,7 @@ TEST_F(HomegamePanelTest, TheDogCatchesWithinOneAndWhenItCrossesTheRunner) {
     row.chaseSpeed = c.chaseSpeed;
     LoadRow();
     Track({{1, 0}, {2, 0}, {3, 3}});
+    tts->StopSynthesis();  // the case before's outcome: the introduction waits for none
     Show();
     FinishSpeech();
     EXPECT_LT(RunUntilHidden(40), 40);

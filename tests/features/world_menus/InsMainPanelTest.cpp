@@ -537,6 +537,10 @@ TEST_F(InsMainPanelTest, ARefusedSpringLeaveReturnsToTheMenuAndAMapChangeClosesA
   Pump(1);
   EXPECT_TRUE(Shown());
   MapEvent::OnEnterMapFinished.Raise(3);
+  Pump(1);
+  // The line still speaking (the stay's end) is heard whole: the close waits for it.
+  EXPECT_TRUE(Shown());
+  FinishSpeech();
   Pump();
   EXPECT_FALSE(Shown());
 }
