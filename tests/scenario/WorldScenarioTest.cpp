@@ -45,7 +45,8 @@ TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
 // menu and come once the menu is closed, each whole.
 TEST_F(WorldScenarioTest, ALongTapDuringTheWelcomeOpensTheMainMenuOnceTheWelcomeIsSaid) {
   ASSERT_TRUE(Hear("[speech:more] 你正在本地示例渠道游戏")) << Transcripts();
-  ASSERT_TRUE(GameLog("notification and broadcast sent")) << Transcripts();
+  ASSERT_TRUE(GameLog("broadcast sent")) << Transcripts();
+  ASSERT_TRUE(GameLog("[WelfareModule.TellSignIn]")) << Transcripts();
   Keys("l");
   ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
   for (const std::string& line : Client().Lines()) {
@@ -56,14 +57,14 @@ TEST_F(WorldScenarioTest, ALongTapDuringTheWelcomeOpensTheMainMenuOnceTheWelcome
   ASSERT_TRUE(PressUntil(scenario::key::Home, "[speech] 关闭所有界面")) << Transcripts();
   const std::size_t closed = Client().Lines().size();
   // Either may come first.
-  for (const char* held : {"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励已经发放"}) {
+  for (const char* held : {"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励尚未领取"}) {
     bool heard = false;
     for (std::size_t i = closed; i < Client().Lines().size(); ++i)
       heard = heard || Client().Lines()[i].rfind(held, 0) == 0;
     if (!heard) ASSERT_TRUE(Hear(held)) << Transcripts();
   }
   ASSERT_TRUE(Hear("[speech:less] 集市")) << Transcripts();
-  EXPECT_TRUE(NotCut("今日签到奖励已经发放"));
+  EXPECT_TRUE(NotCut("今日签到奖励尚未领取"));
   EXPECT_TRUE(NotCut("江湖传闻"));
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

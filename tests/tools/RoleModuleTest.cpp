@@ -273,7 +273,8 @@ TEST_F(FeatureMapLoginTest, ARoleInTheWorldStaysWhereItStandsAndForgetsAStalePla
   ASSERT_TRUE(pos);
   EXPECT_EQ(pos->mapCfgId, 2);
   EXPECT_FALSE(core->Logged("[FeatureMaps.ReturnAtLogin]"));
-  for (const auto& account : nlohmann::json::parse(core->Stored())["accounts"])
+  const nlohmann::json stored = nlohmann::json::parse(core->Stored());
+  for (const auto& account : stored["accounts"])
     if (account["userId"] == "a")
       EXPECT_EQ(account["role"]["tournamentReturn"]["mapCfgId"], 0) << account.dump();
 }
