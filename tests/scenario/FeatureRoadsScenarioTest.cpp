@@ -51,12 +51,8 @@ TEST_F(FeatureRoadsScenarioTest, TheRolePanelsMarriagePageWalksToTheMatchmaker) 
   // The role panel and the main menu close together for the walk: neither says its title on
   // its way out.
   ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是青石镇的月老")) << Transcripts();
-  {
-    // The walk's first line cuts at most the entry's own: the panels said nothing in between.
-    const std::size_t cut = Heard().find("(interrupts: ");
-    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找月老") == cut)
-        << Transcripts();
-  }
+  // The walk's first line cuts at most the entry's own: the panels said nothing in between.
+  EXPECT_TRUE(CutAtMost("寻找月老"));
   ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有月老，双击屏幕与其交谈"})) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

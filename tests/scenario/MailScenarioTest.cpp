@@ -19,17 +19,22 @@ using namespace scenario;
 class MailScenarioTest : public Scenario {
  protected:
   Setup Scene() const override { return {.start = Start::World}; }
+
+  // From the town by the main menu's system category into the mailbox, at its unread entry.
+  ::testing::AssertionResult OpenMailbox() {
+    if (auto r = Hear("你现在位于青石镇"); !r) return r;
+    if (auto r = PressUntil("l", "[speech] 主菜单"); !r) return r;
+    if (auto r = StepUntil(key::Right, "[speech] 系统"); !r) return r;
+    Keys(key::Enter);
+    if (auto r = Hear("[speech] "); !r) return r;
+    if (auto r = StepUntil(key::Right, "[speech] 邮件"); !r) return r;
+    Keys(key::Enter);
+    return Hear("[speech] 邮箱，左右滑动选择，双击打开，未读邮件");
+  }
 };
 
 TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 系统")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 邮件")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开，未读邮件")) << Transcripts();
+  ASSERT_TRUE(OpenMailbox()) << Transcripts();
 
   // The unread mail, newest first; the gift says its reward and how long it lasts.
   Keys(key::Enter);
@@ -74,14 +79,7 @@ TEST_F(MailScenarioTest, TheGiftIsReadAloudItsRewardTakenAndThePillsAreInTheBag)
 }
 
 TEST_F(MailScenarioTest, AVoiceMailSaysItPlaysAndWhenItHasEnded) {
-  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 系统")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 邮件")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 邮箱，左右滑动选择，双击打开，未读邮件")) << Transcripts();
+  ASSERT_TRUE(OpenMailbox()) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 未读邮件列表，左右滑动选择，双击阅读，师兄的留言,发送时间:"))
       << Transcripts();

@@ -43,12 +43,8 @@ TEST_F(NavigationScenarioTest, TheSeekEntryLeadsTheRoleAcrossTheRoadToTheNpcOnTh
   // The navigation starts and names its target (the main menu closes for it, saying nothing on
   // its way out); the role walks to the road and is teleported.
   ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是竹林的樵夫")) << Transcripts();
-  {
-    // The walk's first line cuts at most the entry's own: the panels said nothing in between.
-    const std::size_t cut = Heard().find("(interrupts: ");
-    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 梦境寻访") == cut)
-        << Transcripts();
-  }
+  // The walk's first line cuts at most the entry's own: the panels said nothing in between.
+  EXPECT_TRUE(CutAtMost("梦境寻访"));
   ASSERT_TRUE(Hear("[speech:more] 即将传送")) << Transcripts();
   ASSERT_TRUE(GameLog("[WorldModule.Teleport] connection 1: spot 101 takes role 10001 to map 2"))
       << Transcripts();

@@ -207,12 +207,8 @@ TEST_F(RelationsSwornWalkScenarioTest, TheSwornPagesSeekWalksToTheEnvoyWithoutAT
   ASSERT_TRUE(Hear("[speech] 寻找结义使者")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是青石镇的结义使")) << Transcripts();
-  {
-    // The walk's first line cuts at most the entry's own: the panels said nothing in between.
-    const std::size_t cut = Heard().find("(interrupts: ");
-    EXPECT_TRUE(cut == std::string::npos || Heard().find("(interrupts: 寻找结义使者") == cut)
-        << Transcripts();
-  }
+  // The walk's first line cuts at most the entry's own: the panels said nothing in between.
+  EXPECT_TRUE(CutAtMost("寻找结义使者"));
   ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有结义使，双击屏幕与其交谈"})) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

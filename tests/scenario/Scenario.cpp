@@ -571,6 +571,14 @@ std::string Scenario::ClientLogText() const {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::CutAtMost(std::string_view text) const {
+  const std::size_t cut = mHeard.find("(interrupts: ");
+  if (cut == std::string::npos || mHeard.find("(interrupts: " + std::string(text)) == cut)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "cut more than " << text << ": " << mHeard << "\n"
+                                       << Transcripts();
+}
+
 ::testing::AssertionResult Scenario::NotCut(std::string_view text) const {
   if (!mClient) return ::testing::AssertionFailure() << "no client launched";
   static constexpr std::string_view kCut = " (interrupts: ";

@@ -255,6 +255,9 @@ class Scenario : public ::testing::Test {
   // No line of the client so far cut off a line that begins with the text (a line printed with
   // "(interrupts: text...)"): that line was heard whole.
   ::testing::AssertionResult NotCut(std::string_view text) const;
+  // The line the last Hear found cut nothing, or only a line that begins with the text (the
+  // entry whose key brought it): nothing was said in between.
+  ::testing::AssertionResult CutAtMost(std::string_view text) const;
   // The client's and the services' output so far, for failure messages.
   std::string Transcripts() const;
   // How the client ended ("; the client ended with exit code 1"), empty while it runs.
