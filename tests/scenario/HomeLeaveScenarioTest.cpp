@@ -50,10 +50,7 @@ TEST_F(HomeLeaveScenarioTest, ARoleThatLeavesTheHomesRoomsByKeysStandsInTheTownA
   ASSERT_TRUE(Hear("来到青石镇。")) << Transcripts();
 
   // A new login finds the role in the town.
-  Keys(key::Escape);
-  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Exits(0)) << Transcripts();
+  ASSERT_TRUE(QuitByKeys()) << Transcripts();
   ASSERT_TRUE(EnterWorld()) << Transcripts();
   const auto& lines = GameServer().Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {

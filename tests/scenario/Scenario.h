@@ -236,6 +236,13 @@ class Scenario : public ::testing::Test {
     mClient->CloseInput();
     return Exits(0);
   }
+  // Quits as a player does: the back key, then Enter on the quit question; waits for exit code 0.
+  ::testing::AssertionResult QuitByKeys() {
+    Keys(key::Escape);
+    if (auto heard = Hear("双击退出"); !heard) return heard;
+    Keys(key::Enter);
+    return Exits(0);
+  }
   // A first start's account login by the mailbox method: from the method menu's prompt to the
   // mailbox login's success, typed into the host's prompts.
   ::testing::AssertionResult LoginByMailbox(const std::string& mailbox = "player@example.com",

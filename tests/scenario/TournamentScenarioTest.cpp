@@ -126,10 +126,7 @@ TEST_F(TournamentVenueScenarioTest, TheVenueIsLeftByQuittingAndTheNextLoginIsInT
   Keys(key::Enter);
   ASSERT_TRUE(Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"})) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 37 loaded")) << Transcripts();
-  Keys(key::Escape);
-  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Exits(0)) << Transcripts();
+  ASSERT_TRUE(QuitByKeys()) << Transcripts();
   // The login road again; the login it ends with is in the town.
   ASSERT_TRUE(EnterWorld()) << Transcripts();
   const auto& lines = GameServer().Lines();

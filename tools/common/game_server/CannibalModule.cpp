@@ -53,6 +53,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/MapTables.h"
 #include "engine/Fields.h"
 #include "features/challenges/CannibalMsg.h"
@@ -70,8 +71,6 @@ constexpr std::int32_t kFightBattle = 1903;
 constexpr std::int32_t kItemDrop = 0;  // cfg.DropType Item
 // The normal part of a box's reward (drop.msg.TotalDropInfo's key).
 constexpr std::int32_t kNormalPart = 1;
-// The time-zone offset the client takes off the opening time before it speaks it.
-constexpr std::int64_t kZoneSeconds = 28800;
 // The sample member who teams with a role that has no team.
 constexpr std::int64_t kPartner = 90002;
 // The sample team the role meets, and what it holds.
@@ -171,7 +170,7 @@ class CannibalModule final : public FeatureModule {
     if (!settings_) return;
     const CannibalState& stored = state_.Of(role);
     SCannibalStatus status;
-    status.openTime = static_cast<std::int32_t>(core_->UnixSeconds() + kZoneSeconds);
+    status.openTime = ZonedTime(core_->UnixSeconds());  // the client takes the zone off
     auto kept = contests_.find(role.roleId);
     if (!stored.open || (kept != contests_.end() && kept->second.phase == Contest::Phase::Over)) {
       status.isFinished = true;

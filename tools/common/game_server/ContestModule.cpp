@@ -35,6 +35,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/PvpTables.h"
 #include "engine/Fields.h"
 #include "net/ContestMsg.h"
@@ -53,8 +54,6 @@ constexpr std::int32_t kContestBattle = 1901;
 constexpr std::int32_t kWinPoint = 25;
 constexpr std::int32_t kLosePoint = 15;
 constexpr std::int32_t kWinCopper = 200;
-// Record times are told in the contest's time zone (UTC+8).
-constexpr std::int64_t kRecordZone = 28800;
 constexpr std::int32_t kCopper = 0;  // cfg::Currency
 constexpr std::int32_t kGeneralPart = 1;
 
@@ -153,7 +152,7 @@ class ContestModule final : public FeatureModule {
     core_->Send(c, point);
     SContestAddRecord added;
     added.record.win = win;
-    added.record.time = static_cast<std::int32_t>(core_->UnixSeconds() + kRecordZone);
+    added.record.time = ZonedTime(core_->UnixSeconds());
     added.record.deltaPoint = delta;
     const role::msg::RoleInfo info = core_->RoleInfos().InfoOf(role);
     ContestRankRoleInfo self;

@@ -1,5 +1,6 @@
 #include "common/game_server/FeatureMaps.h"
 
+#include "config/MapEnums.h"
 #include "net/RoleMsg.h"
 
 namespace tools {
@@ -22,7 +23,7 @@ void FeatureMaps::Install(GameCore& core, const std::string& sectionKey) {
 bool FeatureMaps::InWorld(std::int32_t mapCfgId) const {
   const SampleWorld& world = core_->World();
   auto map = world.maps.find(mapCfgId);
-  return map != world.maps.end() && map->second.type == 0;
+  return map != world.maps.end() && map->second.type == cfg::MapType::Normal;
 }
 
 FeatureMapReturn FeatureMaps::Kept(const GameRole& role) const {

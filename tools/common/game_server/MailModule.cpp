@@ -33,6 +33,7 @@
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/ItemEnums.h"
 #include "engine/Fields.h"
 #include "features/social/mail/MailMsg.h"
@@ -43,9 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace mail::msg;
-
-// The client's time zone form of a moment: Unix seconds plus eight hours.
-constexpr std::int64_t kTimeZoneSeconds = 28800;
 
 // One sample mail as mail.json gives it.
 struct SampleMail {
@@ -137,7 +135,7 @@ class MailModule final : public FeatureModule {
     MailInfo info;
     info.mailId = m.mailId;
     info.mailCfgId = m.mailCfgId;
-    info.sendTime = Held32(held.sentAt + kTimeZoneSeconds);
+    info.sendTime = Held32(held.sentAt + kServerZoneSeconds);
     info.leftTime = Held32(held.sentAt + m.lifetime - now);
     info.subject = m.subject;
     info.subjectPinyin = m.subjectPinyin;

@@ -52,6 +52,7 @@
 #include "common/game_server/DeclaredJson.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/RechargeEnums.h"
 #include "config/RechargeTables.h"
 #include "engine/Fields.h"
@@ -70,8 +71,6 @@ namespace fs = std::filesystem;
 using namespace recharge::msg;
 
 constexpr std::int64_t kDay = 86400;
-// The offers' times are seconds of the server's UTC+8 clock.
-constexpr std::int64_t kServerZone = 28800;
 constexpr std::int32_t kGold = 2;
 constexpr std::int32_t kGoldLeaves = 4;
 // The longest order id taken: a store's ids are a few dozen characters ("GPA." and four groups
@@ -254,8 +253,8 @@ class RechargeModule final : public FeatureModule, public GamePurchases {
       TwoForOneInfo info;
       info.twoForOneCfgId = offer.rule.twoForOneCfgId;
       info.rechargeCfgId = product;
-      info.startTime = static_cast<std::int32_t>(started_ + kServerZone);
-      info.endTime = static_cast<std::int32_t>(started_ + offer.rule.days * kDay + kServerZone);
+      info.startTime = ZonedTime(started_);
+      info.endTime = ZonedTime(started_ + offer.rule.days * kDay);
       twos.setTwoForOneInfo.push_back(info);
     }
     twos.setHaveRechargedTwoForOneCfgId = s.usedTwoForOnes;

@@ -1,6 +1,7 @@
 // ZonedTimes: the points in time the server sends in its zone's form, eight hours east of UTC:
-// the client takes the zone off before it tells them (Utils::GetOneTimeWithTimeZone), as for the
-// periods of the single ranking and of the accumulated cost.
+// the client takes the zone off before it tells them (Utils::GetOneTimeWithTimeZone): the
+// periods of the single ranking, the accumulated cost and the recharge offers, the cannibal
+// contest's opening, the team contest's records and the mails' send times.
 #pragma once
 
 #include <cstdint>
