@@ -516,12 +516,19 @@ void EraseTyped(std::string& typing, bool secret) {
 }
 
 // Types a key into the focused text field while it is shown; false for a key that acts as usual
-// (Escape, Left, Right, function keys, Ctrl combinations). Enter, Up and Down go to the field's
-// panel as engine keys; Backspace removes the last character. What is typed or erased is said
-// back, as in the host's prompts.
+// (Left, Right, function keys, Ctrl combinations; Escape where the field has no cancel). Enter,
+// Up and Down go to the field's panel as engine keys; Backspace removes the last character;
+// Escape gives up the typing (the field's onCancel: the GM console closes), and so is not the
+// back key too. What is typed or erased is said back, as in the host's prompts.
 bool TypeIntoFocusedField(std::string_view key) {
   engine::ui::UIInput* field = engine::ui::UIInput::Focused();
   if (!field || !field->IsActive()) return false;
+  if (key == "Escape" && field->onCancel) {
+    // A copy: the cancel may hide the field's panel and with it change the field.
+    const std::function<void()> cancel = field->onCancel;
+    cancel();
+    return true;
+  }
   if (key == "Enter" || key == "Up" || key == "Down") {
     engine::Input::PressKey(key == "Enter" ? engine::Key::Return
                             : key == "Up"  ? engine::Key::UpArrow

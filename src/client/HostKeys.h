@@ -23,8 +23,10 @@
 //    leaves it ("已退出按键说明"), any other key leaves it and goes on;
 // 3. a shown text field with the focus (engine::ui::UIInput::Focused) types it: characters and
 //    Space are appended and said back, Backspace removes the last character and says which
-//    (as in the prompts below), and Enter, Up and Down reach the field's panel as engine keys
-//    (Return and the arrows); the other keys go on to 4;
+//    (as in the prompts below), Enter, Up and Down reach the field's panel as engine keys
+//    (Return and the arrows), and Escape gives up the typing where the field says what that
+//    does (its onCancel: the GM console closes), not reaching the back key; the other keys go
+//    on to 4;
 // 4. the key map: the command bound to the key does what its row in the command table
 //    (HostKeys.cpp) says:
 //    - a gesture command raises the gestures a finger would make at the screen centre: one-

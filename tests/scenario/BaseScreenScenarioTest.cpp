@@ -131,14 +131,21 @@ class GmConsoleScenarioTest : public BaseScreenScenario {
   }
 };
 
-// The mist's hidden code (up, left, down, right) clears it; the two-finger long tap then opens
-// the GM console, which says so and what it takes; what is typed is said back, Enter sends it,
-// and the back key closes the console.
-TEST_F(GmConsoleScenarioTest, TheConsoleSaysItOpenedReadsBackWhatIsTypedAndCloses) {
+// The mist's hidden code (up, left, down, right) clears it, and says so; the two-finger long tap
+// then opens the GM console, which says so and what it takes; what is typed is said back, Enter
+// sends it, and Escape closes the console alone. The code again brings the mist back, and says
+// so; while the mist is on, the long tap says that the console wants it cleared first.
+TEST_F(GmConsoleScenarioTest, TheCodeSaysWhatItDidAndTheConsoleReadsBackWhatIsTypedAndCloses) {
+  const std::string code = std::string(key::Back) + key::Left + key::Home + key::Right;
+  const char* wantsClear = "[speech] 请先用暗码驱散迷雾，再打开GM控制台";
   ASSERT_TRUE(Hear("你现在位于青石镇"));
   // A double tap waits for the role (a swipe would add to the code).
   ASSERT_TRUE(PressUntil(key::Enter, "[speech] 附近没有可以互动的对象")) << Transcripts();
-  Keys(std::string(key::Back) + key::Left + key::Home + key::Right + "g");
+  Keys("g");
+  ASSERT_TRUE(Hear(wantsClear)) << Transcripts();
+  Keys(code);
+  ASSERT_TRUE(Hear("[speech] 迷雾已散去")) << Transcripts();
+  Keys("g");
   ASSERT_TRUE(Hear("[speech] GM控制台已打开，请输入命令")) << Transcripts();
   Keys("ab");
   ASSERT_TRUE(Hear({"[speech:host] a", "[speech:host] b"})) << Transcripts();
@@ -147,9 +154,15 @@ TEST_F(GmConsoleScenarioTest, TheConsoleSaysItOpenedReadsBackWhatIsTypedAndClose
   Keys("c\r");
   ASSERT_TRUE(Hear("[speech:host] c")) << Transcripts();
   ASSERT_TRUE(GameLog("\"ac\" refused: no command")) << Transcripts();
-  // The back key closes the console (and, being the back key, asks whether to leave the game).
+  // Escape closes the console, and asks nothing more: the next keys are the code again, which
+  // a waiting quit question would take as its answer.
   Keys(key::Escape);
   ASSERT_TRUE(Hear("[speech] GM控制台已关闭")) << Transcripts();
+  Keys(code);
+  ASSERT_TRUE(Hear("[speech] 迷雾已恢复")) << Transcripts();
+  Keys("g");
+  ASSERT_TRUE(Hear(wantsClear)) << Transcripts();
+  EXPECT_EQ(Transcripts().find("确定要退出游戏吗"), std::string::npos) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

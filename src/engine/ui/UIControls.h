@@ -61,6 +61,9 @@ class UIInput : public Component {
   }
   int characterLimit = 0;  // 0: no limit
   std::function<void(const std::string&)> onChange;
+  // What giving up the typing does (the terminal's Escape while the field has the focus): the
+  // field's panel closes, say. Unset, Escape stays the back key.
+  std::function<void()> onCancel;
 
  private:
   std::string value_;

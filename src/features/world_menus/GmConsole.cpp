@@ -99,6 +99,9 @@ void GmConsole::onInit() {
     // The text label mirrors what is typed into the field.
     auto& field = inp_cmd->GetOrAddComponent<engine::ui::UIInput>();
     field.onChange = [this](const std::string& v) { SetLabelText(txt_content, v); };
+    // The terminal host has no close button to click: giving up the typing (its Escape) closes
+    // the console, and that alone (the key is not the back key then).
+    field.onCancel = [this] { OnClickClose(); };
   }
   Bind(btn_confirm, [this](engine::SceneObject&) { OnClickConfirm(); });
   Bind(btn_close, [this](engine::SceneObject&) { OnClickClose(); });
@@ -136,8 +139,6 @@ void GmConsole::Tick() {
     down();
   else if (engine::Input::GetKeyDown(engine::Key::Return))
     submit();
-  // The terminal host has no close button to click: its back key (Escape) closes the console.
-  if (engine::Input::GetKeyDown(engine::Key::Escape)) OnClickClose();
   SpokenPanel::Tick();
 }
 

@@ -11,8 +11,9 @@
 // gm::msg::CGMCommand, awaiting nothing (the server decides what it means), through the connection
 // (hub::Connection().Send). Either way the line enters the history: the last History_Size distinct
 // lines, oldest first, walked from the newest by the Up arrow or a swipe up and from the oldest by
-// the Down arrow or a swipe down (one shared position). The close button, or the back key (Escape)
-// where there is no button to click, hides the console.
+// the Down arrow or a swipe down (one shared position). The close button, or giving up the typing
+// where there is no button to click (the input field's cancel: the terminal host's Escape, which
+// then is not the back key too), hides the console.
 //
 // Local commands: getvoice, skipguide, startguide <id>, skipplot, skiptree, testtree <id>,
 // reloads (nothing), checkshow, reload <panel class> [modal], testtts <word>. A command whose

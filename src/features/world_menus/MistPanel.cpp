@@ -17,6 +17,7 @@
 #include "engine/Resets.h"
 #include "engine/ui/UIRoot.h"
 #include "features/world_menus/FactionFightViewContext.h"
+#include "features/world_menus/GmConsole.h"
 #include "hub/BattleEvent.h"
 #include "hub/FactionEvents.h"
 #include "hub/GuideEvent.h"
@@ -410,10 +411,11 @@ void MistPanel::OnLongTap2Fingers(const engine::Gesture& g) {
     if (!Shown("GmConsole")) ViewManager::GetInstance().ShowView("GmConsole", LAYER_ALERT);
     return;
   }
-  // The console stays hidden behind the opaque mist: the long tap is answered as any gesture
-  // that nothing here takes, with what can be done here.
+  // The console stays hidden behind the mist: the long tap is answered as any gesture that
+  // nothing here takes. An account the console would open for hears what it waits for; any
+  // other hears what can be done here.
   if (!unheard) return;
-  Say(HereHint());
+  Say(hub::Startup().HasMainRoot() && GmConsole::Allowed() ? kConsoleWantsClearMist : HereHint());
   hub::Role().RecordLastOperationTime();
 }
 
@@ -436,7 +438,15 @@ void MistPanel::OnSwipeEnd(const engine::Gesture& g) {
     default:
       break;
   }
+  // The swipe that completes the code is answered by the mist's change (TickPassword).
+  if (CodeEntered()) return;
   AnswerUnheardSwipe(g);
+}
+
+bool MistPanel::CodeEntered() const {
+  // An empty code would match before any digit: it never matches.
+  const std::string& code = cfg::Consts::MIST_PASSWORD;
+  return isStart && !code.empty() && mPassword == code;
 }
 
 // A gesture that nothing but the base screen listens to (no panel is open, nothing in reach)
@@ -484,10 +494,15 @@ void MistPanel::Tick() {
 
 void MistPanel::TickPassword() {
   if (isStart) {
-    // An empty code would match before any digit: it never matches.
     const std::string& code = cfg::Consts::MIST_PASSWORD;
-    if (!code.empty() && mPassword.size() >= code.size()) {
-      if (mPassword == code) SetMainAlpha(mAlpha == 1 ? 0.0f : 1.0f);
+    if (CodeEntered()) {
+      const bool clear = mAlpha == 1;
+      SetMainAlpha(clear ? 0.0f : 1.0f);
+      // Nothing shows the mist to a player who hears the game: the code says what it did.
+      Say(clear ? kMistCleared : kMistBack);
+      hub::Role().RecordLastOperationTime();
+      mPassword.clear();
+    } else if (!code.empty() && mPassword.size() >= code.size()) {
       mPassword.clear();
     }
     if (Now() - mStartTime > mOneStep) {

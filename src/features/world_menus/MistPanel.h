@@ -26,9 +26,11 @@
 //
 // The mist follows the global mist value (hub::Startup()): the map and battle cameras are on
 // while it is not fully opaque. A hidden code of one-finger swipes (up 1, right 2, down 3,
-// left 4; cfg::Consts MIST_PASSWORD) switches it between opaque and transparent; an empty code
-// never matches. While the mist is fully transparent a two-finger long tap opens the GM console;
-// otherwise, when nothing else takes it, it is answered with the map's hint.
+// left 4; cfg::Consts MIST_PASSWORD) switches it between opaque and transparent, and says which
+// (the swipe that completes it is answered by that alone); an empty code never matches. While
+// the mist is fully transparent a two-finger long tap opens the GM console; otherwise, when
+// nothing else takes it, it is answered with the map's hint, or, for an account the console
+// opens for, with a word that the mist is to be cleared first.
 //
 // What it asks of other subsystems goes through the hub (the world's map type and readiness,
 // the battle, the guide, the team, the faction and its fight, the mounts, the activities); what
@@ -76,6 +78,11 @@ class MistPanel : public shell::SpokenPanel {
   static constexpr int TTS_KAISHI = 3390;
   // Said, before the map's hint, to a double tap that finds nothing in reach.
   static constexpr const char* kNothingInReach = "附近没有可以互动的对象";
+  // Said by the code as it clears the mist and as it brings it back.
+  static constexpr const char* kMistCleared = "迷雾已散去";
+  static constexpr const char* kMistBack = "迷雾已恢复";
+  // Said to the two-finger long tap of an account the console opens for, while the mist is on.
+  static constexpr const char* kConsoleWantsClearMist = "请先用暗码驱散迷雾，再打开GM控制台";
 
   // Function code (cfg.Function) of the main menu.
   static constexpr int FN_MAIN = 1;
@@ -147,6 +154,8 @@ class MistPanel : public shell::SpokenPanel {
   void OnDoubleTap2Fingers();
   void OnLongTap2Fingers(const engine::Gesture& g);
   void OnSwipeEnd(const engine::Gesture& g);
+  // The digits entered so far are the whole code.
+  bool CodeEntered() const;
   bool HeardHereOnly(const engine::Gesture& g);
   // The hint of the role's map, or the plain one where the map has none.
   static std::string HereHint();
