@@ -565,6 +565,22 @@ TEST_F(HostKeysTest, AFocusedShownFieldTakesTheTypedTextAndPassesEnterAndTheArro
   Frame();
   EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
   go->SetActive(true);
+
+  // Escape is the back key, unless the field says what giving up its typing does: then that
+  // alone (the GM console closes, and no quit question follows).
+  HostKeys::Feed("\x1b");
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::Key::Escape));  // reported the frame before
+  int cancels = 0;
+  field.onCancel = [&cancels] { ++cancels; };
+  HostKeys::Feed("\x1b");
+  for (int i = 0; i < 3; ++i) {
+    Frame();
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::Key::Escape));
+  }
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(field.value(), "q?a 你");
+
   field.Blur();
   HostKeys::Feed("q");
   Frame();

@@ -195,8 +195,16 @@ TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
   engine::ui::UIEventListener::Get(*close).onClick(*close);
   EXPECT_FALSE(Shown());
   EXPECT_EQ(c->History().back(), "gold 100");
+  // The terminal's way to close it: Escape gives up the focused field's typing. The back key
+  // itself is not the console's: it reaches the quit question alone.
   c = Open();
-  engine::Input::PressKey(engine::Key::Escape);  // the terminal's way to close it
+  engine::Input::PressKey(engine::Key::Escape);
+  Frame();
+  EXPECT_TRUE(Shown());
+  engine::ui::UIInput* field = engine::ui::UIInput::Focused();
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(field->onCancel);
+  field->onCancel();
   Frame();
   EXPECT_FALSE(Shown());
   EXPECT_EQ(engine::ui::UIInput::Focused(), nullptr);

@@ -25,6 +25,7 @@
 #include "hub/IChallenges.h"
 #include "hub/IFaction.h"
 #include "hub/IHome.h"
+#include "hub/IPlatform.h"
 #include "hub/IPvp.h"
 #include "hub/IRelations.h"
 #include "hub/IStartup.h"
@@ -177,6 +178,13 @@ struct Connection : hub::IConnection {
   const bool* online = nullptr;  // the fixture's
   bool IsOnline() override { return online == nullptr || *online; }
   std::string UserId() override { return "user-7"; }
+};
+
+// A platform other than the test platform, with or without a game-master account.
+struct Platform : hub::IPlatform {
+  bool gm = false;
+  int PlatformId() override { return 1; }
+  bool IsGmAccount() override { return gm; }
 };
 
 // A marker group: `count` children listed in order by the group's object list.
@@ -742,7 +750,10 @@ TEST_F(MistPanelTest, ABattleEndWaitsForAnEmptyQueueAndIsDroppedDuringAGuide) {
   EXPECT_EQ(Opened(), (std::vector<std::string>{"TowerPanel"}));
 }
 
-TEST_F(MistPanelTest, TheSwipeCodeSwitchesTheMist) {
+// Nothing shows the mist to the ear: the swipe that completes the code is answered by what the
+// code did (the swipes before it by the hint, as any swipe nothing else hears), each time.
+TEST_F(MistPanelTest, TheSwipeCodeSwitchesTheMistAndSaysWhichWay) {
+  const char* kHint = "[speech] 长按打开主菜单";
   EXPECT_EQ(Mist()->Alpha(), 1.0f);
   for (SwipeDirection d :
        {SwipeDirection::Up, SwipeDirection::Left, SwipeDirection::Down, SwipeDirection::Right})
@@ -751,12 +762,14 @@ TEST_F(MistPanelTest, TheSwipeCodeSwitchesTheMist) {
   EXPECT_EQ(Mist()->Alpha(), 0.0f);
   EXPECT_EQ(world->cameras.back(), true);
   EXPECT_EQ(Mist()->Password(), "");
+  EXPECT_EQ(Said(), (std::vector<std::string>{kHint, kHint, kHint, "[speech] 迷雾已散去"}));
   // Entering it again switches it back.
   for (SwipeDirection d :
        {SwipeDirection::Up, SwipeDirection::Left, SwipeDirection::Down, SwipeDirection::Right})
     Swipe(d);
   EXPECT_EQ(Mist()->Alpha(), 1.0f);
   EXPECT_EQ(world->cameras.back(), false);
+  EXPECT_EQ(Said(), (std::vector<std::string>{kHint, kHint, kHint, "[speech] 迷雾已恢复"}));
 }
 
 // With no panel open a swipe has nothing to act on: the base screen answers it with its map's
@@ -818,6 +831,19 @@ TEST_F(MistPanelTest, AnEmptyCodeNeverMatches) {
 
 TEST_F(MistPanelTest, TheConsoleOpensOnATwoFingerLongTapOnlyOnAFullyTransparentMist) {
   WriteLayout("GmConsole", PanelLayout("GmConsole"));
+  // Over the mist an account the console opens for (here: the test platform's) hears what the
+  // console waits for; another account, the map's hint.
+  LongTap(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 请先用暗码驱散迷雾，再打开GM控制台"}));
+  {
+    auto platform = std::make_shared<Platform>();
+    testsupport::FakeProvider<hub::IPlatform, Platform> platformFake(testsupport::kUse, platform);
+    LongTap(2);
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 长按打开主菜单"}));
+    platform->gm = true;
+    LongTap(2);
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 请先用暗码驱散迷雾，再打开GM控制台"}));
+  }
   startup->alpha = 0.5f;
   Pump();
   LongTap(2);
