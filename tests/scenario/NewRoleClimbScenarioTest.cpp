@@ -143,12 +143,11 @@ TEST_F(NewRoleClimbScenarioTest, ANewRoleClimbsByItsRewardsAndTheGmConsoleOpensT
   ASSERT_TRUE(open) << Transcripts();
   Keys(std::string(8, '\x7f') + "level 25\r");
   ASSERT_TRUE(GameLog("\"level 25\" done for role 10001")) << Transcripts();
-  // Escape closes the console; being the back key too, it asks whether to leave the game, which
-  // Backspace declines once the new level and the functions it opens have been told.
+  // Escape closes the console, and that alone; the new level and the functions it opens are
+  // told.
   Keys(key::Escape);
   ASSERT_TRUE(Hear({"[speech] 恭喜你升到二十五级", "[speech] 新功能开启：交易行开启了"}))
       << Transcripts();
-  ASSERT_TRUE(PressUntil(key::Back, "[speech] 已取消退出")) << Transcripts();
 
   // Into the market from the main menu's trade category.
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
