@@ -474,7 +474,10 @@ void MistPanel::AnswerUnheardSwipe(const engine::Gesture& g) {
 // be done here.
 void MistPanel::AnswerUnheardDoubleTap(const engine::Gesture& g) {
   if (!HeardHereOnly(g)) return;
-  Say(std::string(kNothingInReach) + "。" + HereHint());
+  std::string line = kNothingInReach;
+  line += "。";
+  line += HereHint();
+  Say(line);
   hub::Role().RecordLastOperationTime();
 }
 
