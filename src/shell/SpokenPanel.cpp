@@ -170,6 +170,9 @@ void SpokenPanel::Tick() {
   if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() <= static_cast<double>(mLastTipsTime) + delay / 1000.0) return;
   if (!TipRepeats() || hub::Guide().IsGuiding()) return;
+  // Not over a question that takes the screen, nor over another line: the repeat waits.
+  if (!TakesTheScreen() && engine::Gestures::Instance().Captured()) return;
+  if (!VoiceFree() && !SpeaksOwn()) return;
   RepeatTip();
 }
 
