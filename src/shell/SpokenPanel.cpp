@@ -24,6 +24,18 @@ namespace shell {
 namespace {
 constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
 constexpr const char* kSayWaitRoutine = "SpokenPanel.SayWhenFree";
+
+// No question that takes the screen shows over a panel (one that takes it itself: none over it).
+bool ScreenFree(bool takesTheScreen) {
+  return takesTheScreen || !engine::Gestures::Instance().Captured();
+}
+
+// A repeat due while another line holds the voice waits its turn behind the lines that wait for
+// theirs already; the routine ends when it comes (or after the longest wait), and the next tick
+// repeats.
+engine::Routine RepeatTurn(bool takesTheScreen) {
+  co_await UntilTurn([takesTheScreen] { return ScreenFree(takesTheScreen) && VoiceFree(); });
+}
 }  // namespace
 
 SpokenPanel::~SpokenPanel() {
@@ -170,9 +182,13 @@ void SpokenPanel::Tick() {
   if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() <= static_cast<double>(mLastTipsTime) + delay / 1000.0) return;
   if (!TipRepeats() || hub::Guide().IsGuiding()) return;
-  // Not over a question that takes the screen, nor over another line: the repeat waits.
-  if (!TakesTheScreen() && engine::Gestures::Instance().Captured()) return;
-  if (!VoiceFree() && !SpeaksOwn()) return;
+  // Not over a question that takes the screen; nor over another line, nor before the lines that
+  // wait their turn already: the repeat waits for its own turn behind them.
+  if (!ScreenFree(TakesTheScreen()) || mTipWait.Running()) return;
+  if (!VoiceFree() && !SpeaksOwn()) {
+    mTipWait = StartRoutine(kTipWaitRoutine, RepeatTurn(TakesTheScreen()));
+    return;
+  }
   RepeatTip();
 }
 
