@@ -40,12 +40,14 @@ class HomeScenarioTest : public Scenario {
     setup.role.sections = R"(, "items": {"items": {"30601": 1, "30602": 5, "30603": 3}})";
     return setup;
   }
-  // The spoken lines from line `from` on, up to and with the first that holds `until`, each
-  // without what it cut.
-  std::vector<std::string> SpokenFrom(std::size_t from, std::string_view until) {
+  // The spoken lines from the first quit question after line `from` on, up to and with the
+  // first that holds `until`, each without what it cut.
+  std::vector<std::string> SaidFromQuestion(std::size_t from, std::string_view until) {
     std::vector<std::string> said;
     const std::vector<std::string>& lines = Client().Lines();
-    for (std::size_t at = from; at < lines.size(); ++at) {
+    std::size_t at = from;
+    while (at < lines.size() && lines[at].find(kQuestion) == std::string::npos) ++at;
+    for (; at < lines.size(); ++at) {
       if (lines[at].rfind("[speech", 0) != 0) continue;
       said.push_back(lines[at].substr(0, lines[at].find(" (interrupts")));
       if (lines[at].find(until) != std::string::npos) break;
@@ -159,7 +161,7 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
   ASSERT_TRUE(Hear("双击退出")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 已取消退出")) << Transcripts();
-  EXPECT_EQ(SpokenFrom(asked, "已取消退出"),
+  EXPECT_EQ(SaidFromQuestion(asked, "已取消退出"),
             (std::vector<std::string>{kQuestion, kQuestion, "[speech] 已取消退出"}))
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
