@@ -87,7 +87,8 @@ TTSInfoPtr SpokenPanel::SayOnce(const std::string& text, engine::SpeechPriority 
 }
 
 engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriority priority) {
-  co_await UntilTurn();
+  // Its turn: the voice is free and no question takes the screen over the panel.
+  co_await UntilTurn([this] { return VoiceFree() && ScreenFree(TakesTheScreen()); });
   Say(text, priority);
 }
 
@@ -146,12 +147,14 @@ void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority prior
 engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority,
                                          bool popUpsToo) {
   if (!popUpsToo) {
-    co_await UntilTurn();
+    co_await UntilTurn([this] { return VoiceFree() && ScreenFree(TakesTheScreen()); });
     SpeakTipNow(text, priority);
     co_return;
   }
   const TurnWaiter waiting;
-  co_await UntilTurn([this, &waiting] { return HeldBack(waiting) || InTurnBesidePopUps(); });
+  co_await UntilTurn([this, &waiting] {
+    return HeldBack(waiting) || (ScreenFree(TakesTheScreen()) && InTurnBesidePopUps());
+  });
   if (HeldBack(waiting)) {
     // A menu the player opened holds the pop-ups back: the line is said with them, once the
     // player is back (the panel may be closed by then).
