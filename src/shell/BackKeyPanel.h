@@ -67,6 +67,8 @@ class BackKeyPanel : public shell::SpokenPanel {
   void OnDestroyed() override;
   // Plays the prompt again.
   void RepeatTip() override;
+  // The question alone speaks while it shows: the tips below it wait.
+  bool TakesTheScreen() const override { return true; }
   // A second back key cancels the question; then the base's tip repeat.
   void Tick() override;
 

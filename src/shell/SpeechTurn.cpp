@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/Utils.h"
 #include "audio/TTSController.h"
 #include "shell/ViewQueue.h"
 
@@ -78,6 +79,22 @@ bool HeldBack(const TurnWaiter& waiter) {
 
 engine::UntilOr UntilTurn(std::function<bool()> free) {
   return engine::UntilOr(std::move(free), kTurnWaitSeconds);
+}
+
+namespace {
+
+engine::Routine SayWhenFree(std::string text,
+                            std::function<void(const std::shared_ptr<TTSInfo>&)> said) {
+  co_await UntilTurn();
+  TTSController* tts = TTSController::Instance();
+  const TTSInfoPtr info = tts != nullptr ? tts->Synthesis(text, TTSController::Normal) : nullptr;
+  if (said) said(info);
+}
+
+}  // namespace
+
+void SayInTurn(std::string text, std::function<void(const std::shared_ptr<TTSInfo>&)> said) {
+  Utils::StartConroutine(SayWhenFree(std::move(text), std::move(said)));
 }
 
 }  // namespace shell

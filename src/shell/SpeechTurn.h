@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Routine.h"
 #include "engine/SpeechPriority.h"
@@ -74,5 +75,11 @@ bool HeldBack(const TurnWaiter& waiter);
 // co_await in a routine: resumes once `free` holds, or after kTurnWaitSeconds; yields whether
 // the turn came.
 engine::UntilOr UntilTurn(std::function<bool()> free = VoiceFree);
+
+// Says a line that answers no key (a manager's announcement of what the server did) once the
+// voice is free (UntilTurn), so that it cuts no line that is being said; such lines are said in
+// the order they were asked for. `said`, when given, gets the speech once it has begun (null
+// without a speech controller).
+void SayInTurn(std::string text, std::function<void(const std::shared_ptr<TTSInfo>&)> said = {});
 
 }  // namespace shell

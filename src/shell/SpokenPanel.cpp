@@ -24,6 +24,18 @@ namespace shell {
 namespace {
 constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
 constexpr const char* kSayWaitRoutine = "SpokenPanel.SayWhenFree";
+
+// No question that takes the screen shows over a panel (one that takes it itself: none over it).
+bool ScreenFree(bool takesTheScreen) {
+  return takesTheScreen || !engine::Gestures::Instance().Captured();
+}
+
+// A repeat due while another line holds the voice waits its turn behind the lines that wait for
+// theirs already; the routine ends when it comes (or after the longest wait), and the next tick
+// repeats.
+engine::Routine RepeatTurn(bool takesTheScreen) {
+  co_await UntilTurn([takesTheScreen] { return ScreenFree(takesTheScreen) && VoiceFree(); });
+}
 }  // namespace
 
 SpokenPanel::~SpokenPanel() {
@@ -75,7 +87,8 @@ TTSInfoPtr SpokenPanel::SayOnce(const std::string& text, engine::SpeechPriority 
 }
 
 engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriority priority) {
-  co_await UntilTurn();
+  // Its turn: the voice is free and no question takes the screen over the panel.
+  co_await UntilTurn([this] { return VoiceFree() && ScreenFree(TakesTheScreen()); });
   Say(text, priority);
 }
 
@@ -134,12 +147,14 @@ void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority prior
 engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority,
                                          bool popUpsToo) {
   if (!popUpsToo) {
-    co_await UntilTurn();
+    co_await UntilTurn([this] { return VoiceFree() && ScreenFree(TakesTheScreen()); });
     SpeakTipNow(text, priority);
     co_return;
   }
   const TurnWaiter waiting;
-  co_await UntilTurn([this, &waiting] { return HeldBack(waiting) || InTurnBesidePopUps(); });
+  co_await UntilTurn([this, &waiting] {
+    return HeldBack(waiting) || (ScreenFree(TakesTheScreen()) && InTurnBesidePopUps());
+  });
   if (HeldBack(waiting)) {
     // A menu the player opened holds the pop-ups back: the line is said with them, once the
     // player is back (the panel may be closed by then).
@@ -170,6 +185,13 @@ void SpokenPanel::Tick() {
   if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() <= static_cast<double>(mLastTipsTime) + delay / 1000.0) return;
   if (!TipRepeats() || hub::Guide().IsGuiding()) return;
+  // Not over a question that takes the screen; nor over another line, nor before the lines that
+  // wait their turn already: the repeat waits for its own turn behind them.
+  if (!ScreenFree(TakesTheScreen()) || mTipWait.Running()) return;
+  if (!VoiceFree() && !SpeaksOwn()) {
+    mTipWait = StartRoutine(kTipWaitRoutine, RepeatTurn(TakesTheScreen()));
+    return;
+  }
   RepeatTip();
 }
 

@@ -29,6 +29,9 @@
 // the real-time clock is past that end plus TipDelayMs (cfg::Consts
 // SYNTHESIS_DELAY_TIME_VERY_LONG unless the panel says otherwise), the base calls RepeatTip,
 // but only while the panel shows, TipRepeats() answers true and no guide runs (hub::Guide()).
+// A repeat answers no key, so it cuts nothing: it waits while another line holds the voice (a
+// host line does not count) and while a question that takes the screen shows over the panel
+// (TakesTheScreen: the quit question), and comes once they are done.
 // A delay of 0 or less repeats nothing. Before the first tip of the panel's life nothing
 // repeats. A tip refused because a more urgent line holds the voice is not lost until the next
 // repeat: it waits its turn (shell/SpeechTurn: as soon as the voice is free, after
@@ -131,6 +134,9 @@ class SpokenPanel : public ui::View {
   virtual bool TipRepeats() const { return true; }
   // The silence after a tip before it repeats, in milliseconds; 0 or less: no repeat.
   virtual int TipDelayMs() const;
+  // The panel alone takes the screen while it shows (it captures the gestures: the quit
+  // question): no other panel's tip repeats meanwhile.
+  virtual bool TakesTheScreen() const { return false; }
 
   // --- Announcements -------------------------------------------------------------------------
   // A panel that shows its announcements in a label names it once it has found it. Notice puts

@@ -1,6 +1,7 @@
 // The siege battleground by ear: the activity calendar's siege entry opens the match panel,
 // which asks for the free match; the game server finds
-// it and takes the role to camp A's map, where the camp is told and the start counted. A clip
+// it and takes the role to camp A's map, where the camp is told (once the matching notice has
+// been said whole) and the start counted. A clip
 // recorded on the camp's voice panel goes to the camp. The role walks south to a treasure and
 // picks it up, walks north to its camp's spot, hears its values and the bases' durability,
 // challenges the enemy and beats him in a siege fight, buys a repair item with the points,
@@ -33,6 +34,8 @@ TEST_F(AttackScenarioTest, AMatchIsPlayedFromTheTreasureToTheSurrenderAndItsRank
   ASSERT_TRUE(GameLog("[AttackModule.Found] connection 1: room 1 on map 12")) << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 你属于红方阵营,等待攻城战开始", "[speech] 攻城战正式开始"}))
       << Transcripts();
+  // The camp is told once the matching notice has been heard whole.
+  EXPECT_TRUE(NotCut("正在匹配，请稍候，上滑取消匹配")) << Transcripts();
 
   // The camp's voice panel is up: a clip recorded by the record key goes to the camp.
   Keys(key::Talk);

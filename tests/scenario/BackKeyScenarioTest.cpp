@@ -34,9 +34,10 @@ TEST_F(BackKeyScenarioTest, EscapeAsksToQuitBackReturnsAndADoubleTapQuits) {
   EXPECT_TRUE(NothingRefused());
 }
 
-// The quit question over a panel: while it shows it alone takes the keys, so none of them
-// reaches the panel below, which stays where it was: from the question to its cancel the client
-// says the question (again, for a key that is no answer) and the cancel, nothing else.
+// The quit question over a panel or beside an NPC: while it shows it alone takes the keys, so
+// none of them reaches the panel below, which stays where it was, and it alone speaks: from the
+// question to its cancel the client says the question (again, for a key that is no answer, and
+// after its pause) and the cancel, nothing else.
 class BackKeyOverPanelsTest : public Scenario {
  protected:
   // The speech lines from the first question after line `from` on, up to and with the first
@@ -81,6 +82,36 @@ TEST_F(BackKeyOverRolePanelScenarioTest, TheQuestionAloneTakesTheKeysAndThePanel
   // The level page is still there: the next back key leaves it for the role menu.
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 角色菜单角色属性")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// Beside old Zheng, whose hint says that a double tap talks with him: while the question waits
+// (a double tap now quits) nothing but the question speaks, though his hint comes due again
+// meanwhile; once it is cancelled, the cancel is heard whole and his hint comes after it.
+class BackKeyBesideAnNpcScenarioTest : public BackKeyOverPanelsTest {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.x = 5.0f;
+    setup.role.z = -2.0f;
+    return setup;
+  }
+  static constexpr const char* kHint = "[speech] 这里有老郑，双击屏幕与其交谈";
+};
+
+TEST_F(BackKeyBesideAnNpcScenarioTest, NothingButTheQuestionSpeaksWhileItWaits) {
+  ASSERT_TRUE(Hear(kHint)) << Transcripts();
+  const std::size_t from = Client().Lines().size();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();  // asked again after its pause
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 已取消退出")) << Transcripts();
+  EXPECT_EQ(SaidFromQuestion(from, "已取消退出"),
+            (std::vector<std::string>{kQuestion, kQuestion, "[speech] 已取消退出"}))
+      << Transcripts();
+  ASSERT_TRUE(Hear(kHint)) << Transcripts();
+  EXPECT_TRUE(NotCut("已取消退出")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FrameProxy.h"
@@ -39,6 +40,35 @@ class HomeScenarioTest : public Scenario {
     setup.role.sections = R"(, "items": {"items": {"30601": 1, "30602": 5, "30603": 3}})";
     return setup;
   }
+  // The spoken lines from the first quit question after line `from` on, up to and with the
+  // first that holds `until`, each without what it cut.
+  std::vector<std::string> SaidFromQuestion(std::size_t from, std::string_view until) {
+    std::vector<std::string> said;
+    const std::vector<std::string>& lines = Client().Lines();
+    std::size_t at = from;
+    while (at < lines.size() && lines[at].find(kQuestion) == std::string::npos) ++at;
+    for (; at < lines.size(); ++at) {
+      if (lines[at].rfind("[speech", 0) != 0) continue;
+      said.push_back(lines[at].substr(0, lines[at].find(" (interrupts")));
+      if (lines[at].find(until) != std::string::npos) break;
+    }
+    return said;
+  }
+  // Nothing was said between the last line that begins with `first` and the line after it that
+  // begins with `second` (the last Hear found them).
+  ::testing::AssertionResult NothingBetween(std::string_view first, std::string_view second) {
+    const std::vector<std::string>& lines = Client().Lines();
+    std::size_t end = lines.size();
+    while (end > 0 && lines[end - 1].rfind(second, 0) != 0) --end;
+    std::size_t begin = end > 0 ? end - 1 : 0;
+    while (begin > 0 && lines[begin - 1].rfind(first, 0) != 0) --begin;
+    if (end == 0 || begin == 0) return ::testing::AssertionFailure() << "not heard in order";
+    for (std::size_t at = begin; at + 1 < end; ++at)
+      if (lines[at].rfind("[speech", 0) == 0)
+        return ::testing::AssertionFailure() << "said in between: " << lines[at];
+    return ::testing::AssertionSuccess();
+  }
+  static constexpr const char* kQuestion = "[speech] 确定要退出游戏吗？双击退出，向上滑动返回";
 };
 
 TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvests) {
@@ -83,11 +113,15 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
   ASSERT_TRUE(GameLog("[HomeModule.Answer] connection 1: event 1 option 0: result 0"))
       << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 砚台收拾好了，林月很开心:", "[speech] 伙伴互动"})) << Transcripts();
-  Keys(key::Back);
 
-  // The production spot, where the role stands: a run of ten seconds, then two traps.
-  Keys(key::Enter);
+  // The production spot, where the role stands: a run of ten seconds, then two traps. The room
+  // panel held the role while the spot's hint came due: the double tap's line and the panel it
+  // opens take the hint's place, the back key and the double tap in the same frame.
+  Keys(std::string(key::Back) + key::Enter);
   ASSERT_TRUE(Hear({"[speech] 双击打开生产", "[speech] 生产选择生产时长"})) << Transcripts();
+  EXPECT_TRUE(CutAtMost("双击打开生产")) << Transcripts();
+  EXPECT_TRUE(NothingBetween("[speech] 双击打开生产", "[speech] 生产选择生产时长"))
+      << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(
       Hear("[speech] 选择生产时长,十秒,需要笔墨一份，生产十秒，每小时三千六百珍宝，共产出十珍宝"))
@@ -109,14 +143,30 @@ TEST_F(HomeScenarioTest, AReturningRoleFurnishesItsRoomAnswersItsEventAndHarvest
 
   // Ripe on the server's clock: the spot again, and the harvest.
   ASSERT_TRUE(GameLog("[HomeModule.Ripen] connection 1: room 1 ripe, 10")) << Transcripts();
-  Keys(key::Back);
-  Keys(key::Enter);
+  Keys(std::string(key::Back) + key::Enter);
   ASSERT_TRUE(
       Hear({"[speech] 双击打开生产", "[speech] 生产完成，共产出十珍宝，剩余十珍宝，双击收获"}))
       << Transcripts();
+  EXPECT_TRUE(CutAtMost("双击打开生产")) << Transcripts();
+  EXPECT_TRUE(NothingBetween("[speech] 双击打开生产", "[speech] 生产完成")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[HomeModule.Harvest] connection 1: room 1: result 0, 10")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 收获成功，获得十珍宝")) << Transcripts();
+
+  // The quit question over the panel speaks alone while it waits, asked again after its pause
+  // (the panel's tip, due meanwhile, waits); its cancel is heard whole, then the panel speaks.
+  const std::size_t asked = Client().Lines().size();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  ASSERT_TRUE(Hear("双击退出")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 已取消退出")) << Transcripts();
+  EXPECT_EQ(SaidFromQuestion(asked, "已取消退出"),
+            (std::vector<std::string>{kQuestion, kQuestion, "[speech] 已取消退出"}))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
+  EXPECT_TRUE(NotCut("已取消退出")) << Transcripts();
+  ASSERT_TRUE(Quit());
 }
 
 // home.msg.SEquipDeco and SStartRoomProduce, homegame.msg.SEnterHomegame.

@@ -1,5 +1,6 @@
 // The spoken-panel base on the real view manager and speech controller (fake speech engine,
-// fake clocks): the one tip rule, a refused tip spoken once the voice is free, and the panel's
+// fake clocks): the one tip rule (a repeat cuts no other line and waits for a question that
+// takes the screen), a refused tip spoken once the voice is free, and the panel's
 // subscriptions, speech ends, routines and role hold ending with it when it hides or dies while
 // they are pending, and the standard swipe (a slow one ignored, down closes all, up steps back).
 
@@ -244,6 +245,33 @@ TEST_F(SpokenPanelTest, ALineSaidBesideTheTipIsHeardWholeBeforeAnyRepeat) {
   EXPECT_EQ(Heard("[speech] tip"), 1);
   AdvanceReal(0.1);
   EXPECT_EQ(Heard("[speech] tip"), 2) << "due again once the result's end plus the delay passed";
+}
+
+TEST_F(SpokenPanelTest, TheRepeatCutsNoOtherLineAndWaitsForAQuestionThatTakesTheScreen) {
+  ShowPanel();
+  FinishSpeech();
+  // Another line holds the voice when the repeat comes due (a question's cancel): it is heard
+  // whole, the repeat comes once the voice is free.
+  AdvanceReal(Panel()->LastTipsTime() + 2.0 - engine::Clock::RealTime() - 0.1);
+  tts->Synthesis("已取消退出", TTSController::Normal);
+  AdvanceReal(0.2);
+  EXPECT_EQ(Heard("[speech] tip"), 1) << "the line is not cut";
+  FinishSpeech();
+  Frame(2);
+  EXPECT_EQ(Heard("[speech] tip"), 2) << "said once the voice is free";
+  FinishSpeech();
+
+  // A question takes the screen (its gestures captured): no repeat below it until it is gone.
+  engine::Gestures& gestures = engine::Gestures::Instance();
+  const int first = gestures.NextToken();
+  const int token = gestures.Add(engine::GestureKind::DoubleTap, [](const engine::Gesture&) {});
+  gestures.Capture(first, token);
+  AdvanceReal(Panel()->LastTipsTime() + 30 - engine::Clock::RealTime());
+  EXPECT_EQ(Heard("[speech] tip"), 2);
+  gestures.Release(first);
+  gestures.Remove(token);
+  Frame();
+  EXPECT_EQ(Heard("[speech] tip"), 3) << "due since, said once the question is gone";
 }
 
 TEST_F(SpokenPanelTest, LinesRefusedForAMoreUrgentOneAreSaidInTheirOrderOnceTheVoiceIsFree) {

@@ -19,6 +19,7 @@
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 
 using namespace attack::msg;
@@ -93,9 +94,16 @@ void ShowChatPanelUnlessShown() {
   if (!Shown(kAttackChatPanel)) ViewManager::GetInstance().ShowView(kAttackChatPanel);
 }
 
+// The answer to the player's own request: it replaces what is being said.
 TTSInfoPtr Say(const std::string& text) {
   TTSController* tts = TTSController::Instance();
   return tts != nullptr ? tts->Synthesis(text, TTSController::Normal) : nullptr;
+}
+
+// What the battleground tells unasked (the camp, the start, the end, a revival): it waits for
+// the voice, so the line being said (the match panel's notice) is heard whole.
+void Announce(const std::string& text, std::function<void(const TTSInfoPtr&)> said = {}) {
+  shell::SayInTurn(text, std::move(said));
 }
 
 std::string Num(std::int64_t n) {
@@ -440,8 +448,8 @@ void AttackMgr::OnSAttackinfo(const SAttackinfo& msg) {
   if (bufferTimeId != 0) TimeUtil::CancelCall(bufferTimeId);
   bufferTime = 0;
   bufferTimeId = TimeUtil::RepeatCall(1, 1, [this](const std::vector<std::any>&) { bufferDown(); });
-  Say(Utils::GetTTSText(Camp == attack::msg::Camp::A ? TTS_CAMPA : TTS_CAMPB) + "," +
-      Utils::GetTTSText(TTS_WAIT_START));
+  Announce(Utils::GetTTSText(Camp == attack::msg::Camp::A ? TTS_CAMPA : TTS_CAMPB) + "," +
+           Utils::GetTTSText(TTS_WAIT_START));
 }
 
 void AttackMgr::bufferDown() {
@@ -451,7 +459,7 @@ void AttackMgr::bufferDown() {
     return;
   }
   if (attackContestCfg != nullptr) ProjectUtils::PlayAudio(attackContestCfg->startAudio, 1, 0, "");
-  Say(Utils::GetTTSText(TTS_OFFICIAL_START));
+  Announce(Utils::GetTTSText(TTS_OFFICIAL_START));
   Freeze(false);
   TimeUtil::CancelCall(bufferTimeId);
   bufferTimeId = 0;
@@ -580,10 +588,12 @@ void AttackMgr::OnSGameOver(const SGameOver& msg) {
       engine::Log::Error("[AttackMgr.OnSGameOver] no pop-up queue");
   };
   // A refused or empty speech finishes at once, so the pop-up is queued whatever was said.
-  if (TTSInfoPtr info = Say(Utils::GetTTSText(id)))
-    info->OnFinish = queue;
-  else
-    queue(nullptr);
+  Announce(Utils::GetTTSText(id), [queue](const TTSInfoPtr& info) {
+    if (info)
+      info->OnFinish = queue;
+    else
+      queue(nullptr);
+  });
 }
 
 void AttackMgr::OnSAttackSpots(const SAttackSpots& msg) {
@@ -631,7 +641,7 @@ void AttackMgr::resurgenceDown() {
   if (resurgenceTime < 1) return;
   resurgenceTime = std::max(0, resurgenceTime - 5);
   if (hub::Role().IsRoleControllable()) Freeze(true);
-  if (!BattleScreenShown()) Say(Utils::GetTTSText(TTS_RESURGENCE, {Num(resurgenceTime)}));
+  if (!BattleScreenShown()) Announce(Utils::GetTTSText(TTS_RESURGENCE, {Num(resurgenceTime)}));
 }
 
 void AttackMgr::OnSAttackResurgence(const SAttackResurgence&) {
@@ -639,7 +649,7 @@ void AttackMgr::OnSAttackResurgence(const SAttackResurgence&) {
   resurgenceTimeId = 0;
   if (attackContestCfg != nullptr)
     ProjectUtils::PlayAudio(attackContestCfg->resurgenceAudio, 1, 0, "");
-  Say(Utils::GetTTSText(TTS_HAS_RESURGENCE));
+  Announce(Utils::GetTTSText(TTS_HAS_RESURGENCE));
   Death = false;
   Freeze(false);
   if (TeamSurrender) ShowAttackPanel(ATTACK_PANEL_SURRENDER_VOTE);

@@ -3,6 +3,7 @@
 #include "app/Utils.h"
 #include "audio/EarTrigger.h"
 #include "audio/TTSController.h"
+#include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "features/world/MapMgr.h"
 #include "hub/IRole.h"
@@ -35,12 +36,14 @@ void District::OnZoneEnter(engine::Collider& other) {
 namespace {
 
 // Nothing the name would cut or be refused by: the pop-up queue has played out, no alert waits
-// for its turn or speaks, no panel holds the role (its lines would cut the name), and the voice
-// is free or holds a line no more urgent than the name (another district's name). A host line
-// (the answer to a key, a typed character read back) is not cut by the name either.
+// for its turn or speaks, no panel holds the role (its lines would cut the name), no question
+// takes the screen (the quit question speaks alone), and the voice is free or holds a line no
+// more urgent than the name (another district's name). A host line (the answer to a key, a
+// typed character read back) is not cut by the name either.
 bool NameCanBeSaid() {
   const TTSController* tts = ProjectUtils::GetTTSController();
   return shell::PopUpsDone() && !shell::AlertsFirst() && hub::Role().IsRoleControllable() &&
+         !engine::Gestures::Instance().Captured() &&
          shell::VoiceFreeReplacing(TTSController::Less) && (tts == nullptr || !tts->HostSpeaking());
 }
 

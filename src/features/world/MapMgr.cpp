@@ -17,6 +17,7 @@
 #include "config/RoleTables.h"
 #include "config/TaskEnums.h"
 #include "engine/Engine.h"
+#include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/Physics.h"
@@ -46,8 +47,10 @@
 #include "hub/MapEvent.h"
 #include "hub/SpotEvent.h"
 #include "login/OnlineEvent.h"
+#include "login/OnlineMgr.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpeechTurn.h"
 #include "shell/ViewQueue.h"
 
 namespace {
@@ -494,10 +497,12 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
   // teleport went is lost. The same holds for a map that loads while the panels that sent the
   // role there are closing (a leave confirmed in a panel closes them all, and they give the role
   // back only once "关闭所有界面" has been said): it is named once they are closed.
-  if (heldForNotice())
+  if (heldForNotice()) {
+    nameDue_ = true;
     Utils::StartConroutine(noticeWhenFree(loadGeneration_));
-  else
+  } else {
     noticeMapName();
+  }
 }
 
 bool MapMgr::heldForNotice() {
@@ -508,8 +513,10 @@ engine::Routine MapMgr::noticeWhenFree(std::uint64_t generation) {
   const bool back = co_await engine::UntilOr(
       [generation, this] { return generation != loadGeneration_ || !heldForNotice(); },
       kHeldNoticeSeconds);
-  if (!back || generation != loadGeneration_) co_return;
-  noticeMapName();
+  if (generation != loadGeneration_) co_return;
+  // Queued now, the name holds the hints back as a pop-up until it has been said.
+  nameDue_ = false;
+  if (back) noticeMapName();
 }
 
 engine::Routine MapMgr::awaitLists(std::uint64_t generation) {
@@ -788,6 +795,7 @@ void MapMgr::Release() {
   if (engine::SceneObject* root = mSpotRoot.Get()) engine::Destroy(root);
   mSpotRoot = nullptr;
   ++loadGeneration_;  // a load still running is given up; its waiters end
+  nameDue_ = false;
   loaded_ = false;
   mInited = false;
   mGetSpots = false;
@@ -1045,6 +1053,17 @@ void MapMgr::SetSpot(int spotCfgId, SpotHintTarget* spot) {
 SpotHintTarget* MapMgr::GetSpot(int spotCfgId) const {
   auto it = mDicSpotCfgId2Spot.find(spotCfgId);
   return it == mDicSpotCfgId2Spot.end() ? nullptr : it->second;
+}
+
+bool MapMgr::HintTurn() const {
+  if (!hub::Role().IsRoleControllable() || hub::Navigation().IsNavigating()) return false;
+  // Named first; and nothing of the map once the role is on its way off it: a request awaits
+  // its answer (which may move the role), or the server has moved the role already.
+  if (nameDue_ || !IsReady() || OnlineMgr::Ins().IsWaiting()) return false;
+  if (const ViewQueue* queue = ViewQueue::Instance())
+    if (!queue->IsAudioEnabled() || !queue->IsEmpty()) return false;
+  if (engine::Gestures::Instance().Captured()) return false;
+  return !shell::AlertsFirst() && shell::VoiceFreeReplacing(TTSController::Less);
 }
 
 void MapMgr::playNpcHintAudio() {

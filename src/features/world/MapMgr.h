@@ -224,6 +224,15 @@ class MapMgr {
   // is queued or silences sound, or the role is navigating.
   void playNpcHintAudio();
 
+  // The one rule for the world's hints (a spot's, an NPC's): whether one may be said now. Not
+  // while the role may not act on it (held still, navigating, a pop-up queued or the world's
+  // sound silenced, a question taking the screen), not before the map's name has been said,
+  // not on the way out (a request awaits its answer, or the server has moved the role to
+  // another map), and not over another line: it waits its turn (a quieter line, a district's
+  // name, does not count; an alert waiting for its turn speaks first). A hint that may not be
+  // said now is tried again on the first free tick.
+  bool HintTurn() const;
+
   // Back to no map (tests).
   static void Reset();
 
@@ -234,6 +243,8 @@ class MapMgr {
   // Whether the role is held by what sent it to the map (a teleport, the panels closing all).
   static bool heldForNotice();
   engine::Routine noticeWhenFree(std::uint64_t generation);
+  // The map's name waits for what sent the role here (noticeWhenFree): its hints wait for it.
+  bool nameDue_ = false;
   bool buildTemplate(const std::string& text, const std::string& source);
   // The spot objects of these ids, replacing the ones there were.
   void createSpots(const std::vector<int>& spotCfgIds);

@@ -24,7 +24,6 @@
 #include "hub/ITeam.h"
 #include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
@@ -35,12 +34,6 @@ constexpr const char* kNpcPanel = "NpcPanel";
 
 float Now() {
   return static_cast<float>(engine::Clock::RealTime());
-}
-
-// The queue neither holds a pop-up nor silences the world (no queue: nothing held).
-bool QueueFree() {
-  const ViewQueue* queue = ViewQueue::Instance();
-  return queue == nullptr || (queue->IsAudioEnabled() && queue->IsEmpty());
 }
 
 bool QueuePermitsSound() {
@@ -157,11 +150,9 @@ bool NpcController::hasMenu() const {
 
 void NpcController::PlayHint() {
   if (!mNpcCfg) return;
-  // The hint waits its turn: it neither cuts a line that holds the voice nor is refused by it,
-  // and lets an alert waiting for its turn speak first; only a quieter district's name gives
-  // way to it.
-  if (!hub::Role().IsRoleControllable() || !QueueFree() || hub::Navigation().IsNavigating() ||
-      shell::AlertsFirst() || !shell::VoiceFreeReplacing(TTSController::Less)) {
+  // The hint waits its turn (MapMgr::HintTurn): it neither cuts a line that holds the voice nor
+  // is refused by it.
+  if (!MapMgr::Instance().HintTurn()) {
     mLastHintTime = 0;  // said as soon as the player can hear it
     return;
   }
@@ -290,6 +281,8 @@ void NpcController::OnDoubleTap(const engine::Gesture& gesture) {
   if (hasMenu()) hub::Tasks().UpdateNpcLogicTreeIdSet();
   ProjectUtils::PlayAudioDoubleTap();
   if (hasMenu()) {
+    // The menu takes the hint's place: the hint is not said while its panel loads.
+    DelayInteractTime();
     if (hub::Startup().IsGameProper())
       ViewManager::GetInstance().ShowView(std::string(kNpcPanel), -1, std::any(id), false, true);
     return;

@@ -322,10 +322,7 @@ void Spot::stopStartedLoops() {
 
 void Spot::PlayHint() {
   if (!mSpotCfg) return;
-  const ViewQueue* queue = ViewQueue::Instance();
-  const bool queueHolds = queue != nullptr && (!queue->IsAudioEnabled() || !queue->IsEmpty());
-  if (!hub::Role().IsRoleControllable() || mInteract || queueHolds ||
-      hub::Navigation().IsNavigating()) {
+  if (mInteract || !MapMgr::Instance().HintTurn()) {
     // Tried again on the first free tick.
     mLastHintTime = 0;
     return;
@@ -420,7 +417,13 @@ void Spot::OnDoubleTap(const engine::Gesture& gesture) {
   if (map.CurrentTriggeredNpcCfgId() >= 1) return;
   if (!canDoubleTap()) return;
   ProjectUtils::PlayAudioDoubleTap();
+  hintAnswered();
   StartRoutine("doubleTap", doubleTap());
+}
+
+void Spot::hintAnswered() {
+  mLastHintTime =
+      Now() + static_cast<float>(cfg::Consts::SYNTHESIS_INTERVAL_TIME_VERY_LONG) / 1000.f + 1.f;
 }
 
 engine::Routine Spot::doubleTap() {
@@ -445,8 +448,10 @@ engine::Routine Spot::doubleTap() {
   }
   // The action still answers the player's double tap, whose frame is long past once the
   // interaction line has been spoken: a panel it opens that this client does not have says so
-  // instead of leaving the tap unanswered.
+  // instead of leaving the tap unanswered. Its answer (a panel still loading) takes the hint's
+  // place as well.
   engine::PlayerAction::Begin();
+  hintAnswered();
   runAction(teamState);
 }
 

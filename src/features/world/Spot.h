@@ -87,6 +87,9 @@ class Spot : public engine::Component,
 
   void OnZoneEnter(engine::Collider& other) override;
   void OnZoneExit(engine::Collider& other) override;
+  // A double tap the spot answers (its interaction line, its action, the panel that opens) takes
+  // the hint's place: the hint is not said over it, and comes again only after the pause that
+  // follows a hint.
   void OnDoubleTap(const engine::Gesture& gesture);
 
   // A loop entry's pause after each play-through, in milliseconds: from the smaller bound up
@@ -116,6 +119,8 @@ class Spot : public engine::Component,
   void joinDoubleTap();
   void leaveDoubleTap();
   void leaveReplies();
+  // The hint comes again after its pause, counted from now (see OnDoubleTap).
+  void hintAnswered();
   AudioPtr createAudio(const cfg::SpotAudio& entry);
   void schedule(const AudioPtr& audio, const cfg::SpotAudio& entry);
   void releaseAudio(int audioCfgId);

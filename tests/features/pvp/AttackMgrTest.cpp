@@ -1,5 +1,6 @@
 // The siege manager on a fake clock, fake role, world and battle, the fake strings table and the
-// real speech controller: the start count-up (waitTime + 1 s), the resurrection ticks (-5 each
+// real speech controller: its unasked lines waiting for the line being said, the start count-up
+// (waitTime + 1 s), the resurrection ticks (-5 each
 // from 1 s on, every 5 s), a second entry or death stopping the running count, the game-over
 // texts by durabilities and camp with the pop-up always queued, the fighting values, the items
 // and pick-up spots, the challenge outcomes, the deferred surrender vote, the voice ids played
@@ -133,8 +134,10 @@ class AttackMgrTest : public PanelTest {
     }
     return out;
   }
-  // The clock moves to t seconds; the due timers fire and the speech comes out.
+  // The line being said ends, as time passes; the clock moves to t seconds; the due timers fire
+  // and the speech comes out.
   void At(double t) {
+    if (!speech->CurrentId().empty()) FinishSpeech();
     now = t;
     Clock().SetReal(t);
     TimeUtil::Update();
@@ -147,6 +150,8 @@ class AttackMgrTest : public PanelTest {
     info.hppercent = 10000;
     info.handle();
     Pump(2);
+    // The camp's line is said whole before anything else of the battleground.
+    if (!speech->CurrentId().empty()) FinishSpeech();
   }
 
   double now = 0;
@@ -173,6 +178,20 @@ TEST_F(AttackMgrTest, TheMatchStartsWaitTimePlusOneSecondAfterEntering) {
     At(100 + wait + 5);
     EXPECT_TRUE(Heard().empty()) << "the count-up stops: " << wait;
   }
+}
+
+TEST_F(AttackMgrTest, TheCampIsToldOnceTheLineBeingSaidHasEnded) {
+  // The match panel's notice is being said when the match is found: the camp waits for it.
+  tts->Synthesis("matching", TTSController::Normal);
+  Pump(2);
+  Heard();
+  SAttackinfo info;
+  info.camp = Camp::A;
+  info.handle();
+  Pump(2);
+  EXPECT_TRUE(Heard().empty()) << "the notice is not cut";
+  FinishSpeech();
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"A,wait"})) << "said once it has ended";
 }
 
 TEST_F(AttackMgrTest, ASecondEntryRestartsTheCountUpInsteadOfRunningTwo) {

@@ -90,6 +90,7 @@ enum : int {
   kFoundChest = 108,
   kContest = 109,
   kTwoLoops = 110,
+  kDesk = 111,
 };
 
 cfg::SpotCfg Row(int id, int type, float x, float z) {
@@ -166,6 +167,10 @@ class SpotTest : public ShellTest {
     cfg::SpotCfg twoLoops = Row(kTwoLoops, cfg::SpotType::Normal, 0, 0);
     twoLoops.listAudio = {Entry(kLoop, true, 2000, 2000), Entry(kRandomLoop, true, 500, 500)};
     spots.push_back(twoLoops);
+    cfg::SpotCfg desk = Row(kDesk, cfg::SpotType::Produce, 120, 0);
+    desk.hint = "a desk";
+    desk.interact = "open it";
+    spots.push_back(desk);
     cfg::SpotCfg::Load(tools::TableWriter::Write(spots));
 
     cfg::BattleCfg noTeams, teams;
@@ -366,6 +371,59 @@ TEST_F(SpotTest, WhileNavigatingTheSoundsPlayOnButTheHintWaitsForTheFirstFreeTic
   MapMgr::Instance().UntriggerNpc(1001);  // the spot has the role's attention again
   Frame();
   EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
+}
+
+TEST_F(SpotTest, TheHintWaitsForAnotherLineAndForAQuestionThatTakesTheScreen) {
+  Spot& well = Make(kWell);
+  Frame(3);
+  // Another line holds the voice as the role walks in (a question's cancel): heard whole.
+  tts->Synthesis("已取消退出", TTSController::Normal);
+  Frame();
+  Take();
+  Enter(well);
+  Frame(2);
+  EXPECT_EQ(Said(), shelltest::Calls{}) << "the line is not cut";
+  FinishSpeech();
+  Frame();
+  EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
+  FinishSpeech();
+
+  // A question takes the screen (its gestures captured): the hint, due again, waits for its end.
+  engine::Gestures& gestures = engine::Gestures::Instance();
+  const int first = gestures.NextToken();
+  const int token = gestures.Add(engine::GestureKind::SimpleTap, [](const engine::Gesture&) {});
+  gestures.Capture(first, token);
+  Clock().SetReal(well.LastHintTime() + 1);
+  Frame(3);
+  EXPECT_EQ(Said(), shelltest::Calls{});
+  gestures.Release(first);
+  gestures.Remove(token);
+  Frame();
+  EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
+}
+
+TEST_F(SpotTest, ADoubleTapsAnswerTakesTheHintsPlace) {
+  Spot& desk = Make(kDesk);
+  Frame(3);
+  Enter(desk);
+  EXPECT_EQ(Said(), shelltest::Calls{"[speech] a desk"});
+  FinishSpeech();
+  // The double tap a moment before the hint is due: its line is said, and by its end the hint
+  // would be due; the panel it opens takes the hint's place.
+  const float due = desk.LastHintTime();
+  Clock().SetReal(due - 0.5);
+  Frame();
+  DoubleTap();
+  shelltest::Calls said = Said();
+  EXPECT_NE(std::find(said.begin(), said.end(), "[speech] open it"), said.end());
+  Clock().SetReal(due + 0.2);
+  FinishSpeech();
+  Frame(3);
+  said = Said();
+  EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                          [](const std::string& c) { return c.rfind("[speech] a desk", 0) == 0; }),
+            0)
+      << "the hint is not said as the panel opens";
 }
 
 TEST_F(SpotTest, APanelStopsTheStartedLoopsAndItsCloseBringsTheOwnListBack) {
