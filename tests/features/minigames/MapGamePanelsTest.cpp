@@ -994,6 +994,7 @@ TEST_F(MapGamePanelsTest, CellTapsDuringARiddleEachActInTurnOnceItHasBeenSaid) {
   Select(1);
   DoubleTap();
   Wait(4.1);
+  ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
   poem::SStartPoem start;
   start.handle();
   const Lines words = {"床", "前", "明", "月", "光", "疑"};
