@@ -174,7 +174,9 @@ void VoiceMessageController::Serve() {
       mPlaying = true;
       playingPath_ = std::move(path);
     } else {
+      // An empty or undecodable clip: the kit refuses it.
       RestoreVolumes();
+      VoiceEvent::OnPlayFail.Raise(path);
     }
   }
   if (!mListDownload.empty() && !mDownloading && !mUploading) {
@@ -187,6 +189,8 @@ void VoiceMessageController::Serve() {
       mDownloading = true;
       dropDownload_ = false;
       downloadPath_ = std::move(path);
+    } else {
+      VoiceEvent::OnPlayFail.Raise(path);
     }
   }
 }
@@ -327,6 +331,8 @@ void VoiceMessageController::OnDownloadComplete(Result result) {
     if (result != Result::Success) {
       LogError("OnDownloadComplete", "Download Fail:" + std::to_string(Code(result)));
       RestoreVolumes();
+      // A clip too long, missing or late never plays: its listener hears so now.
+      VoiceEvent::OnPlayFail.Raise(path);
       return;
     }
     if (AudioController* ac = AudioController::Instance()) ac->VolumeDown();

@@ -14,6 +14,9 @@
 // - At most one transfer (upload or download) and one playback run at a time, and no playback
 //   while recording. The game's other sound is lowered from a finished download to the end of
 //   its playback; a failed transfer or playback, and a refused play, restore it.
+// - A message that cannot be fetched (a refused or failed download) or played (a refused
+//   playback: an empty or undecodable clip) raises VoiceEvent::OnPlayFail with its local path
+//   as soon as that is known, like a playback that fails, so whoever waits for its end hears it.
 // - StopPlay abandons both queues and the wanted uploads and stops the playback; a download that
 //   still runs finishes in the kit, but its file is dropped, not played.
 // - The message key is asked for again after every failure, waiting 1 s, then twice as long each

@@ -250,6 +250,45 @@ TEST_F(VoiceMessageControllerTest, FailedTransfersRestoreTheVolumesAndTheQueueGo
   EXPECT_EQ(kit->Pending("DownloadRecordedFile"), 1u);
 }
 
+TEST_F(VoiceMessageControllerTest, AMessageThatCannotBeFetchedOrPlayedFailsAtOnce) {
+  // A clip too long or missing fails its download, an empty one is refused by the player:
+  // each is a failed playback of its path, told as soon as the controller knows it.
+  enum class Spoil { DownloadRefused, DownloadFails, PlayRefused };
+  struct Case {
+    const char* name;
+    Spoil spoil;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"the download is refused", Spoil::DownloadRefused, "Play Download 4"},
+      {"the download fails", Spoil::DownloadFails, "Download Fail:1"},
+      {"the player refuses the clip", Spoil::PlayRefused, "Play Fail: 6"},
+  };
+  Start();
+  kit->store["voice-a"] = "aaa";
+  std::vector<std::string> failed;
+  VoiceEvent::OnPlayFail.Add([&](const std::string& p) { failed.push_back(p); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failed.clear();
+    kit->codes.clear();
+    if (c.spoil == Spoil::DownloadRefused) kit->codes["DownloadRecordedFile"] = 4;
+    if (c.spoil == Spoil::PlayRefused) kit->codes["PlayRecordedFile"] = 6;
+    vmc->Play("voice-a");
+    Tick();
+    if (c.spoil != Spoil::DownloadRefused) {
+      EXPECT_TRUE(failed.empty());
+      kit->FinishDownload(c.spoil == Spoil::DownloadFails ? Result::Failed : Result::Success);
+      Tick();
+      Tick();
+    }
+    EXPECT_EQ(failed, std::vector<std::string>{vmc->RootDir() + "voice-a.dat"});
+    EXPECT_TRUE(Logged(c.logged));
+    EXPECT_FALSE(vmc->isPlaying());
+    EXPECT_EQ(ac->MinorVolume(), 0.f);
+  }
+}
+
 TEST_F(VoiceMessageControllerTest, MessagesAreFetchedAndPlayedOneAfterTheOther) {
   Start();
   kit->store["voice-a"] = "aaa";

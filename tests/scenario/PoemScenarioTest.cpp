@@ -2,8 +2,8 @@
 // the poem map, opens the ranking (not played yet: no own rank) and turns to its second page,
 // goes back to the menu and plays: the countdown, the first riddle announced with how to play,
 // picks on the grid's first cell by its key until the second riddle comes, the same until the
-// result (score, place, reward), and is back in the town. A cell's key pressed while a riddle is
-// said waits for it, and its word comes after the riddle.
+// result (score, place, reward), and is back in the town. Cells' keys pressed while a riddle is
+// said wait for it, and their words come after the riddle, each in turn.
 
 #include <string>
 
@@ -48,11 +48,14 @@ TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResu
   ASSERT_TRUE(StepUntil(key::Left, "[speech] 开始答题。", 3)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("共二道题。第一题，共二个字：")) << Transcripts();
-  // A cell's key while the riddle is said waits for it: the riddle is heard whole, then the
-  // cell's word.
+  // Cells' keys while the riddle is said wait for it: the riddle is heard whole, then each
+  // cell's word in turn, and each is picked.
   Keys("1");
+  Keys("2");
   ASSERT_TRUE(Hear("[speech")) << Transcripts();  // the game's line or the host's
   EXPECT_EQ(Heard().find("interrupts"), std::string::npos) << Transcripts();
+  for (int key = 1; key <= 2; ++key)
+    ASSERT_TRUE(GameLog("[PoemModule.Pick] connection 1: riddle 0 word ")) << key << Transcripts();
   ASSERT_TRUE(PressUntil("1", "第二题，共三个字：", 40)) << Transcripts();
   // The same for the sixth cell's key during the second riddle: its word comes after it.
   Keys("6");

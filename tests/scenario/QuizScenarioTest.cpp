@@ -4,7 +4,8 @@
 // the right answer and confirms it; the verdicts carry the reward (the second right answer its
 // band's extra reward too), and after the third the day's points are heard. Beside the faction
 // envoy, whose menu offers the tea house quiz while it is open, the player answers the NPC's two
-// questions and hears that every question was answered.
+// questions and hears that every question was answered. A move pressed while a question is read
+// is answered once it has been read.
 
 #include <string>
 #include <string_view>
@@ -19,16 +20,11 @@ using namespace scenario;
 
 class QuizScenarioTest : public Scenario {
  protected:
-  // Chooses the option and confirms it. The grid takes gestures once the question has been read:
-  // the first move it answers lands on the second cell; from there the first cell is one step
-  // left and the others lie to the right of it.
+  // Chooses the option and confirms it, right after its question was heard begin. A move
+  // pressed while the question is read waits for it and is answered once it has been read, so
+  // every move is answered by the cell it reaches: four moves go round the four cells.
   ::testing::AssertionResult Choose(std::string_view option) {
-    if (auto live = PressUntil(key::Right, "[speech] 选项二"); !live) return live;
-    if (Heard().find(option) == std::string::npos) {
-      if (auto first = StepUntil(key::Left, "选项一", 1); !first) return first;
-      if (Heard().find(option) == std::string::npos)
-        if (auto moved = StepUntil(key::Right, option, 3); !moved) return moved;
-    }
+    if (auto moved = StepUntil(key::Right, option, 4); !moved) return moved;
     Keys(key::Enter);
     return ::testing::AssertionSuccess();
   }
@@ -59,6 +55,19 @@ TEST_F(DailyQuizScenarioTest, ThreeQuestionsAreAnsweredAndTheDaysPointsAreHeard)
       << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 回答错误，正确答案是黄山", "答题结束，今日答题积分二十"}))
       << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(DailyQuizScenarioTest, MovesPressedWhileTheQuestionIsReadAreAnsweredOnceItHasBeenRead) {
+  ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题,题目：天下武功出自哪里"))
+      << Transcripts();
+  // Two moves while it is read: the question is heard whole, then the cell both moves reach.
+  Keys(key::Right);
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
+  EXPECT_NE(Heard().find("[speech] 选项三"), std::string::npos) << Transcripts();
+  EXPECT_TRUE(NotCut("每日答题,本次答题共三题")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -3,9 +3,10 @@
 // panels start it here and wait for its end on VoiceEvent::OnPlaySucceed or OnPlayFail.
 //
 // The voice-message controller reports no end for a clip it never queued (no controller, no
-// kit, no focus, an id that is not the voice service's) nor for a download that failed, so a
-// panel that waits for the end also gives up after PlayWaitSeconds(). Clip ids stay out of the
-// log. Main thread only.
+// kit, no focus, an id that is not the voice service's): StartVoicePlay answers false for those.
+// A clip it queued but cannot fetch or play is reported at once as a failed playback; a panel
+// that waits for the end still gives up after PlayWaitSeconds(), should the kit never answer.
+// Clip ids stay out of the log. Main thread only.
 
 #include <string>
 
@@ -25,5 +26,7 @@ inline constexpr double kPlayGraceSeconds = 5;
 // it is over: before the clip starts (the clip waits for the line) and once it played to its end.
 inline constexpr const char* kClipBegins = "正在播放语音";
 inline constexpr const char* kClipEnded = "语音播放完毕";
+// Said when the player's own key stops a clip that plays or is still being fetched.
+inline constexpr const char* kClipStopped = "语音播放已停止";
 
 }  // namespace social

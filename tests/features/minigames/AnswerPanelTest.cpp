@@ -21,11 +21,11 @@
 #include "features/minigames/MinigamesModule.h"
 #include "features/minigames/QuizPanelTestEnv.h"
 #include "features/minigames/answer/AnswerManager.h"
-#include "net/AnswerMsg.h"
 #include "features/minigames/answer/AnswerPanel.h"
 #include "hub/IActivities.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "net/AnswerMsg.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
@@ -178,6 +178,66 @@ TEST_F(AnswerPanelTest, TheGridWaitsForTheQuestionAndAnOpenQuiz) {
   DoubleTap(2);
   EXPECT_NE(testsupport::TakeSent<CAnswer>(), nullptr);
   EXPECT_FALSE(Panel()->CanDouble());
+}
+
+TEST_F(AnswerPanelTest, SidewaysSwipesWhileTheQuestionIsReadActOnceItHasBeenRead) {
+  struct Case {
+    const char* name;
+    std::vector<D> swipes;
+    int cell;  // the cell they reach from cell 0
+  };
+  const std::vector<Case> cases = {
+      {"one right", {D::Right}, 1},
+      {"two right", {D::Right, D::Right}, 2},
+      {"left from the first: the last", {D::Left}, 3},
+      {"right and left again", {D::Right, D::Right, D::Left}, 1},
+      {"a resting hand is no step", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show();
+    Ask({"A", "B", "C", "D"});
+    ASSERT_EQ(Said().size(), 1u);
+    for (D d : c.swipes) Swipe(d);
+    if (c.swipes.empty()) Swipe(D::Right, 1.0f);
+    // Nothing cuts the question.
+    EXPECT_TRUE(Said().empty());
+    EXPECT_EQ(Panel()->Selected(), 0);
+    Heard();
+    EXPECT_EQ(Panel()->Selected(), c.cell);
+    const Lines after = Said();
+    if (c.cell == 0) {
+      EXPECT_TRUE(after.empty());
+    } else {
+      ASSERT_EQ(after.size(), 1u);
+      EXPECT_EQ(after[0], "[speech] " + T(2305 + c.cell) + " " + Panel()->Options()[c.cell]);
+    }
+    // The cell reached is the one confirmed.
+    DoubleTap(2);
+    auto sent = testsupport::TakeSent<CAnswer>();
+    ASSERT_NE(sent, nullptr);
+    const Lines server = {"A", "B", "C", "D"};
+    EXPECT_EQ(server[sent->index], Panel()->Options()[c.cell]);
+    Panel()->Hide();
+    Pump(1);
+  }
+}
+
+TEST_F(AnswerPanelTest, ASwipeDuringTheVerdictActsOnceTheNextQuestionHasBeenRead) {
+  Show();
+  Ask({"A", "B", "C", "D"});
+  Heard();
+  Confirm(0);
+  Swipe(D::Right);
+  Verdict(SAnswer::Success, true, 0, 10);
+  Pump(1);
+  Swipe(D::Right);
+  Heard();
+  Ask({"E", "F", "G", "H"});
+  Said();
+  Heard();
+  EXPECT_EQ(Panel()->Selected(), 2);
+  EXPECT_EQ(Said(), (Lines{"[speech] " + T(2307) + " " + Panel()->Options()[2]}));
 }
 
 TEST_F(AnswerPanelTest, AQuizRunsToItsPointsAndThePanelHides) {

@@ -988,6 +988,50 @@ TEST_F(MapGamePanelsTest, APoemPlayCountsDownAnnouncesAndPicksByTouch) {
   EXPECT_EQ(engine::Gestures::Instance().DeclaredGrid().rows, 0);
 }
 
+TEST_F(MapGamePanelsTest, CellTapsDuringARiddleEachActInTurnOnceItHasBeenSaid) {
+  PoemState(true, 0);
+  ShowOnMap<PP>(kPoemMap);
+  Select(1);
+  DoubleTap();
+  Wait(4.1);
+  ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
+  poem::SStartPoem start;
+  start.handle();
+  const Lines words = {"床", "前", "明", "月", "光", "疑"};
+  Riddle(0, words);
+  Pump(1);
+  Said();
+  // Cells 4, 2 and 0 while the riddle is said: nothing cuts it, nothing is picked yet.
+  Tap(700, 300);
+  Tap(1500, 900);
+  Tap(100, 900);
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(testsupport::NothingSent());
+  Heard();
+  const std::vector<int> cells = Poem()->Grid().Cells();
+  ASSERT_EQ(cells.size(), 6u);
+  // Cell 1, tapped while they wait their turn, comes after them.
+  Tap(700, 900);
+  for (int cell : {4, 2, 0, 1}) {
+    SCOPED_TRACE(cell);
+    const std::string word = words[static_cast<std::size_t>(cells[static_cast<std::size_t>(cell)])];
+    // Its word is said, then picked 0.2 s later.
+    const Lines said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(Has(said, word));
+    Wait(0.2);
+    auto pick = testsupport::TakeSent<poem::CPoemPickWord>();
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->index, cells[static_cast<std::size_t>(cell)]);
+    EXPECT_TRUE(testsupport::NothingSent());
+    // The word heard whole and the hold-back past, the next one acts.
+    Heard();
+    Wait(0.3);
+  }
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(testsupport::NothingSent());
+}
+
 TEST_F(MapGamePanelsTest, ALaterRiddleWaitsForTheRiddleDoneSoundAndEmptyCellsIgnoreTouches) {
   PoemState(true, 0);
   ShowOnMap<PP>(kPoemMap);

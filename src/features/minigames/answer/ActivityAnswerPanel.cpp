@@ -31,9 +31,13 @@ void ActivityAnswerPanel::onShow(const std::any& param, ui::ViewType, ui::ViewTy
   }
   activity_id = *id;
   JoinDoubleTap([this] { OnDoubleTap(); });
-  // The way out is open only while the player chooses: a question or a verdict is seen through.
+  // The way out is open only while the player chooses: a question or a verdict is seen through,
+  // and a sideways swipe meanwhile waits for the question to be read.
   JoinSwipe([this](const engine::Gesture& g) {
-    if (mCanDouble) StandardSwipe(g);
+    if (mCanDouble)
+      StandardSwipe(g);
+    else
+      HoldStep(g);
   });
   Join(ActivityAnswerEvent::OnGetQuestion, [this] { OnGetQuestion(); });
   Join(ActivityAnswerEvent::OnAnswer, [this] { OnAnswer(); });

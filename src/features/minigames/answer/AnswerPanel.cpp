@@ -33,7 +33,9 @@ void AnswerPanel::onInit() {
 
 void AnswerPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinStandardSwipe();
+  JoinSwipe([this](const engine::Gesture& g) {
+    if (StandardSwipe(g)) HoldStep(g);
+  });
   Join(AnswerEvents::OnGetQuestion, [this](int result) { OnGetQuestion(result); });
   Join(AnswerEvents::OnAnswer,
        [this](int result, bool right, int at, const drop::msg::TotalDropInfo& reward,

@@ -47,6 +47,7 @@ void QuizPanel::StartShowing() {
   mCanDouble = false;
   mFirstTime = true;
   mHasQuestion = false;
+  mHeldSteps.clear();
   HideBoth();
 }
 
@@ -83,12 +84,36 @@ void QuizPanel::SpeakThenChoose(const std::string& text) {
   ThenWhileShown(Speak(text), [this] {
     ShowGrid();
     mCanDouble = true;
+    TakeHeldSteps();
   });
 }
 
 void QuizPanel::StopChoosing() {
   mCanDouble = false;
   HideBoth();
+}
+
+bool QuizPanel::HoldStep(const engine::Gesture& gesture) {
+  if (mCanDouble || !mHasQuestion || gesture.touchCount > 1 || SlowSwipe(gesture)) return false;
+  if (gesture.swipe != engine::SwipeDirection::Left &&
+      gesture.swipe != engine::SwipeDirection::Right)
+    return false;
+  mHeldSteps.push_back(gesture.swipe == engine::SwipeDirection::Right ? 1 : -1);
+  return true;
+}
+
+void QuizPanel::TakeHeldSteps() {
+  const int count = static_cast<int>(mListMenuTTS.size());
+  if (mHeldSteps.empty() || count == 0) {
+    mHeldSteps.clear();
+    return;
+  }
+  // As the grid steps: past the last cell to the first, before the first to the last.
+  int index = mFirstMenuIndex;
+  for (int step : mHeldSteps) index = ((index + step) % count + count) % count;
+  mHeldSteps.clear();
+  if (mTouchMenu != nullptr) mTouchMenu->SetIndex(index);
+  OnSelect(index);
 }
 
 TTSInfoPtr QuizPanel::Speak(const std::string& text) {

@@ -3,8 +3,11 @@
 // up to four options on the same layout ("details/info/txt_number", "details/info/txt_info",
 // "details/info/txt_tip", "m_mytime" hidden, the gesture grid "m_menus"), speak it, let the
 // player choose a cell once the question has been read (the grid shows and takes gestures only
-// then), and repeat the question with the selected cell after a silence. Each quiz says how its
-// question is read, confirmed and judged.
+// then), and repeat the question with the selected cell after a silence. A sideways swipe while
+// the question is read (or after a confirmation, before the next question has been read) is
+// not lost and cuts nothing: it waits, and once the question has been read the selection moves
+// by each waiting swipe in turn and the cell it reaches is said. Each quiz says how its question
+// is read, confirmed and judged.
 //
 // Main thread only.
 
@@ -63,6 +66,9 @@ class QuizPanel : public shell::SpokenPanel {
   void SpeakThenChoose(const std::string& text);
   // Leaves choosing: the grid hides and takes no gesture.
   void StopChoosing();
+  // A one-finger sideways swipe (not a resting hand) while the grid takes no gesture and a
+  // question is read or comes: it waits for the end of the question's reading. True when held.
+  bool HoldStep(const engine::Gesture& gesture);
   // Speaks a line and counts the repeat from its estimated end.
   TTSInfoPtr Speak(const std::string& text);
   // The spoken text of the selected cell ("" without one).
@@ -83,6 +89,8 @@ class QuizPanel : public shell::SpokenPanel {
 
  private:
   void OnSelect(int index);
+  // Moves the selection by the waiting swipes, in order, and says the cell it reaches.
+  void TakeHeldSteps();
 
   const char* mName;
   engine::SceneObject* txt_number = nullptr;
@@ -94,6 +102,8 @@ class QuizPanel : public shell::SpokenPanel {
   std::vector<std::string> mListMenuTTS;
   std::string mQuestionTTS;
   int mFirstMenuIndex = 0;
+  // The waiting swipes: +1 right, -1 left.
+  std::vector<int> mHeldSteps;
 };
 
 }  // namespace minigames

@@ -104,7 +104,7 @@ void PoemPanel::onHide(ui::ViewType childView) {
   StopAllRoutines();
   mPlaying = false;
   mRiddleComing = false;
-  mWaitingTap.reset();
+  mWaitingTaps.clear();
   engine::Gestures::Instance().ClearGrid();
   MapGamePanel::onHide(childView);
   userSpeed();
@@ -230,7 +230,7 @@ engine::Routine PoemPanel::poem() {
   ShowPart(m_tips, false);
   if (!Mgr().StartPoem()) {
     mRiddleComing = false;
-    mWaitingTap.reset();
+    mWaitingTaps.clear();
     engine::Gestures::Instance().ClearGrid();
     mStage = Stage::None;
     Speak(Utils::GetTTSText(TTS_NO_RESULT), [this] { ToMenu(0); });
@@ -245,15 +245,21 @@ void PoemPanel::AwaitRiddle() {
     engine::Gestures::Instance().DeclareGrid(r->row, r->col);
 }
 
-void PoemPanel::TakeWaitingTap() {
-  mRiddleComing = false;
-  if (!mWaitingTap) return;
-  const engine::Gesture tap = *mWaitingTap;
-  mWaitingTap.reset();
-  OnSimpleTap(tap);
+engine::Routine PoemPanel::takeWaitingTaps() {
+  while (mPlaying && !mWaitingTaps.empty()) {
+    // Each waits for the word before it to be heard and for the hold-back to pass.
+    co_await engine::Until([this] { return !mPlaying || (!HeldBack() && !SpeaksOwn()); });
+    if (!mPlaying || mWaitingTaps.empty()) co_return;
+    const engine::Gesture tap = mWaitingTaps.front();
+    mWaitingTaps.pop_front();
+    Take(tap);
+  }
 }
 
 engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
+  StopRoutine("taps");
+  // The taps still waiting were meant for the riddle that is over.
+  if (riddleIndex > 0) mWaitingTaps.clear();
   AwaitRiddle();
   if (riddleIndex > 0) {
     co_await engine::Seconds(0.3);
@@ -281,19 +287,30 @@ engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
       // A host without a touch screen taps the cells by number.
       engine::Gestures::Instance().DeclareGrid(r->row, r->col);
     }
-    TakeWaitingTap();
+    mRiddleComing = false;
+    if (!mWaitingTaps.empty()) StartRoutine("taps", takeWaitingTaps());
   });
 }
 
 void PoemPanel::OnSimpleTap(const engine::Gesture& gesture) {
-  if (!mPlaying) {
-    if (mRiddleComing) mWaitingTap = gesture;
+  // While a riddle comes, and while earlier taps still wait their turn, a tap queues behind them.
+  if (mRiddleComing || (mPlaying && !mWaitingTaps.empty())) {
+    mWaitingTaps.push_back(gesture);
     return;
   }
+  if (!mPlaying || HeldBack()) return;
+  Take(gesture);
+}
+
+bool PoemPanel::HeldBack() const {
+  const cfg::PoemConstantCfg* row = Constants();
+  return row != nullptr && Now() - mLastPickTime < row->pickTimeInterval / 1000.0;
+}
+
+void PoemPanel::Take(const engine::Gesture& gesture) {
   const cfg::PoemConstantCfg* row = Constants();
   if (row == nullptr) return;
   const double now = Now();
-  if (now - mLastPickTime < row->pickTimeInterval / 1000.0) return;
   const std::optional<PoemGrid::Touched> touched =
       mGrid.At(*row, gesture.x, gesture.y, static_cast<float>(engine::Device::ScreenWidth()),
                static_cast<float>(engine::Device::ScreenHeight()));
@@ -331,7 +348,7 @@ void PoemPanel::OnFinishPoem(int score, int rank, int correctNum,
                              const drop::msg::TotalDropInfo& drop) {
   mPlaying = false;
   mRiddleComing = false;
-  mWaitingTap.reset();
+  mWaitingTaps.clear();
   ShowPart(m_play, false);
   engine::Gestures::Instance().ClearGrid();
   StopRoutine("riddle");

@@ -7,12 +7,13 @@
 // 0.2 s later (touches are held back pickTimeInterval from the touch; an empty cell ignores
 // touches). A right pick marks its cell, a wrong one clears every mark. The result (score, rank,
 // reward) is spoken and the role leaves the map. A cell's key (or touch) while the count-in
-// runs or a riddle is announced is not lost and cuts nothing: it waits, and is taken once the
-// riddle has been said. A refused start is spoken and the menu comes
-// back. The user's speech speed is set back after each word and when the panel hides. Main
-// thread only.
+// runs or a riddle is announced is not lost and cuts nothing: the keys wait in the order they
+// came and, once the riddle has been said, each is taken in turn, its word heard whole and the
+// hold-back past before the next (a key meanwhile queues behind them); those still waiting when
+// the riddle is over go with it. A refused start is spoken and the menu comes back. The user's
+// speech speed is set back after each word and when the panel hides. Main thread only.
 
-#include <optional>
+#include <deque>
 #include <vector>
 
 #include "engine/Gestures.h"
@@ -94,14 +95,19 @@ class PoemPanel : public MapGamePanel {
   void OnFinishPoem(int score, int rank, int correctNum, const drop::msg::TotalDropInfo& drop);
 
   // From the count-in to the end of each riddle's announcement the grid is declared but takes no
-  // pick: a tap then waits (the last one) and is taken once the riddle has been said.
+  // pick: a tap then waits (in order with the others) and is taken once the riddle has been said.
   void AwaitRiddle();
-  void TakeWaitingTap();
+  // Takes the waiting taps one after the other (routine "taps").
+  engine::Routine takeWaitingTaps();
+  // The pick of a tap on the grid, once it counts.
+  void Take(const engine::Gesture& gesture);
+  // A pick now would fall within the hold-back of the last one.
+  bool HeldBack() const;
 
   PoemGrid mGrid;
   bool mPlaying = false;
   bool mRiddleComing = false;
-  std::optional<engine::Gesture> mWaitingTap;
+  std::deque<engine::Gesture> mWaitingTaps;
   int mCurPickIndex = 0;
   double mLastPickTime = 0;
   int mTTSSpeed = 0;

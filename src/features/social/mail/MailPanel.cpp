@@ -78,7 +78,12 @@ void MailPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   Join(MailEvent::OnReadMail, [this](std::int64_t id, bool reward) { OnReadMail(id, reward); });
   Join(MailEvent::OnAddMail, [this](std::int64_t id) { OnAddMail(id); });
   Join(MailEvent::OnRemoveMail, [this](std::int64_t id) { OnRemoveMail(id); });
-  JoinStandardSwipe();
+  JoinSwipe([this](const engine::Gesture& g) {
+    // The sideways swipes reach the panel only where the grid and the list are hidden.
+    if (StandardSwipe(g) &&
+        (g.swipe == engine::SwipeDirection::Left || g.swipe == engine::SwipeDirection::Right))
+      StopPlaying();
+  });
   JoinDoubleTap([this] { OnDoubleTap(); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -371,9 +376,11 @@ void MailPanel::OnStepBack() {
       StopVoice();
       BackToUnreadList();
       return;
+    case Menu::Playing:
+      StopPlaying();
+      return;
     case Menu::GetDropInfo:
     case Menu::NoMail:
-    case Menu::Playing:
       return;
   }
 }
@@ -414,9 +421,12 @@ void MailPanel::OnDoubleTap() {
       ProjectUtils::PlayAudioDoubleTap();
       TakeReward();
       return;
+    case Menu::Playing:
+      ProjectUtils::PlayAudioDoubleTap();
+      StopPlaying();
+      return;
     case Menu::GetDropInfo:
     case Menu::NoMail:
-    case Menu::Playing:
       return;
   }
 }

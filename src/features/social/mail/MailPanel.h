@@ -16,8 +16,9 @@
 // remembered page and bar that a fresh copy no longer reaches are held to its last mail.
 //
 // A voice mail plays through the voice-message controller, once the panel has said that a voice
-// mail plays; its end (said too), a failure (said, with the level given back) or
-// PlayWaitSeconds() without an end all leave the Playing level. A read
+// mail plays; its end (said too), a failure (said at once, with the level given back),
+// PlayWaitSeconds() without an end, or a key of the player (the clip stops, said too) all leave
+// the Playing level. A read
 // confirmation counts only for the mail the panel opened. Sources: MailPanel.cpp the frame
 // (levels, lists, prompts, gestures), MailPanelMail.cpp an opened mail (reading, the reward,
 // the voice clip). Main thread only.
@@ -161,6 +162,9 @@ class MailPanel : public shell::SpokenPanel {
   void PlayFailed();
   // Stops a voice mail that plays (and the wait for its end).
   void StopVoice();
+  // A key while the voice mail plays or is fetched: the clip stops, that is said and the mail's
+  // level comes back (where the next key acts as on the mail).
+  void StopPlaying();
   // An opened voice mail whose playback has not ended yet.
   bool VoicePending() const;
 

@@ -194,6 +194,13 @@ void MailPanel::PlayFailed() {
   SpeakTip(T(TTS_PLAY_FAIL));
 }
 
+void MailPanel::StopPlaying() {
+  if (mMenu != Menu::Playing) return;
+  StopVoice();
+  mMenu = mLastMenu;
+  SpeakTip(kClipStopped);
+}
+
 void MailPanel::StopVoice() {
   if (mOpenMail == nullptr || !mOpenMail->isVoiceMail) return;
   CancelDelay(mPlayWait);

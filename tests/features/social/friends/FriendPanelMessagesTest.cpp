@@ -241,7 +241,7 @@ TEST_F(FriendMessagesTest, APlaybackThatCannotStartIsSaidAsFailedAndGivesTheList
 TEST_F(FriendMessagesTest, APlaybackThatNeverEndsGivesUpAfterTheDownloadLimitAndTheLongestClip) {
   AtMessages(2);
   DoubleTap();
-  Played(Result::Failed);  // the kit reports no playback for a failed download
+  // The kit never answers the download.
   Said();
   // 60 s of download, 15 s of the longest recording and 5 s of grace.
   Clock().Advance(79);

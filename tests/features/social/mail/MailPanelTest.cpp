@@ -441,9 +441,6 @@ TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
     Heard();
     EXPECT_EQ(kit->Args("DownloadRecordedFile"), (Lines{"voice-7"}));
     if (!c.rewarded) Confirm(2);
-    // While it plays, the gestures do nothing.
-    DoubleTap();
-    Swipe(D::Up);
     EXPECT_EQ(Panel()->Level(), Level::Playing);
     EXPECT_EQ(SentRead(), 0);
     Played(Result::Success);
@@ -464,7 +461,7 @@ TEST_F(MailPanelTest, AVoiceMailPlaysItsClipAndGivesItsLevelBackAtTheEnd) {
 }
 
 TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
-  enum class Spoil { PlayFails, NotAClipId, NeverEnds };
+  enum class Spoil { PlayFails, NotAClipId, DownloadFails, EmptyClip, NeverEnds };
   struct Case {
     const char* name;
     Spoil spoil;
@@ -472,7 +469,9 @@ TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
   const std::vector<Case> cases = {
       {"the playback fails", Spoil::PlayFails},
       {"not a clip id of the voice service", Spoil::NotAClipId},
-      {"the download fails and nothing ends", Spoil::NeverEnds},
+      {"the download fails (a clip too long or missing)", Spoil::DownloadFails},
+      {"the player refuses the clip (an empty one)", Spoil::EmptyClip},
+      {"the kit never answers", Spoil::NeverEnds},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -490,8 +489,17 @@ TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
       case Spoil::NotAClipId:
         EXPECT_TRUE(kit->Args("DownloadRecordedFile").empty());
         break;
-      case Spoil::NeverEnds:
+      case Spoil::DownloadFails:
+        // Said at once, not after the wait for an end.
         Played(Result::Failed);
+        break;
+      case Spoil::EmptyClip:
+        kit->codes["PlayRecordedFile"] = 6;
+        kit->FinishDownload(Result::Success);
+        Pump(2);
+        kit->codes.clear();
+        break;
+      case Spoil::NeverEnds:
         EXPECT_TRUE(Said().empty());
         // 60 s of download, 15 s of the longest clip and 5 s of grace.
         Clock().Advance(79);
@@ -508,6 +516,56 @@ TEST_F(MailPanelTest, AVoiceMailThatFailsToPlayIsSaidAndItsLevelComesBack) {
     EXPECT_EQ(Panel()->Level(), Level::Read);
     Errors();
     kit->calls.clear();
+  }
+}
+
+TEST_F(MailPanelTest, AKeyWhileAVoiceMailIsComingOrPlaysStopsItAndSaysSo) {
+  enum class When { Announced, Fetched, Plays };
+  struct Case {
+    const char* name;
+    When when;
+    D swipe;  // D::None: a double tap
+  };
+  const std::vector<Case> cases = {
+      {"a double tap while it is announced", When::Announced, D::None},
+      {"a double tap while it is fetched", When::Fetched, D::None},
+      {"a swipe up while it is fetched", When::Fetched, D::Up},
+      {"a swipe right while it plays", When::Plays, D::Right},
+      {"a swipe left while it plays", When::Plays, D::Left},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtRead({Voice(Mail(2, true))});
+    DoubleTap();
+    EXPECT_EQ(Said(), (Lines{kAnnounced}));
+    kit->calls.clear();
+    if (c.when != When::Announced) Heard();
+    if (c.when == When::Plays) {
+      kit->FinishDownload(Result::Success);
+      Pump(2);
+      ASSERT_EQ(kit->Count("PlayRecordedFile"), 1);
+    }
+    if (c.swipe == D::None)
+      DoubleTap();
+    else
+      Swipe(c.swipe);
+    EXPECT_EQ(Said(), (Lines{S(social::kClipStopped)}));
+    EXPECT_EQ(Panel()->Level(), Level::ReadInfo);
+    EXPECT_FALSE(Panel()->PlaySucceed());
+    // Nothing of the clip comes after: neither its download nor its end.
+    Heard();
+    if (c.when == When::Fetched) {
+      EXPECT_GE(kit->Count("StopPlayFile"), 1);
+      kit->FinishDownload(Result::Success);
+      Pump(2);
+    }
+    EXPECT_EQ(kit->Count("PlayRecordedFile"), c.when == When::Plays ? 1 : 0);
+    EXPECT_EQ(kit->Count("DownloadRecordedFile"), c.when == When::Announced ? 0 : 1);
+    EXPECT_TRUE(Said().empty());
+    // The next key acts as on the mail.
+    DoubleTap();
+    EXPECT_EQ(Panel()->Level(), Level::Read);
+    Errors();
   }
 }
 
