@@ -153,8 +153,11 @@ void GameServer::Stop() {
     [[maybe_unused]] ssize_t n = ::write(wake_[1], &b, 1);
     thread_.join();
   }
-  for (auto& c : connections_)
+  for (auto& c : connections_) {
     if (c->fd >= 0) ::close(c->fd);
+    c->closing = true;  // nothing more is sent on it
+    Ended(*c);
+  }
   connections_.clear();
   if (accounts_) {
     // The last write has every account built anew, so nothing a module changed unnamed is lost.
@@ -236,6 +239,7 @@ void GameServer::Loop() {
           ::send((*it)->fd, (*it)->out.data() + (*it)->outSent, (*it)->Waiting(),
                  MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close((*it)->fd);
+        Ended(**it);
         // What the role did last (a move written soon) goes out with the connection's end.
         if (!(*it)->userId.empty()) accounts_->Changed((*it)->userId);
         it = connections_.erase(it);
@@ -250,6 +254,19 @@ void GameServer::Loop() {
       SaveIfDirty(false);
     }
   }
+}
+
+void GameServer::Ended(Connection& c) {
+  current_ = &c;
+  for (auto& module : modules_) {
+    try {
+      module->ConnectionClosed(c);
+    } catch (const std::exception& e) {
+      Log("[GameServer.Ended] connection " + std::to_string(c.id) +
+          ": a module's end of it failed: " + e.what());
+    }
+  }
+  current_ = nullptr;
 }
 
 void GameServer::Accept() {
