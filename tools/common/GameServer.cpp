@@ -104,10 +104,12 @@ bool GameServer::Start() {
   Speaks(online::msg::Register);
   On<online::msg::KeepAlive>([](GameConnection&, const online::msg::KeepAlive&) {});
   try {
-    for (const GameModuleRow& row : GameModules()) {
-      modules_.push_back(row.make());
-      modules_.back()->Install(*this);
-    }
+    const std::vector<GameModuleRow>* tables[] = {&GameModules(), &opt_.moreModules};
+    for (const std::vector<GameModuleRow>* table : tables)
+      for (const GameModuleRow& row : *table) {
+        modules_.push_back(row.make());
+        modules_.back()->Install(*this);
+      }
   } catch (const std::exception& e) {
     error_ = std::string("the modules cannot be installed: ") + e.what();
     return false;

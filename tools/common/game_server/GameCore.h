@@ -77,6 +77,7 @@ class MessageRegistry;
 namespace tools {
 
 struct FeatureMapReturn;
+struct GameModuleRow;
 
 // SLogin's code for a login that names no account (neither 0 nor 1: the client logs out).
 inline constexpr std::int32_t kLoginCodeNoAccount = 2;
@@ -111,6 +112,8 @@ struct GameServerOptions {
   // on exec, or -1 with errno set; none: accept4.
   std::function<int(int listenFd)> accept;
   GameLog log;  // every log line; none: standard output
+  // Modules installed after those of the module table (GameModules()): a test's own.
+  std::vector<GameModuleRow> moreModules;
 };
 
 // What a module sees of one connection.
