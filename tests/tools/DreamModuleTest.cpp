@@ -282,18 +282,11 @@ class DreamLeftOnTheMapTest : public DreamPlayModuleTest {
         "mapCfgId": 32, "x": 0, "z": 18, "dream": {"run": {"play": 1}},
         "dreamReturn": {"mapCfgId": 1, "x": 5, "z": 6}}}]})";
   }
-  // The role's connection (id and role id alike).
-  tools::GameConnection On(std::int64_t roleId) {
-    tools::GameConnection on;
-    on.id = roleId;
-    on.roleId = roleId;
-    return on;
-  }
   // Where a login of the stored role tells the client it stands: "map (x, z)".
   std::string LoginPlace(const std::string& userId, std::int64_t roleId) {
     tools::GameRole* stored = core->StoredRole(userId);
     if (stored == nullptr) return "no role";
-    tools::GameConnection on = On(roleId);
+    tools::GameConnection on = ConnectionOf(roleId);
     core->sent.clear();
     core->RoleLoggedIn(on, *stored);
     const auto* pos = moduletest::Find<role::msg::SRolePosInfo>(core->sent);
@@ -459,7 +452,7 @@ TEST_F(DreamLeftOnTheMapTest, ALoginWithNoPlayRunningIsBackWhereTheRoleStood) {
 TEST_F(DreamLeftOnTheMapTest, ALeaveWithNoPlayRunningTakesTheRoleBack) {
   tools::GameRole* stored = core->StoredRole("v");
   ASSERT_NE(stored, nullptr);
-  tools::GameConnection on = On(10002);
+  tools::GameConnection on = ConnectionOf(10002);
   core->sent.clear();
   core->Receive(on, CLeaveDream{});
   EXPECT_EQ(moduletest::SentNames(core->sent), (V{"SLeaveDream", "SEnterMap 1"}));

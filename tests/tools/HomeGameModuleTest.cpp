@@ -129,10 +129,7 @@ class HomeGameLeftHalfMovedTest : public HomeGameModuleTest {
   tools::GameConnection On(const std::string& userId, std::int64_t roleId) {
     stored = core->StoredRole(userId);
     EXPECT_NE(stored, nullptr) << userId;
-    tools::GameConnection on;
-    on.id = roleId;
-    on.roleId = roleId;
-    return on;
+    return ConnectionOf(roleId);
   }
   Lines LogIn(tools::GameConnection& on) {
     core->sent.clear();

@@ -336,6 +336,13 @@ class ModuleFixture : public ::testing::Test {
     c.id = 1;
     c.roleId = 10001;
   }
+  // A connection of the role's own, its id the role's id.
+  static tools::GameConnection ConnectionOf(std::int64_t roleId) {
+    tools::GameConnection on;
+    on.id = roleId;
+    on.roleId = roleId;
+    return on;
+  }
   // The connection ends: every module forgets it, as the server has them do.
   void Closed(const tools::GameConnection& connection) {
     for (auto& m : modules) m->ConnectionClosed(connection);
