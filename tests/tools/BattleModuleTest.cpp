@@ -612,6 +612,19 @@ TEST_F(BattleModuleTest, ABattleTheClientLeavesBeforeItsEndIsForgottenAndTheRole
   ASSERT_EQ(Send(bm::CEnterBattle{}), Names{"battle::msg::SStartBattle"});
 }
 
+TEST_F(BattleModuleTest, ABattleEndsWithItsConnection) {
+  Install(root);
+  UpToTheFirstChoice();  // on connection 7
+  module->ConnectionClosed(c);
+  // Nothing is kept of connection 7: the role fights on another at once, and none runs on 7.
+  GameConnection again{9, "u", 10001};
+  std::string why;
+  EXPECT_TRUE(core->StartBattle(again, core->role, 1001, &why)) << why;
+  core->Take();
+  EXPECT_TRUE(Cast(3001, 1).empty());
+  EXPECT_TRUE(core->Logged("connection 7: CCastTrick with no battle running; ignored"));
+}
+
 TEST_F(BattleModuleTest, BrokenTablesAndRulesAreLoggedAndStartNoBattle) {
   WriteFile(root / "tables" / "MonsterCfg.json", R"([{"id": "2001"}])");
   WriteFile(root / "battles.json", R"({"battles": {"1001": {"maxRound": "many"}}})");

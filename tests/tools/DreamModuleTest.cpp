@@ -4,13 +4,16 @@
 // master raised for dream points up to its top. A dream play walked
 // over its two floors (a battle won and its level-up, a random event, a plot, the shop, the
 // stairs, a battle lost, the resurrection, the end spot and the achievements), the refusals of
-// a start, and a declined resurrection that loses the play.
+// a start, and a declined resurrection that loses the play. A play's end and the move off the
+// dream map are one write; a role a login or a leave finds on the dream map with no play running
+// (a file written between the two by an older server) is back where it stood.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +270,32 @@ class DreamPlayModuleTest : public moduletest::ModuleFixture {
   moduletest::CountingBag bag;
 };
 
+// Two roles an older server left on the dream map with what it wrote first: 10002 with no play
+// running (its play's end written, the move off the map not), 10003 in the middle of play 1.
+class DreamLeftOnTheMapTest : public DreamPlayModuleTest {
+ protected:
+  DreamLeftOnTheMapTest() {
+    accounts = R"({"accounts": [
+      {"userId": "v", "role": {"roleId": 10002, "name": "梦者", "roleCfgId": 1,
+        "mapCfgId": 32, "x": 0, "z": 18, "dreamReturn": {"mapCfgId": 1, "x": 5, "z": 6}}},
+      {"userId": "w", "role": {"roleId": 10003, "name": "醒者", "roleCfgId": 1,
+        "mapCfgId": 32, "x": 0, "z": 18, "dream": {"run": {"play": 1}},
+        "dreamReturn": {"mapCfgId": 1, "x": 5, "z": 6}}}]})";
+  }
+  // Where a login of the stored role tells the client it stands: "map (x, z)".
+  std::string LoginPlace(const std::string& userId, std::int64_t roleId) {
+    tools::GameRole* stored = core->StoredRole(userId);
+    if (stored == nullptr) return "no role";
+    tools::GameConnection on = ConnectionOf(roleId);
+    core->sent.clear();
+    core->RoleLoggedIn(on, *stored);
+    const auto* pos = moduletest::Find<role::msg::SRolePosInfo>(core->sent);
+    if (pos == nullptr) return "no place told";
+    return std::to_string(pos->mapCfgId) + " (" + std::to_string(static_cast<int>(pos->x)) + ", " +
+           std::to_string(static_cast<int>(pos->z)) + ")";
+  }
+};
+
 }  // namespace
 
 TEST_F(DreamPlayModuleTest, APlayIsWalkedOverItsFloorsAndItsAchievementClaimed) {
@@ -304,13 +333,14 @@ TEST_F(DreamPlayModuleTest, APlayIsWalkedOverItsFloorsAndItsAchievementClaimed) 
   EXPECT_EQ(Names(pick), V{});  // taken already
 
   // The random event and the plot change the properties.
-  EXPECT_EQ(Use(12, 18), (V{"STipDrop", "SDreamCoin", "SPropertyChange", "SDreamProp",
-                            "SRemoveDreamSpot"}));
-  EXPECT_EQ(Last<SDreamProp>()->mapProperty, (std::map<std::int32_t, std::int32_t>{{2, 300}, {3, 65}}));
+  EXPECT_EQ(Use(12, 18),
+            (V{"STipDrop", "SDreamCoin", "SPropertyChange", "SDreamProp", "SRemoveDreamSpot"}));
+  EXPECT_EQ(Last<SDreamProp>()->mapProperty,
+            (std::map<std::int32_t, std::int32_t>{{2, 300}, {3, 65}}));
   EXPECT_EQ(Plot(1), V{});  // "-1" is not offered
   EXPECT_EQ(Plot(3), V{});  // past the list
-  EXPECT_EQ(Plot(2), (V{"SSelectPlot", "STipDrop", "SPropertyChange", "SDreamProp",
-                        "SRemoveDreamSpot"}));
+  EXPECT_EQ(Plot(2),
+            (V{"SSelectPlot", "STipDrop", "SPropertyChange", "SDreamProp", "SRemoveDreamSpot"}));
   EXPECT_EQ(Last<SPropertyChange>()->mapPropChange,
             (std::map<std::int32_t, std::int32_t>{{2, 120}, {3, -15}}));
 
@@ -378,6 +408,60 @@ TEST_F(DreamPlayModuleTest, AStartIsRefusedAndADeclinedResurgenceLosesThePlay) {
   // The play starts afresh.
   EXPECT_EQ(Start(1), (V{"SDreams", "SStartDream", "SEnterMap 32"}));
   EXPECT_EQ(Play().hpPercent, 10000);
+}
+
+TEST_F(DreamPlayModuleTest, NoWriteHoldsTheRoleOnTheDreamMapWithNoPlayRunning) {
+  const struct {
+    const char* how;
+    std::function<void()> end;
+  } cases[] = {
+      {"left", [this] { Names(CLeaveDream{}); }},
+      {"lost",
+       [this] {
+         Use(11, 19);
+         Lost(901);
+         Revive(false);
+       }},
+  };
+  for (const auto& k : cases) {
+    ASSERT_EQ(Start(1), (V{"SDreams", "SStartDream", "SEnterMap 32"})) << k.how;
+    int writes = 0;
+    std::vector<std::string> stranded;
+    core->onChanged = [&] {
+      ++writes;
+      const nlohmann::json role = WrittenRole("u");
+      if (role.at("mapCfgId") == 32 && role.at("dream").at("run").at("play") == 0)
+        stranded.push_back("write " + std::to_string(writes));
+    };
+    k.end();
+    core->onChanged = nullptr;
+    EXPECT_GT(writes, 0) << k.how;
+    EXPECT_EQ(stranded, V{}) << k.how << ": the play's end written before the move";
+    EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1) << k.how;
+  }
+}
+
+TEST_F(DreamLeftOnTheMapTest, ALoginWithNoPlayRunningIsBackWhereTheRoleStood) {
+  EXPECT_EQ(LoginPlace("v", 10002), "1 (5, 6)");
+  EXPECT_TRUE(core->Logged("role 10002 has no stay on map 32 any more; back on map 1"));
+  EXPECT_EQ(WrittenRole("v").at("mapCfgId"), 1);
+  // A play in progress keeps its role on the dream map.
+  EXPECT_EQ(LoginPlace("w", 10003), "32 (0, 18)");
+}
+
+TEST_F(DreamLeftOnTheMapTest, ALeaveWithNoPlayRunningTakesTheRoleBack) {
+  tools::GameRole* stored = core->StoredRole("v");
+  ASSERT_NE(stored, nullptr);
+  tools::GameConnection on = ConnectionOf(10002);
+  core->sent.clear();
+  core->Receive(on, CLeaveDream{});
+  EXPECT_EQ(moduletest::SentNames(core->sent), (V{"SLeaveDream", "SEnterMap 1"}));
+  EXPECT_EQ(core->Places().PlaceOf(*stored).x, 5);
+  // Off the dream map, with no play, the leave is refused.
+  core->sent.clear();
+  core->Receive(on, CLeaveDream{});
+  EXPECT_EQ(moduletest::SentNames(core->sent), V{});
+  EXPECT_TRUE(core->Logged("[DreamModule.Leave] connection 10002: refused: no play runs"));
 }
 
 }  // namespace dream_module_test

@@ -142,6 +142,22 @@ class Client {
   bool eof = false;
 };
 
+// A module that logs each connection the server tells it has ended.
+class EndsLogged final : public tools::GameModule {
+ public:
+  void Install(tools::GameCore& core) override { core_ = &core; }
+  void ConnectionClosed(const tools::GameConnection& c) override {
+    core_->Log("[EndsLogged] connection " + std::to_string(c.id) + " forgotten");
+  }
+
+ private:
+  tools::GameCore* core_ = nullptr;
+};
+
+std::unique_ptr<tools::GameModule> MakeEndsLogged() {
+  return std::make_unique<EndsLogged>();
+}
+
 class GameServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -1331,6 +1347,20 @@ TEST_F(GameServerTest, TheLoopRunsTheModulesRoundsOnTheServersClock) {
 }
 
 }  // namespace
+
+TEST_F(GameServerTest, EveryModuleForgetsEachConnectionAsItEnds) {
+  Start(0, [](GameServer::Options& o) { o.moreModules = {{"ends", &MakeEndsLogged}}; });
+  auto first = std::make_unique<Client>(server->Port());
+  Client second(server->Port());
+  ASSERT_NE(LoggedInRole(*first, "u1"), 0);
+  ASSERT_TRUE(Login(second, "u2"));
+  first.reset();
+  ASSERT_TRUE(WaitForLog("[EndsLogged] connection 1 forgotten")) << Log();
+  EXPECT_EQ(Log().find("[EndsLogged] connection 2"), std::string::npos);
+  // The server's stop ends the connections still open.
+  server.reset();
+  EXPECT_TRUE(WaitForLog("[EndsLogged] connection 2 forgotten")) << Log();
+}
 
 TEST_F(GameServerTest, OutOfDescriptorsTheListenerRestsUntilAConnectionEnds) {
   // The server's accept fails as at the descriptor limit while `full` holds.

@@ -3,11 +3,15 @@
 // to the kitchen; caught, the thief is jailed for a minute on the jail map, told the time left on
 // a login, and leaves, to where it stood before it entered the other home, once the time is over
 // or after paying the jail's gold. Nothing is stolen
-// while the game runs or from the jail, and the escape's goal is one of the thefts allowed.
+// while the game runs or from the jail, and the escape's goal is one of the thefts allowed. The
+// jail time and the move into or out of the jail are one write; a role in the jail with no time
+// to serve (a file an older server wrote between the two) is let out at its login or its asking,
+// and a game ends with its connection.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +114,40 @@ class HomeGameModuleTest : public moduletest::ModuleFixture {
   moduletest::CountingBag bag;
 };
 
+// Roles an older server left half-moved: 10002 in the jail with its time ended (the release
+// written, the move out not), 10003 jailed for 30 s more but back in the town.
+class HomeGameLeftHalfMovedTest : public HomeGameModuleTest {
+ protected:
+  HomeGameLeftHalfMovedTest() {
+    accounts = R"({"accounts": [
+      {"userId": "v", "role": {"roleId": 10002, "name": "囚者", "roleCfgId": 1,
+        "mapCfgId": 25, "x": 0, "z": 0, "homegameReturn": {"mapCfgId": 1, "x": 5, "z": 6}}},
+      {"userId": "w", "role": {"roleId": 10003, "name": "逃者", "roleCfgId": 1,
+        "mapCfgId": 1, "x": 5, "z": 6, "homegame": {"jailEndsAt": 1030}}}]})";
+  }
+  // The stored role of the user on a connection of its own (id and role id alike).
+  tools::GameConnection On(const std::string& userId, std::int64_t roleId) {
+    stored = core->StoredRole(userId);
+    EXPECT_NE(stored, nullptr) << userId;
+    return ConnectionOf(roleId);
+  }
+  Lines LogIn(tools::GameConnection& on) {
+    core->sent.clear();
+    core->RoleLoggedIn(on, *stored);
+    Lines out;
+    for (const auto& m : core->sent) {
+      if (const auto* pos = dynamic_cast<const role::msg::SRolePosInfo*>(m.get()))
+        out.push_back("SRolePosInfo " + std::to_string(pos->mapCfgId) + " " +
+                      std::to_string(static_cast<int>(pos->x)));
+      else if (const auto* jail = dynamic_cast<const SGoToJail*>(m.get()))
+        out.push_back("SGoToJail " + std::to_string(jail->leftTime));
+    }
+    return out;
+  }
+
+  tools::GameRole* stored = nullptr;
+};
+
 TEST_F(HomeGameModuleTest, TheGoalReachedCompletesTheTrappedTheftOnceAndTheTrapIsGone) {
   Trapped();
   EXPECT_EQ(Arrived(kGameMap), Lines{}) << "the game starts once";
@@ -202,6 +240,74 @@ TEST_F(HomeGameModuleTest, TheJailsGoldClearsTheTimeOnlyWhileItRuns) {
   EXPECT_EQ(Asked(homegame::msg::CCostGold{}),
             (Lines{"SUpdateGold 30", "SGoOutJail", "SEnterMap 1"}));
   EXPECT_EQ(Asked(homegame::msg::CCostGold{}), Lines{}) << "paid once";
+}
+
+TEST_F(HomeGameModuleTest, NoWriteHoldsTheJailTimeApartFromTheJail) {
+  Trapped();
+  const struct {
+    const char* what;
+    std::function<void()> step;
+  } steps[] = {
+      {"caught", [this] { Result(false); }},
+      {"paid out", [this] { Asked(homegame::msg::CCostGold{}); }},
+  };
+  for (const auto& k : steps) {
+    int writes = 0;
+    Lines apart;
+    core->onChanged = [&] {
+      ++writes;
+      const nlohmann::json role = WrittenRole("u");
+      if ((role.at("mapCfgId") == kJailMap) != (role.at("homegame").at("jailEndsAt") != 0))
+        apart.push_back("write " + std::to_string(writes) + ": map " + role.at("mapCfgId").dump());
+    };
+    k.step();
+    core->onChanged = nullptr;
+    EXPECT_GT(writes, 0) << k.what;
+    EXPECT_EQ(apart, Lines{}) << k.what;
+  }
+  EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
+}
+
+TEST_F(HomeGameModuleTest, ATheftEndsWithItsConnection) {
+  EnterTheKitchen();
+  Arrived(kKitchenMap);
+  Closed(c);
+  EXPECT_EQ(Steal(), Lines{"SRoomSteal 2 0"}) << "nothing is kept of the connection";
+}
+
+TEST_F(HomeGameModuleTest, AGameEndsWithItsConnection) {
+  Trapped();
+  Closed(c);
+  EXPECT_EQ(Result(false), Lines{"SGameResult lost"}) << "nothing is kept of the connection";
+  EXPECT_TRUE(core->Logged("no escape game runs"));
+}
+
+TEST_F(HomeGameLeftHalfMovedTest, ALoginLetsOutARoleWithNoTimeToServeAndDropsATimeOffTheJail) {
+  tools::GameConnection v = On("v", 10002);
+  EXPECT_EQ(LogIn(v), Lines{"SRolePosInfo 1 5"});
+  EXPECT_EQ(WrittenRole("v").at("mapCfgId"), 1);
+  tools::GameConnection w = On("w", 10003);
+  EXPECT_EQ(LogIn(w), Lines{"SRolePosInfo 1 5"}) << "no jail told in the town";
+  EXPECT_EQ(WrittenRole("w").at("homegame").at("jailEndsAt"), 0);
+}
+
+TEST_F(HomeGameLeftHalfMovedTest, ALeaveOrAPaymentWithNoTimeToServeLetsTheRoleOut) {
+  const homegame::msg::CLeaveJail leave;
+  const homegame::msg::CCostGold pay;
+  const struct {
+    const char* what;
+    const Net::Message& request;
+  } asks[] = {{"left", leave}, {"paid", pay}};
+  for (const auto& k : asks) {
+    tools::GameConnection v = On("v", 10002);
+    ASSERT_TRUE(core->Places().MoveTo(*stored, tools::GamePlace{kJailMap, 0, 0}));
+    EXPECT_EQ(Asked(k.request, &v), (Lines{"SGoOutJail", "SEnterMap 1"}))
+        << k.what << ", for nothing";
+    EXPECT_EQ(core->Places().PlaceOf(*stored).mapCfgId, 1) << k.what;
+  }
+  EXPECT_TRUE(
+      core->Logged("[HomeGameModule.LeaveJail] connection 10002: in the jail with no time"));
+  EXPECT_TRUE(core->Logged("[HomeGameModule.Pay] connection 10002: in the jail with no time"));
 }
 
 }  // namespace

@@ -112,6 +112,14 @@ TEST_F(HomeRobModuleTest, TheChosenRivalsRoomIsRobbedThroughABattleAndItsLootSto
   EXPECT_EQ(Target().leftRobTimes, 2);
 }
 
+TEST_F(HomeRobModuleTest, ARobberyEndsWithItsConnection) {
+  ASSERT_EQ(Choose(kRival), SSetRobTarget::Success);
+  ASSERT_EQ(Rob(1), SRobTarget::Success);
+  Closed(c);
+  EXPECT_TRUE(Won(kRobBattle).empty()) << "nothing is kept of the connection";
+  EXPECT_EQ(Target().leftRobTimes, 3);
+}
+
 TEST_F(HomeRobModuleTest, ALostRobberySpendsARobWithoutLootAndTheLastOneEndsTheRobbing) {
   Choose(kRival);
   for (int left = 3; left > 0; --left) {

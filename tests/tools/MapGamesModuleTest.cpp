@@ -220,6 +220,16 @@ TEST_F(MapGamesModuleTest, OnePlayADayIsScoredRankedAndRewarded) {
   EXPECT_EQ(Names(melody::CStartMelody{}), V{"minigame::melody::msg::SStartMelody"});
 }
 
+TEST_F(MapGamesModuleTest, APlayEndsWithItsConnection) {
+  EXPECT_EQ(Names(melody::CStartMelody{}), V{"minigame::melody::msg::SStartMelody"});
+  ASSERT_FALSE(Ask(poem::CStartPoem{}).empty());
+  Closed(c);
+  // Nothing is kept of the connection: neither play runs on its id.
+  EXPECT_TRUE(Ask(melody::CFinishMelody{}).empty());
+  EXPECT_TRUE(core->Logged("[MelodyModule.Finish] connection 1: no play runs"));
+  EXPECT_EQ(Pick(0).result, poem::SPoemPickWord::Finishsed);
+}
+
 TEST_F(MapGamesModuleTest, TheRankingComesInPagesOfTen) {
   struct Case {
     int page;

@@ -256,6 +256,14 @@ TEST_F(MarketModuleTest, MovesAndANewDayAreToldBeforeTheNextAnswer) {
   EXPECT_EQ(Said(Trade<CMarketBuy>(1, 1, 80)), (V{"silver 729", "buy 1 1 0"}));
 }
 
+TEST_F(MarketModuleTest, AConnectionInTheMarketIsForgottenWhenItEnds) {
+  Said(CEnterMarket{});
+  Closed(c);
+  now = kMidnight + 1200;  // the herb moved: told only to a connection in the market
+  for (const std::string& said : Said(Trade<CMarketBuy>(1, 1, 100)))
+    EXPECT_NE(said.rfind("changed", 0), 0u) << said;
+}
+
 TEST_F(MarketModuleTest, TheMarketMapIsEnteredAndLeftThroughTheMarket) {
   EXPECT_EQ(Said(CEnterMarketMap{}), (V{"market::msg::SEnterMarketMap", "map 7"}));
   EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 7);

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -144,7 +145,10 @@ class StoredCore final : public tools::GameCore {
     sent.push_back(msg.clone());
   }
   void Close(tools::GameConnection&, const std::string&) override {}
-  void Changed(Write) override { ++changes; }
+  void Changed(Write) override {
+    ++changes;
+    if (onChanged) onChanged();
+  }
   void Log(const std::string& line) override { lines.push_back(line); }
 
   void Receive(tools::GameConnection& c, const Net::Message& msg) {
@@ -204,6 +208,9 @@ class StoredCore final : public tools::GameCore {
   std::vector<std::shared_ptr<Net::Message>> sent;
   std::vector<std::string> lines;
   int changes = 0;
+  // Run at every change a module reports (after the count), as the server writes the accounts
+  // then: a test looks at what such a write holds.
+  std::function<void()> onChanged;
 
  private:
   void AddHandler(std::int32_t type, const std::string&, Handler handler) override {
@@ -318,6 +325,7 @@ class ModuleFixture : public ::testing::Test {
   // keep gives the core its keepers (battles, bag) before the modules install.
   void InstallModules(const std::filesystem::path& world, std::initializer_list<Maker> makers,
                       const std::function<void(StoredCore&)>& keep = {}) {
+    if (!accounts.empty()) WriteFile(root / "data" / tools::GameAccounts::kFileName, accounts);
     core = std::make_unique<StoredCore>(world, root / "data");
     core->Options().clock = [this] { return now; };
     core->LoadWorld();
@@ -328,13 +336,37 @@ class ModuleFixture : public ::testing::Test {
     c.id = 1;
     c.roleId = 10001;
   }
+  // A connection of the role's own, its id the role's id.
+  static tools::GameConnection ConnectionOf(std::int64_t roleId) {
+    tools::GameConnection on;
+    on.id = roleId;
+    on.roleId = roleId;
+    return on;
+  }
+  // The connection ends: every module forgets it, as the server has them do.
+  void Closed(const tools::GameConnection& connection) {
+    for (auto& m : modules) m->ConnectionClosed(connection);
+  }
   const std::vector<std::shared_ptr<Net::Message>>& Ask(const Net::Message& request) {
     core->sent.clear();
     core->Receive(c, request);
     return core->sent;
   }
 
+  // The stored role of the user's account as the accounts file holds it now; null when it holds
+  // none.
+  nlohmann::json WrittenRole(const std::string& userId) {
+    const nlohmann::json file = nlohmann::json::parse(core->Stored());
+    for (const nlohmann::json& account : file.at("accounts"))
+      if (account.value("userId", "") == userId && account.contains("role"))
+        return account.at("role");
+    return nullptr;
+  }
+
   std::filesystem::path root;
+  // The accounts file the modules find, when not empty (set before SetUp installs them): the
+  // roles a crash or an older server left, which a test takes up through core->StoredRole.
+  std::string accounts;
   double now = 1000;
   std::unique_ptr<StoredCore> core;
   std::vector<std::unique_ptr<tools::GameModule>> modules;

@@ -1,6 +1,6 @@
 // The local game server's notices module: the login's chances and notices, the broadcast once
-// per login at the first map entry, a like paid in silver while a chance is
-// left and refused after, and the server time on its clock.
+// per login at the first map entry and forgotten with a connection that ends before it, a like
+// paid in silver while a chance is left and refused after, and the server time on its clock.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +65,15 @@ TEST_F(NoticesModuleTest, ALoginBringsNoticesAndTheFirstMapABroadcastOnce) {
   core->sent.clear();
   core->MapEntered(c, *role, 2);
   EXPECT_TRUE(core->sent.empty());
+}
+
+TEST_F(NoticesModuleTest, AConnectionThatEndsBeforeItsMapIsForgotten) {
+  core->RoleLoggedIn(c, *role);
+  module->ConnectionClosed(c);
+  // Nothing is kept of it: its id finds no broadcast still owed.
+  core->sent.clear();
+  core->MapEntered(c, *role, 1);
+  EXPECT_EQ(Count<SNoticeTTS>(), 0);
 }
 
 TEST_F(NoticesModuleTest, ALikeIsPaidWhileAChanceIsLeft) {

@@ -1,11 +1,14 @@
 // The local game server's recall module: the stages told at the login, a start that takes the
 // role to the stage's map, the ready request that starts the stage's battle, the won battle that
 // crushes the stage, opens the next and brings the role back, the lost one that only costs a
-// recall, and the refusals of a start.
+// recall, and the refusals of a start. A stage's start and its end are each one write with the
+// role's move, and a login ends a started stage (its client is gone) and takes a role on a
+// stage's map back where it stood.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +16,7 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/activities/RecallMsg.h"
+#include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
@@ -128,6 +132,54 @@ TEST_F(RecallModuleTest, StartsThatTheRulesRefuseSendNothing) {
   }
   EXPECT_TRUE(Names(Start(1)).empty());
   EXPECT_NE(core->lines.back().find("no recalls left"), std::string::npos);
+}
+
+TEST_F(RecallModuleTest, NoWriteHoldsTheRoleOnAStagesMapWithNoStageStarted) {
+  const struct {
+    const char* what;
+    std::function<void()> step;
+  } steps[] = {
+      {"the start", [this] { Ask(Start(1)); }},
+      {"the ready", [this] { Ask(CReadyForRecallBattle{}); }},
+      {"a won battle", [this] { End(1801, true); }},
+      {"the next start", [this] { Ask(Start(2)); }},
+      {"a lost battle",
+       [this] {
+         Ask(CReadyForRecallBattle{});
+         End(1802, false);
+       }},
+  };
+  for (const auto& k : steps) {
+    int writes = 0;
+    std::vector<std::string> stranded;
+    core->onChanged = [&] {
+      ++writes;
+      const nlohmann::json role = WrittenRole("u");
+      if ((role.at("mapCfgId") == 27) != (role.at("recall").at("started") != 0))
+        stranded.push_back("write " + std::to_string(writes) + ": map " +
+                           role.at("mapCfgId").dump() + ", stage " +
+                           role.at("recall").at("started").dump());
+    };
+    k.step();
+    core->onChanged = nullptr;
+    EXPECT_EQ(stranded, V{}) << k.what;
+  }
+  EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
+}
+
+TEST_F(RecallModuleTest, ALoginEndsAStartedStageAndTakesTheRoleBackWhereItStood) {
+  ASSERT_TRUE(core->Places().MoveTo(*core->role, tools::GamePlace{1, 5, 6}));
+  EXPECT_EQ(Names(Start(1)), (V{"SStartRecall", "SEnterMap 27"}));
+  // The connection is lost while the stage's dialogue plays; the next login cannot take it up.
+  EXPECT_EQ(Login().leftTimes, 3) << "no recall counted";
+  const auto* pos = moduletest::Find<role::msg::SRolePosInfo>(core->sent);
+  ASSERT_NE(pos, nullptr);
+  EXPECT_EQ(pos->mapCfgId, 1);
+  EXPECT_EQ(pos->x, 5);
+  EXPECT_EQ(pos->z, 6);
+  EXPECT_EQ(WrittenRole("u").at("recall").at("started"), 0);
+  // The stage starts again from the town.
+  EXPECT_EQ(Names(Start(1)), (V{"SStartRecall", "SEnterMap 27"}));
 }
 
 }  // namespace

@@ -291,6 +291,18 @@ TEST_F(SpringModuleTest, ANewLoginPutsTheRoleOutOfItsPitAndOffTheSpringsMap) {
   EXPECT_EQ(Names(EnterPit(1, 1)), (V{"SEnterSpring", "SEnterMap 26"}));
 }
 
+TEST_F(SpringModuleTest, AStayEndsWithItsConnection) {
+  EXPECT_EQ(Arrive(), (V{"SBeInvitedInteraction"}));
+  Closed(c);
+  // Nothing is kept of the connection: its invitation is gone with it.
+  CAcceptInteraction accept;
+  accept.springCfgId = 1;
+  accept.inviteRoleId = 94001;
+  Ask(accept);
+  ASSERT_NE(Sent<SAcceptInteraction>(), nullptr);
+  EXPECT_NE(Sent<SAcceptInteraction>()->result, SAcceptInteraction::Success);
+}
+
 TEST_F(SpringModuleTest, AChallengeFightsTheSampleRoleAndItsWinTakesHerPit) {
   struct Case {
     std::int32_t pit;

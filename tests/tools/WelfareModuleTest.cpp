@@ -1,6 +1,6 @@
 // The local game server's welfare module: the day's sign-in told once per login at the first map
-// entry as it is (not yet taken, then given), and the accumulated cost's period in the zone the
-// client reads it in.
+// entry as it is (not yet taken, then given), the accumulated cost's period in the zone the
+// client reads it in, and nothing kept of a connection that has ended.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "common/game_server/GameCore.h"
 #include "features/recharge/notice/NotificationMsg.h"
 #include "features/recharge/welfare/AccCostMsg.h"
+#include "features/recharge/welfare/OnlineTimeMsg.h"
 #include "features/recharge/welfare/SignMsg.h"
 #include "tools/ModuleTestCore.h"
 
@@ -43,6 +44,8 @@ class WelfareModuleTest : public moduletest::ModuleFixture {
       "fullRewardId": 0, "dropIds": [0, 0, 0, 0, 0, 0, 0]}])");
     WriteFile(tables / "AccCostCfg.json", R"([{"id": 1, "type": 0, "itemCfgId": [],
       "accCostList": [{"costNum": 100, "dropMainCfgId": 0}]}])");
+    WriteFile(tables / "TimeTaskCfg.json",
+              R"([{"id": 1, "tasks": [{"onlineTime": 1, "dropId": 0}]}])");
     InstallModules(world, {&tools::MakeWelfareModule});
   }
   // The notifications the entries of a map send, by their message.
@@ -74,6 +77,23 @@ TEST_F(WelfareModuleTest, TheFirstMapEntryTellsWhetherTodaysSignInIsTaken) {
   ASSERT_NE(moduletest::Find<sign::msg::SEveryDaySignReward>(Ask(today)), nullptr);
   LogIn();
   EXPECT_EQ(NotesOfEntry(), Notes{"今日签到奖励已经发放"});
+}
+
+TEST_F(WelfareModuleTest, AConnectionThatEndedLeavesNothingBehind) {
+  // Logged in, a minute online (the first task's time), and gone before the map loaded.
+  LogIn();
+  now += 60;
+  Closed(c);
+  // Its id would find what was kept of it: the sign-in still to tell, the time of its login.
+  EXPECT_EQ(NotesOfEntry(), Notes{});
+  onlinetime::msg::COnlineTimeReward claim;
+  claim.rewardIndex = 0;
+  EXPECT_EQ(moduletest::Find<onlinetime::msg::SOnlineTimeReward>(Ask(claim)), nullptr);
+  EXPECT_TRUE(core->Logged("refused: task 0 is not due"));
+  // A login again counts from itself.
+  LogIn();
+  now += 60;
+  EXPECT_NE(moduletest::Find<onlinetime::msg::SOnlineTimeReward>(Ask(claim)), nullptr);
 }
 
 TEST_F(WelfareModuleTest, TheAccumulatedCostsPeriodIsReadInTheServersZone) {

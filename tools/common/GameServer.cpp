@@ -104,10 +104,12 @@ bool GameServer::Start() {
   Speaks(online::msg::Register);
   On<online::msg::KeepAlive>([](GameConnection&, const online::msg::KeepAlive&) {});
   try {
-    for (const GameModuleRow& row : GameModules()) {
-      modules_.push_back(row.make());
-      modules_.back()->Install(*this);
-    }
+    const std::vector<GameModuleRow>* tables[] = {&GameModules(), &opt_.moreModules};
+    for (const std::vector<GameModuleRow>* table : tables)
+      for (const GameModuleRow& row : *table) {
+        modules_.push_back(row.make());
+        modules_.back()->Install(*this);
+      }
   } catch (const std::exception& e) {
     error_ = std::string("the modules cannot be installed: ") + e.what();
     return false;
@@ -153,8 +155,11 @@ void GameServer::Stop() {
     [[maybe_unused]] ssize_t n = ::write(wake_[1], &b, 1);
     thread_.join();
   }
-  for (auto& c : connections_)
+  for (auto& c : connections_) {
     if (c->fd >= 0) ::close(c->fd);
+    c->closing = true;  // nothing more is sent on it
+    Ended(*c);
+  }
   connections_.clear();
   if (accounts_) {
     // The last write has every account built anew, so nothing a module changed unnamed is lost.
@@ -236,6 +241,7 @@ void GameServer::Loop() {
           ::send((*it)->fd, (*it)->out.data() + (*it)->outSent, (*it)->Waiting(),
                  MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close((*it)->fd);
+        Ended(**it);
         // What the role did last (a move written soon) goes out with the connection's end.
         if (!(*it)->userId.empty()) accounts_->Changed((*it)->userId);
         it = connections_.erase(it);
@@ -250,6 +256,19 @@ void GameServer::Loop() {
       SaveIfDirty(false);
     }
   }
+}
+
+void GameServer::Ended(Connection& c) {
+  current_ = &c;
+  for (auto& module : modules_) {
+    try {
+      module->ConnectionClosed(c);
+    } catch (const std::exception& e) {
+      Log("[GameServer.Ended] connection " + std::to_string(c.id) +
+          ": a module's end of it failed: " + e.what());
+    }
+  }
+  current_ = nullptr;
 }
 
 void GameServer::Accept() {

@@ -24,6 +24,10 @@
 // connection's account's: only that account's part is built again, so a write costs the same
 // however many accounts there are.
 //
+// A connection that ends, for whatever reason, is forgotten by every module
+// (GameModule::ConnectionClosed), so the server's memory does not grow with the connections
+// that came and went.
+//
 // No client holds the others up: sends never block. Frames that a client does not read wait in
 // its connection's output buffer; a connection whose buffer grows past the options' limit is
 // closed with a log line. A connection silent for longer than the keep-alive allows (a number
@@ -117,6 +121,8 @@ class GameServer final : private GameCore {
   bool Read(Connection& c);
   bool Handle(Connection& c, std::int32_t type, const std::vector<std::uint8_t>& body);
   void Dispatch(Connection& c, const Net::Message& msg);
+  // The modules forget the connection, which has closed (GameModule::ConnectionClosed).
+  void Ended(Connection& c);
   // Writes what the socket takes now of the connection's output; false when the send failed.
   bool Flush(Connection& c);
   void SaveIfDirty(bool force);

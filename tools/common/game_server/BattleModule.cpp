@@ -243,6 +243,8 @@ class BattleModule final : public FeatureModule, public GameBattles {
         [this](GameConnection& c, const CBroadBattleFinished& m) { BroadFinished(c, m.battleId); });
   }
 
+  void ConnectionClosed(const GameConnection& c) override { battles_.erase(c.id); }
+
  private:
   void Load() {
     const fs::path dir = core_->ServerOptions().worldDir;

@@ -57,13 +57,18 @@
 //   CDreamEnd          at the floor's end spot (tables/DreamEndCfg.json): its endDropId reward,
 //                      the play won (SDreamGameover), the achievements it reaches
 //                      (SAddDreamAchieveCanReward), then back where the role stood
-//   CLeaveDream        SLeaveDream; the play ends unwon and the role is back where it stood
+//   CLeaveDream        SLeaveDream; the play ends unwon and the role is back where it stood. With
+//                      no play running a role on the dream map is taken back all the same; off
+//                      it the request is refused (logged)
+//   the role's login   a role on the dream map with no play running is back where it stood
+//                      (FeatureMaps::ReturnAtLogin)
 //   CDreamAchieveGetReward  SDreamAchieveGetReward with the achievement's dropId reward, given
 //                      once; refused (logged) for one not reached or claimed already
 // Which spots, shop and start each floor has, the property groups, the offers of each level and
 // which achievement a play won without a death reaches are the server's own rules, which no
 // client table carries: "dream.json" beside world.json. A play won reaches every other
-// achievement. A new role holds kStartPoints dream points. Its section of the stored role:
+// achievement. A play's end and the role's move off the dream map are one write of the accounts.
+// A new role holds kStartPoints dream points. Its section of the stored role:
 // "dream", the points, the branches' and the masters' levels, the plays and the achievements.
 #include <algorithm>
 #include <cstdint>
@@ -110,9 +115,9 @@ struct DreamPlayRule {
   std::int32_t coins = 0;
   std::map<std::int32_t, std::int32_t> properties;  // property type -> value at the start
   std::map<std::int32_t, DreamFloorRule> floors;    // floor -> its spots and shop
-  static constexpr auto fields = engine::FieldList<&DreamPlayRule::coins,
-                                                   &DreamPlayRule::properties,
-                                                   &DreamPlayRule::floors>{};
+  static constexpr auto fields =
+      engine::FieldList<&DreamPlayRule::coins, &DreamPlayRule::properties,
+                        &DreamPlayRule::floors>{};
 };
 
 // A level's offer: skill id -> the level it brings, and war items.
@@ -141,9 +146,8 @@ struct DreamRun {
   bool died = false;
   bool refreshed = false;  // the offer of this level was bought again
   std::set<std::int32_t> spots;
-  static constexpr auto fields = engine::FieldList<&DreamRun::play, &DreamRun::exp,
-                                                   &DreamRun::died, &DreamRun::refreshed,
-                                                   &DreamRun::spots>{};
+  static constexpr auto fields = engine::FieldList<&DreamRun::play, &DreamRun::exp, &DreamRun::died,
+                                                   &DreamRun::refreshed, &DreamRun::spots>{};
 };
 
 struct DreamState {
@@ -181,6 +185,11 @@ class DreamModule final : public FeatureModule {
     state_ = core.Accounts().AddSection<DreamState>(
         "dream", [] { return DreamState{}; }, [](const GameRole&, DreamState&) {});
     maps_.Install(core, "dreamReturn");
+    // A role a login finds on the dream map with no play running (its leave cut short) has
+    // nothing to do there: it is back where it stood.
+    maps_.ReturnAtLogin([this](const GameRole& role, std::int32_t map) {
+      return rules_.map != 0 && map == rules_.map && state_.Of(role).run.play == 0;
+    });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { LoginRole(c, role); });
     core.OnMapEntered([this](GameConnection& c, const GameRole& role, std::int32_t map) {
       const DreamState& s = state_.Of(role);
@@ -196,17 +205,12 @@ class DreamModule final : public FeatureModule {
       Start(c, r, m.dreamPlayId);
     });
     OnRun<CDreamBattelOrRandom>(
-        "BattleOrRandom",
-        [this](GameConnection& c, GameRole& r, DreamInfo& p, const CDreamBattelOrRandom& m) {
-          BattleOrRandom(c, r, p, m);
-        });
-    OnRun<CSelectPlot>("SelectPlot",
-                       [this](GameConnection& c, GameRole& r, DreamInfo& p, const CSelectPlot& m) {
-                         SelectPlot(c, r, p, m);
-                       });
-    OnRun<CSelectFresh>(
-        "SelectFresh", [this](GameConnection& c, GameRole& r, DreamInfo& p,
-                              const CSelectFresh& m) { SelectFresh(c, r, p, m); });
+        "BattleOrRandom", [this](GameConnection& c, GameRole& r, DreamInfo& p,
+                                 const CDreamBattelOrRandom& m) { BattleOrRandom(c, r, p, m); });
+    OnRun<CSelectPlot>("SelectPlot", [this](GameConnection& c, GameRole& r, DreamInfo& p,
+                                            const CSelectPlot& m) { SelectPlot(c, r, p, m); });
+    OnRun<CSelectFresh>("SelectFresh", [this](GameConnection& c, GameRole& r, DreamInfo& p,
+                                              const CSelectFresh& m) { SelectFresh(c, r, p, m); });
     OnRun<CAgainFresh>("AgainFresh",
                        [this](GameConnection& c, GameRole& r, DreamInfo& p, const CAgainFresh& m) {
                          AgainFresh(c, r, p, m.freshType);
@@ -222,11 +226,8 @@ class DreamModule final : public FeatureModule {
                              const CDreamResurgence& m) { Resurgence(c, r, p, m.isResurgence); });
     OnRun<CDreamEnd>("End", [this](GameConnection& c, GameRole& r, DreamInfo& p,
                                    const CDreamEnd& m) { End(c, r, p, m.spotCfgId); });
-    OnRun<CLeaveDream>("Leave", [this](GameConnection& c, GameRole& r, DreamInfo& p,
-                                       const CLeaveDream&) {
-      core_->Log(Head(c, "Leave") + "play " + Num(p.dreamPlayId) + " left unwon");
-      Over(c, r, SLeaveDream{});
-    });
+    On<CLeaveDream>("Leave",
+                    [this](GameConnection& c, GameRole& r, const CLeaveDream&) { Leave(c, r); });
     On<CDreamAchieveGetReward>(
         "AchieveReward", [this](GameConnection& c, GameRole& r, const CDreamAchieveGetReward& m) {
           AchieveReward(c, r, m.achieveCfgId);
@@ -282,7 +283,8 @@ class DreamModule final : public FeatureModule {
         content::ReadTable<cfg::DreamAchieveCfg>(dir / "DreamAchieveCfg.json", where, log);
     drops_ = content::ReadTable<cfg::DropMainCfg>(dir / "DropMainCfg.json", where, log);
     spotRows_ = content::ReadTable<cfg::SpotCfg>(dir / "SpotCfg.json", where, log);
-    const auto consts = content::ReadTable<cfg::DreamConstCfg>(dir / "DreamConstCfg.json", where, log);
+    const auto consts =
+        content::ReadTable<cfg::DreamConstCfg>(dir / "DreamConstCfg.json", where, log);
     if (!consts.empty()) consts_ = consts.begin()->second;
     for (auto it = rules_.plays.begin(); it != rules_.plays.end();) {
       if (playRows_.count(it->first) == 0 || it->second.floors.count(1) == 0) {
@@ -676,8 +678,8 @@ class DreamModule final : public FeatureModule {
   void SelectPlot(GameConnection& c, GameRole& role, DreamInfo& p, const CSelectPlot& m) {
     DreamState& s = state_.Of(role);
     auto row = plotRows_.find(m.dreamPlotCfgId);
-    const auto& branches = row != plotRows_.end() ? row->second.branchList
-                                                  : std::vector<cfg::PlotBranch>{};
+    const auto& branches =
+        row != plotRows_.end() ? row->second.branchList : std::vector<cfg::PlotBranch>{};
     if (!OnFloor(c, s.run, m.dreamPlotCfgId, cfg::SpotType::DreamPlot, "SelectPlot")) return;
     if (m.selIndex < 0 || m.selIndex >= static_cast<std::int32_t>(branches.size()) ||
         branches[static_cast<std::size_t>(m.selIndex)].branchName == "-1") {
@@ -756,8 +758,7 @@ class DreamModule final : public FeatureModule {
       hp.hpPercent = p.hpPercent;
       core_->Send(c, hp);
     }
-    core_->Log(Head(c, "SelectFresh") + "kind " + Num(m.freshType) + " id " + Num(m.id) +
-               " taken");
+    core_->Log(Head(c, "SelectFresh") + "kind " + Num(m.freshType) + " id " + Num(m.id) + " taken");
   }
 
   void AgainFresh(GameConnection& c, GameRole& role, DreamInfo& p, std::int32_t freshType) {
@@ -766,9 +767,9 @@ class DreamModule final : public FeatureModule {
     reply.freshType = freshType;
     reply.result = SAgainFresh::NoTimes;
     const bool skill = freshType == DreamFreshType::Skill;
-    const bool open = skill ? p.isSelectType == DreamSelectType::Skill
-                            : freshType == DreamFreshType::Item &&
-                                  p.isSelectType == DreamSelectType::WarItem;
+    const bool open =
+        skill ? p.isSelectType == DreamSelectType::Skill
+              : freshType == DreamFreshType::Item && p.isSelectType == DreamSelectType::WarItem;
     const std::int32_t gold = skill ? consts_.skillRefreshGold : consts_.itemRefreshGold;
     std::string why;
     if (!open || s.run.refreshed) {
@@ -782,8 +783,8 @@ class DreamModule final : public FeatureModule {
       reply.freshItemList = p.selectitemList;
     }
     core_->Send(c, reply);
-    core_->Log(Head(c, "AgainFresh") + "kind " + Num(freshType) + ": result " +
-               Num(reply.result) + (why.empty() ? "" : " (" + why + ")"));
+    core_->Log(Head(c, "AgainFresh") + "kind " + Num(freshType) + ": result " + Num(reply.result) +
+               (why.empty() ? "" : " (" + why + ")"));
   }
 
   void BuyWarItem(GameConnection& c, GameRole&, DreamInfo& p, std::int32_t itemId) {
@@ -812,9 +813,9 @@ class DreamModule final : public FeatureModule {
       coin.myDreamCoin = p.dreamCoin;
       core_->Send(c, coin);
     }
-    core_->Log(Head(c, "BuyWarItem") + "war item " + Num(itemId) + ": result " +
-               Num(reply.result) + (why.empty() ? "" : " (" + why + ")") + ", " +
-               Num(p.dreamCoin) + " dream coins left");
+    core_->Log(Head(c, "BuyWarItem") + "war item " + Num(itemId) + ": result " + Num(reply.result) +
+               (why.empty() ? "" : " (" + why + ")") + ", " + Num(p.dreamCoin) +
+               " dream coins left");
   }
 
   void NewFloor(GameConnection& c, GameRole& role, DreamInfo& p) {
@@ -895,26 +896,45 @@ class DreamModule final : public FeatureModule {
     }
   }
 
+  // The leave: the play in progress ends unwon; with none running, a role on the dream map
+  // (its last leave cut short) is taken back all the same.
+  void Leave(GameConnection& c, GameRole& role) {
+    DreamState& s = state_.Of(role);
+    auto play = s.plays.find(s.run.play);
+    if (s.run.play != 0 && play != s.plays.end()) {
+      core_->Log(Head(c, "Leave") + "play " + Num(play->second.dreamPlayId) + " left unwon");
+      Over(c, role, SLeaveDream{});
+      return;
+    }
+    if (rules_.map == 0 || core_->Places().PlaceOf(role).mapCfgId != rules_.map) {
+      core_->Log(Head(c, "Leave") + "refused: no play runs");
+      return;
+    }
+    core_->Log(Head(c, "Leave") + "no play runs; the role leaves the dream map");
+    Over(c, role, SLeaveDream{});
+  }
+
   // The play ends: its record starts again, the answer goes out and the role is back where it
-  // stood before the dream map.
+  // stood before the dream map. The play's end and the move are one write, so no file holds the
+  // role on the dream map with no play.
   void Over(GameConnection& c, GameRole& role, const Net::Message& answer) {
     DreamState& s = state_.Of(role);
     const std::int32_t playId = s.run.play;
     s.plays.erase(playId);
     s.run = DreamRun{};
     fighting_.erase(role.roleId);
-    core_->Changed(GameCore::Write::Now);
     std::string why;
-    if (!maps_.Leave(c, role, rules_.map, answer, &why))
+    if (!maps_.Leave(c, role, rules_.map, answer, &why)) {
+      core_->Changed(GameCore::Write::Now);
       core_->Log(Head(c, "Over") + "the dream map is not left: " + why);
+    }
   }
 
   void AchieveReward(GameConnection& c, GameRole& role, std::int32_t id) {
     DreamState& s = state_.Of(role);
     auto row = achieveRows_.find(id);
     if (row == achieveRows_.end() || s.reached.count(id) == 0 || s.claimed.count(id) != 0) {
-      core_->Log(Head(c, "AchieveReward") + "refused: achievement " + Num(id) +
-                 " is not to claim");
+      core_->Log(Head(c, "AchieveReward") + "refused: achievement " + Num(id) + " is not to claim");
       return;
     }
     s.claimed.insert(id);

@@ -43,8 +43,11 @@
 // A reward a module announces (a battle's, a task's, an item's use) is credited through
 // CreditDrop: its money into the purses, its experience through the levels' keeper.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
-// goes on. Modules never include each other: they meet through the accounts store (their
-// sections of the same role), the role-login and map-entry parts, the places and the values.
+// goes on. What a module keeps per connection (by GameConnection::id) it forgets in its
+// ConnectionClosed, which the core runs as each connection ends, so that no ended connection
+// leaves an entry behind however many come and go. Modules never include each other: they meet
+// through the accounts store (their sections of the same role), the role-login and map-entry parts,
+// the places and the values.
 #pragma once
 
 #include <chrono>
@@ -74,6 +77,7 @@ class MessageRegistry;
 namespace tools {
 
 struct FeatureMapReturn;
+struct GameModuleRow;
 
 // SLogin's code for a login that names no account (neither 0 nor 1: the client logs out).
 inline constexpr std::int32_t kLoginCodeNoAccount = 2;
@@ -108,6 +112,8 @@ struct GameServerOptions {
   // on exec, or -1 with errno set; none: accept4.
   std::function<int(int listenFd)> accept;
   GameLog log;  // every log line; none: standard output
+  // Modules installed after those of the module table (GameModules()): a test's own.
+  std::vector<GameModuleRow> moreModules;
 };
 
 // What a module sees of one connection.
@@ -791,6 +797,10 @@ class GameModule {
  public:
   virtual ~GameModule() = default;
   virtual void Install(GameCore& core) = 0;
+  // Forgets what the module keeps for the connection (a game it runs, a greeting it owes): run
+  // by the core once for every connection as it ends, after the last of its messages. A module
+  // that keeps nothing per connection keeps this.
+  virtual void ConnectionClosed(const GameConnection&) {}
 };
 
 // One row of the module table.

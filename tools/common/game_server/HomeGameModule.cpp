@@ -16,9 +16,15 @@
 //                         not jailed, the time is served already or the gold is short
 //   CLeaveJail            once the time is over (a second's leeway for the client's count),
 //                         SGoOutJail and the role back likewise; logged before
+//                         Either request from a role in the jail with no time to serve lets it
+//                         out at once, for nothing
 //   the role's login      SGoToJail with the time left while the role is jailed; a role left on
-//                         the game's map (its game ended with the last connection) is back where
-//                         it stood before it entered the home (FeatureMaps::ReturnAtLogin)
+//                         the game's map (its game ended with the last connection), or in the
+//                         jail with no time to serve, is back where it stood before it entered the
+//                         home (FeatureMaps::ReturnAtLogin); a jail time kept for a role outside
+//                         the jail is dropped
+// The jail time and the role's move into or out of the jail are one write of the accounts.
+// A connection's game ends with it (ConnectionClosed).
 // Its section of the stored role: "homegame" (the Unix second the jail time ends, 0: not jailed)
 // and the feature maps' "homegameReturn".
 #include <algorithm>
@@ -62,9 +68,20 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     state_ = core.Accounts().AddSection<JailState>("homegame", [] { return JailState{}; });
     maps_.Install(core, "homegameReturn");
     Load();
-    // A game lives with its connection: a role a new login finds on the game's map has none.
-    maps_.ReturnAtLogin(
-        [this](const GameRole&, std::int32_t map) { return gameMap_ != 0 && map == gameMap_; });
+    // A game lives with its connection: a role a new login finds on the game's map has none. A
+    // role found in the jail with no time to serve (its release cut short) is let out likewise.
+    maps_.ReturnAtLogin([this](const GameRole& role, std::int32_t map) {
+      return (gameMap_ != 0 && map == gameMap_) ||
+             (jailMap_ != 0 && map == jailMap_ && state_.Of(role).jailEndsAt == 0);
+    });
+    // And a jail time kept for a role that stands outside the jail is over: nothing holds it.
+    core.OnLoginPlace([this](GameConnection& c, GameRole& role) {
+      JailState& s = state_.Of(role);
+      if (s.jailEndsAt == 0 || core_->Places().PlaceOf(role).mapCfgId == jailMap_) return;
+      s.jailEndsAt = 0;
+      core_->Changed(GameCore::Write::Now);
+      core_->Log(Head(c, "Login") + "jailed off the jail map; the jail time is dropped");
+    });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnMapEntered(
         [this](GameConnection& c, const GameRole&, std::int32_t map) { Entered(c, map); });
@@ -72,6 +89,8 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     Serve<CCostGold>("Pay", &HomeGameModule::Pay);
     Serve<CLeaveJail>("LeaveJail", &HomeGameModule::LeaveJail);
   }
+
+  void ConnectionClosed(const GameConnection& c) override { games_.erase(c.id); }
 
   bool Start(GameConnection& c, GameRole& role, Done done, std::string* why) override {
     if (gameMap_ == 0) {
@@ -160,17 +179,22 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
       return;
     }
     if (done) done(c, role, false);
+    // The jail time and the move to the jail are written together, so no file holds one
+    // without the other.
     state_.Of(role).jailEndsAt = core_->UnixSeconds() + kJailSeconds;
-    core_->Changed(GameCore::Write::Now);
     home::msg::SGoToJail jail;
     jail.leftTime = static_cast<std::int32_t>(kJailSeconds);
     core_->Send(c, jail);
-    if (!maps_.MoveOn(c, role, gameMap_, jailMap_, &why)) core_->Log(Head(c, "Result") + why);
+    if (!maps_.MoveOn(c, role, gameMap_, jailMap_, &why)) {
+      core_->Changed(GameCore::Write::Now);
+      core_->Log(Head(c, "Result") + why);
+    }
     core_->Log(Head(c, "Result") + "caught, jailed for " + std::to_string(kJailSeconds) + " s");
   }
 
   void Pay(GameConnection& c, GameRole& role, const CCostGold&) {
     std::string why;
+    if (FreeInJail(c, role, "Pay")) return;
     if (state_.Of(role).jailEndsAt == 0) {
       why = "not jailed";
     } else if (LeftOf(role) < 1) {
@@ -183,6 +207,7 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
   }
 
   void LeaveJail(GameConnection& c, GameRole& role, const CLeaveJail&) {
+    if (FreeInJail(c, role, "LeaveJail")) return;
     if (state_.Of(role).jailEndsAt == 0 || LeftOf(role) > 1) {
       core_->Log(Head(c, "LeaveJail") + "refused: " +
                  (state_.Of(role).jailEndsAt == 0 ? std::string("not jailed")
@@ -192,12 +217,26 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
     Release(c, role, "LeaveJail");
   }
 
+  // A role in the jail with no time to serve (its release cut short) is let out at its asking,
+  // for nothing; true when it was.
+  bool FreeInJail(GameConnection& c, GameRole& role, const char* method) {
+    if (state_.Of(role).jailEndsAt != 0 || jailMap_ == 0 ||
+        core_->Places().PlaceOf(role).mapCfgId != jailMap_)
+      return false;
+    core_->Log(Head(c, method) + "in the jail with no time to serve");
+    Release(c, role, method);
+    return true;
+  }
+
+  // The jail time ends and the role leaves the jail in one write, so no file holds a role in the
+  // jail with no time to serve.
   void Release(GameConnection& c, GameRole& role, const char* method) {
     state_.Of(role).jailEndsAt = 0;
-    core_->Changed(GameCore::Write::Now);
     std::string why;
-    if (!maps_.Leave(c, role, jailMap_, home::msg::SGoOutJail{}, &why))
+    if (!maps_.Leave(c, role, jailMap_, home::msg::SGoOutJail{}, &why)) {
+      core_->Changed(GameCore::Write::Now);
       core_->Log(Head(c, method) + why);
+    }
     core_->Log(Head(c, method) + "released");
   }
 
@@ -206,8 +245,8 @@ class HomeGameModule final : public FeatureModule, public GameEscapes {
   std::int32_t gameMap_ = 0;
   std::int32_t jailMap_ = 0;
   std::int32_t jailGold_ = 0;
-  // Connection -> its running escape game.
-  std::map<int, Game> games_;
+  // Connection id -> its running escape game.
+  std::map<std::int64_t, Game> games_;
 };
 
 }  // namespace

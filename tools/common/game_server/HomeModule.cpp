@@ -155,6 +155,8 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     Serve<CRoomSteal>("Steal", &HomeModule::Steal);
   }
 
+  void ConnectionClosed(const GameConnection& c) override { stealing_.erase(c.id); }
+
  private:
   void Load() {
     const fs::path tables = TablesDir();

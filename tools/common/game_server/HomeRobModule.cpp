@@ -89,6 +89,8 @@ class HomeRobModule final : public FeatureModule {
     });
   }
 
+  void ConnectionClosed(const GameConnection& c) override { robbing_.erase(c.id); }
+
  private:
   void List(GameConnection& c, GameRole&, const CGetCanRobPlayers&) {
     SGetCanRobPlayers reply;

@@ -120,6 +120,8 @@ class MarketModule final : public FeatureModule {
     core.On<CMarketSell>([this](GameConnection& c, const CMarketSell& m) { Sell(c, m); });
   }
 
+  void ConnectionClosed(const GameConnection& c) override { told_.erase(c.id); }
+
  private:
   void Load() {
     const std::filesystem::path dir = core_->ServerOptions().worldDir;

@@ -103,6 +103,8 @@ class MelodyModule final : public FeatureModule {
     Serve<CMyMelodyRank>("MyRank", &MelodyModule::MyRank);
   }
 
+  void ConnectionClosed(const GameConnection& c) override { playing_.erase(c.id); }
+
  private:
   // Adds to `answered` the times of the hint beats the tap answers: on their side, in their
   // window.

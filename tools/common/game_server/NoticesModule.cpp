@@ -60,6 +60,8 @@ class NoticesModule final : public FeatureModule {
     });
   }
 
+  void ConnectionClosed(const GameConnection& c) override { greet_.erase(c.id); }
+
  private:
   void Info(GameConnection& c, std::int32_t left) {
     SNoticeInfo info;

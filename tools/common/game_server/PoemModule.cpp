@@ -106,6 +106,8 @@ class PoemModule final : public FeatureModule {
     Serve<CMyPoemRank>("MyRank", &PoemModule::MyRank);
   }
 
+  void ConnectionClosed(const GameConnection& c) override { plays_.erase(c.id); }
+
  private:
   void Load() {
     const fs::path dir = TablesDir();

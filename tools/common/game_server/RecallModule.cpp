@@ -17,6 +17,10 @@
 //                        back where it stood before the stage's map
 //   the stage's battle lost  one recall less and the role back, the stage neither crushed nor
 //                        the next opened
+//   the role's login     (before the place is told) a started stage is over, no recall counted,
+//                        and a role on a stage's map is back where it stood
+//                        (FeatureMaps::ReturnAtLogin): the client that played it is gone
+// A stage's start and its end are each one write of the accounts with the role's move.
 // Its section of the stored role: "recall" (opened, crushed, recalls left, the started stage),
 // and "recallReturn", where the role stood.
 #include <algorithm>
@@ -72,6 +76,18 @@ class RecallModule final : public FeatureModule {
     const content::Log log = ContentLog();
     stages_ = content::ReadTable<cfg::RecallCfg>(
         core.ServerOptions().worldDir / "tables" / "RecallCfg.json", "RecallModule.Load", log);
+    // A stage is played by the client of the connection that started it, which a new login
+    // does not take up again (the client is told no started stage): at a login the stage is
+    // over, nothing counted, and a role on a stage's map is back where it stood.
+    core.OnLoginPlace([this](GameConnection& c, GameRole& role) {
+      RecallState& s = state_.Of(role);
+      if (s.started == 0) return;
+      core_->Log(Head(c, "Login") + "stage " + std::to_string(s.started) +
+                 " ended with its connection; no recall counted");
+      s.started = 0;
+      core_->Changed(GameCore::Write::Soon);  // written with the move off its map, or soon
+    });
+    maps_.ReturnAtLogin([this](const GameRole&, std::int32_t map) { return StageMap(map); });
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
     core.OnBattleWon(
         [this](GameConnection& c, GameRole& role, std::int32_t battle,
@@ -84,6 +100,12 @@ class RecallModule final : public FeatureModule {
   }
 
  private:
+  bool StageMap(std::int32_t map) const {
+    for (const auto& [id, row] : stages_)
+      if (row.mapCfgId == map) return true;
+    return false;
+  }
+
   void Login(GameConnection& c, const GameRole& role) {
     if (stages_.empty()) return;  // a world without recall
     const RecallState& s = state_.Of(role);
@@ -113,12 +135,13 @@ class RecallModule final : public FeatureModule {
     }
     SStartRecall answer;
     answer.recallCfgId = m.recallCfgId;
+    // The stage is started and the role moved onto its map in one write.
+    s.started = m.recallCfgId;
     if (!maps_.Enter(c, role, row->second.mapCfgId, answer, &why)) {
+      s.started = 0;
       core_->Log(Head(c, "Start") + stage + " refused: " + why);
       return;
     }
-    s.started = m.recallCfgId;
-    core_->Changed(GameCore::Write::Now);
     core_->Log(Head(c, "Start") + stage + " on map " + std::to_string(row->second.mapCfgId));
   }
 
@@ -165,10 +188,12 @@ class RecallModule final : public FeatureModule {
         line += ", stage " + std::to_string(next) + " opened";
       }
     }
-    core_->Changed(GameCore::Write::Now);
+    // What the stage's end changed and the role's move off its map are one write.
     std::string why;
-    if (row == stages_.end() || !maps_.Leave(c, role, row->second.mapCfgId, &why))
+    if (row == stages_.end() || !maps_.Leave(c, role, row->second.mapCfgId, &why)) {
+      core_->Changed(GameCore::Write::Now);
       line += "; the role stays: " + why;
+    }
     core_->Log(Head(c, "Ended") + line + ", " + std::to_string(s.leftTimes) + " recalls left");
   }
 

@@ -193,6 +193,8 @@ class SpringModule final : public FeatureModule {
     });
   }
 
+  void ConnectionClosed(const GameConnection& c) override { stays_.erase(c.id); }
+
  private:
   void ReadContent() {
     const std::filesystem::path dir = TablesDir();

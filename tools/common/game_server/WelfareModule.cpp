@@ -159,6 +159,11 @@ class WelfareModule final : public FeatureModule {
         [this](GameConnection& c, const recommend::msg::CSetRecommend& m) { Recommend(c, m); });
   }
 
+  void ConnectionClosed(const GameConnection& c) override {
+    loginAt_.erase(c.id);
+    tellSignIn_.erase(c.id);
+  }
+
  private:
   void Load() {
     const fs::path dir = TablesDir();
@@ -318,7 +323,9 @@ class WelfareModule final : public FeatureModule {
     if (role == nullptr || row == nullptr) return;
     WelfareState& s = state_.Of(*role);
     const int task = m.rewardIndex;
-    const double online = core_->ClockSeconds() - loginAt_[c.id];
+    // Counted from the login on this connection (a role logged in has one).
+    const auto login = loginAt_.find(c.id);
+    const double online = login == loginAt_.end() ? 0 : core_->ClockSeconds() - login->second;
     std::string why;
     if (task < 0 || task >= static_cast<int>(row->tasks.size()))
       why = "task " + std::to_string(task) + " is not in the row";
@@ -429,7 +436,7 @@ class WelfareModule final : public FeatureModule {
   std::map<std::int32_t, cfg::DropMainCfg> drops_;
   std::map<std::int32_t, cfg::EveryDaySignCfg> signs_;
   std::map<std::int32_t, cfg::TimeTaskCfg> times_;
-  std::map<std::int64_t, double> loginAt_;
+  std::map<std::int64_t, double> loginAt_;  // connection id -> when its role logged in
   // The connections whose role has logged in and not yet heard of today's sign-in.
   std::set<std::int64_t> tellSignIn_;
   std::map<std::int32_t, cfg::AccCostCfg> costs_;
