@@ -76,6 +76,10 @@ class MistPanel : public shell::SpokenPanel {
   static constexpr int TTS_KAISHI = 3390;
   // Said, before the map's hint, to a double tap that finds nothing in reach.
   static constexpr const char* kNothingInReach = "附近没有可以互动的对象";
+  // The shortcuts refused on a feature's map (a venue, a home's room, an instance).
+  static constexpr const char* kNoShortcutsHere = "这里不能打开快捷菜单";
+  static constexpr int TTS_SHORTCUTS = 4501;
+  static constexpr int TTS_NOT_WHILE_TEAMED = 5801;
 
   // Function code (cfg.Function) of the main menu.
   static constexpr int FN_MAIN = 1;
