@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Scenario.h"
 
@@ -165,19 +166,31 @@ class TournamentVenuePlayScenarioTest : public TournamentVenueScenarioTest {
 
 TEST_F(TournamentVenuePlayScenarioTest, TheTeamsGamesArePlayedAndTheTeamIsBackInTheTown) {
   ASSERT_TRUE(EnterTheVenue()) << Transcripts();
-  ASSERT_TRUE(Hear({"[speech] 四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，第一局即将开始",
-                    "[speech] 四强赛第一局，你的队伍战胜了沈青的队伍，一比零",
-                    "[speech] 四强赛第二局，沈青的队伍战胜了你的队伍，一比一",
-                    "[speech] 四强赛第三局，你的队伍战胜了沈青的队伍，二比一，你的队伍晋级决赛，"
-                    "对阵萧远的队伍",
-                    "[speech] 决赛第一局，萧远的队伍战胜了你的队伍，零比一"}))
+  ASSERT_TRUE(Hear("[speech] 四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，第一局即将开始"))
       << Transcripts();
-  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
-  ASSERT_TRUE(Hear({"来到青石镇。",
-                    "[speech] 决赛第二局，萧远的队伍战胜了你的队伍，零比二，"
-                    "萧远的队伍获得冠军，你的队伍获得亚军，全服争霸赛结束，"
-                    "你离开了赛场"}))
+  ASSERT_TRUE(
+      GameLog("[TournamentModule.PlayGame] connection 1: the tournament is over for the "
+              "team; back from the venue"))
       << Transcripts();
+  // Back in the town the player hears why.
+  const std::string why =
+      "[speech] 决赛第二局，萧远的队伍战胜了你的队伍，零比二，萧远的队伍获得冠军，"
+      "你的队伍获得亚军，全服争霸赛结束，你离开了赛场";
+  ASSERT_TRUE(Hear({"来到青石镇。", why})) << Transcripts();
+  // Each game's result was said, in order, before it: at a second a game the games outrun their
+  // lines, and those still waiting when the venue is left are said in the town.
+  const std::vector<std::string> lines = Client().Lines();
+  auto first = lines.begin();
+  for (const char* said :
+       {"[speech] 四强赛第一局，你的队伍战胜了沈青的队伍，一比零",
+        "[speech] 四强赛第二局，沈青的队伍战胜了你的队伍，一比一",
+        "[speech] 四强赛第三局，你的队伍战胜了沈青的队伍，二比一，你的队伍晋级决赛，对阵萧远的队伍",
+        "[speech] 决赛第一局，萧远的队伍战胜了你的队伍，零比一", why.c_str()}) {
+    first = std::find_if(first, lines.end(), [said](const std::string& line) {
+      return line.find(said) != std::string::npos;
+    });
+    ASSERT_NE(first, lines.end()) << said << "\n" << Transcripts();
+  }
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
