@@ -221,6 +221,15 @@ class TournamentVenueTest : public moduletest::ModuleFixture {
                           R"({"accounts": [{"userId": "a", "role": {"roleId": 10008,
                              "name": "甲", "roleCfgId": 1, "mapCfgId": 2, "x": 7, "z": 8,
                              "tournament": {"applied": true}}}], "nextRoleId": 10009})");
+    Begin();
+#endif
+  }
+
+  // The modules over the stored role, logged in.
+  void Begin() {
+#ifdef SAMPLE_WORLD_DIR
+    modules.clear();
+    core.reset();
     InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeTournamentModule});
     role = core->StoredRole("a");
     ASSERT_NE(role, nullptr);
@@ -357,6 +366,39 @@ TEST_F(TournamentVenueTest, AStayCutShortGoesOnFromTheGamesPlayed) {
                         "四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，一比零，第二局即将开始"}));
   TickAt(now + 20);
   EXPECT_EQ(Said(), (std::vector<std::string>{"四强赛第二局，沈青的队伍战胜了你的队伍，一比一"}));
+}
+
+// A count of games played that the store holds out of its range neither plays past the script nor
+// breaks the play: below none the games begin again, past the last the venue is closed.
+TEST_F(TournamentVenueTest, AStoredCountOutOfRangeIsTakenAsNoneOrAll) {
+  struct Case {
+    const char* games;
+    int result;
+    const char* said;  // on the venue, "" nothing
+    const char* game;  // the first game's end, "" nothing
+  };
+  const Case cases[] = {
+      {"-3", SGoToFOP::Success, "四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，第一局即将开始",
+       "四强赛第一局，你的队伍战胜了沈青的队伍，一比零"},
+      {"9", SGoToFOP::TimeIsOut, "", ""},
+  };
+  for (const Case& k : cases) {
+    moduletest::WriteFile(root / "data" / "accounts.json",
+                          std::string(R"({"accounts": [{"userId": "a", "role": {"roleId": 10008,
+                             "name": "甲", "roleCfgId": 1, "mapCfgId": 2, "x": 7, "z": 8,
+                             "tournament": {"applied": true, "games": )") +
+                              k.games + R"(}}}], "nextRoleId": 10009})");
+    Begin();
+    Go();
+    const auto* reply = moduletest::Find<SGoToFOP>(core->sent);
+    ASSERT_NE(reply, nullptr) << k.games;
+    EXPECT_EQ(reply->goFOPresult, k.result) << k.games;
+    EXPECT_EQ(Said(), *k.said ? std::vector<std::string>{k.said} : std::vector<std::string>{})
+        << k.games;
+    TickAt(now + 20);
+    EXPECT_EQ(Said(), *k.game ? std::vector<std::string>{k.game} : std::vector<std::string>{})
+        << k.games;
+  }
 }
 
 }  // namespace

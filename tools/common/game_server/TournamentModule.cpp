@@ -251,7 +251,9 @@ class TournamentModule final : public FeatureModule {
   }
 
   void Go(GameConnection& c, GameRole& role, const CGoToFOP&) {
-    const TournamentState& s = state_.Of(role);
+    TournamentState& s = state_.Of(role);
+    // A stored count below none is none.
+    if (s.games < 0) s.games = 0;
     SGoToFOP reply;
     reply.fight = StageAfter(s.games);
     if (!s.applied) {
@@ -357,6 +359,10 @@ class TournamentModule final : public FeatureModule {
   // the team on to the final, the final's end takes it off the venue.
   void PlayGame(GameConnection& c, GameRole& role) {
     TournamentState& s = state_.Of(role);
+    if (s.games < 0 || s.games >= kGames) {
+      plays_.erase(role.roleId);
+      return;
+    }
     const std::int32_t game = s.games;
     const std::int32_t stage = StageAfter(game);
     const LeaderInfo& opponent = stage == kFinal ? kFinalOpponent : kSemiOpponent;
