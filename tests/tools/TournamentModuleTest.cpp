@@ -2,7 +2,10 @@
 // keeper, once), the applied teams with the role's own first, the venue refused before applying,
 // the stage-4 bracket (decided, open) with the role among the bettors once it bet, the bets'
 // answers (paid in silver through the purses' keeper), the stage and the standing bet told at
-// the login, and the battles to watch (the ended one over, the running one started).
+// the login, and the battles to watch (the ended one over, the running one started). On the
+// venue of the sample world the server plays the team's games on its clock, tells each result,
+// moves the team on to the final and, once its games are played, takes it back where it stood and
+// says why.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +15,15 @@
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "features/tournament/AllServerFightMsg.h"
+#include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeTournamentModule();
-}
+std::unique_ptr<GameModule> MakeRoleModule();
+}  // namespace tools
 
 namespace tournament_module_test {
 
@@ -197,6 +203,202 @@ TEST_F(TournamentModuleTest, TheEndedBattleIsOverAndTheRunningOneStarts) {
   EXPECT_EQ(Guard(list[0].battleid), SGuard::End);
   EXPECT_EQ(Guard(list[1].battleid), SGuard::Success);
   EXPECT_EQ(Guard(77), SGuard::End);
+}
+
+// The applied role of the sample world, standing in the bamboo grove, goes to the venue; its
+// client reports each map it is sent to as loaded.
+class TournamentVenueTest : public moduletest::ModuleFixture {
+ protected:
+  static constexpr std::int32_t kBamboo = 2;
+  static constexpr std::int32_t kVenue = 37;
+
+  void SetUp() override {
+#ifndef SAMPLE_WORLD_DIR
+    GTEST_SKIP() << "no sample world";
+#else
+    root = moduletest::TestFolder("tournament_venue_test_");
+    moduletest::WriteFile(root / "data" / "accounts.json",
+                          R"({"accounts": [{"userId": "a", "role": {"roleId": 10008,
+                             "name": "甲", "roleCfgId": 1, "mapCfgId": 2, "x": 7, "z": 8,
+                             "tournament": {"applied": true}}}], "nextRoleId": 10009})");
+    Begin();
+#endif
+  }
+
+  // The modules over the stored role, logged in.
+  void Begin() {
+#ifdef SAMPLE_WORLD_DIR
+    modules.clear();
+    core.reset();
+    InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeTournamentModule});
+    role = core->StoredRole("a");
+    ASSERT_NE(role, nullptr);
+    c = tools::GameConnection{3, "a", 10008};
+    LogIn();
+#endif
+  }
+
+  void LogIn() {
+    core->sent.clear();
+    core->RoleLoggedIn(c, *role);
+  }
+  // Sends what the client sends, then reports each map it was sent to as loaded.
+  void Loaded() {
+    std::vector<std::int32_t> entered;
+    for (const auto& m : core->sent)
+      if (const auto* x = dynamic_cast<const role::msg::SEnterMap*>(m.get()))
+        entered.push_back(x->mapCfgId);
+    for (std::int32_t map : entered) core->MapEntered(c, *role, map);
+  }
+  void Go() {
+    core->sent.clear();
+    core->Receive(c, allserverfight::msg::CGoToFOP{});
+    Loaded();
+  }
+  // A round of the server's loop at the time given.
+  void TickAt(double seconds) {
+    now = seconds;
+    core->sent.clear();
+    core->Ticked(c, *role);
+    Loaded();
+  }
+  // The spoken notices sent since the last request or round.
+  std::vector<std::string> Said() const {
+    std::vector<std::string> out;
+    for (const auto& m : core->sent)
+      if (const auto* n = dynamic_cast<const notice::msg::SNoticeTTS*>(m.get()))
+        out.push_back(n->content);
+    return out;
+  }
+  std::int32_t Here() {
+    return core->Places().PlaceOf(*role).mapCfgId;
+  }
+  SCheckBattleRecord Bracket(int fight) {
+    CCheckBattleRecord m;
+    m.fight = fight;
+    core->sent.clear();
+    core->Receive(c, m);
+    const auto* reply = moduletest::Find<SCheckBattleRecord>(core->sent);
+    return reply ? *reply : SCheckBattleRecord{};
+  }
+
+  tools::GameRole* role = nullptr;
+};
+
+TEST_F(TournamentVenueTest, TheTeamsGamesArePlayedOnTheClockAndTheTeamIsTakenBack) {
+  Go();
+  ASSERT_EQ(Here(), kVenue);
+  EXPECT_EQ(
+      Said(),
+      (std::vector<std::string>{"四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，第一局即将开始"}));
+  SCheckBattleRecord r = Bracket(4);
+  ASSERT_EQ(r.counterlist2.size(), 2u);
+  EXPECT_EQ(r.counterlist2[0].leadername, "沈青");
+  EXPECT_EQ(r.counterlist2[1].leaderid, 10008);
+  EXPECT_EQ(r.counterlist2[1].rolename2, "柳烟");
+  EXPECT_EQ(Bracket(2).checkcounterresult, SCheckBattleRecord::Defeat);
+
+  // A game ends every twenty seconds of the server's clock, told as it ends.
+  const double start = now;
+  TickAt(start + 19.5);
+  EXPECT_TRUE(Said().empty());
+  struct Game {
+    double at;
+    const char* said;
+    int stage;  // the stage told (SFight), 0: none
+  };
+  const Game games[] = {
+      {start + 20, "四强赛第一局，你的队伍战胜了沈青的队伍，一比零", 0},
+      {start + 40, "四强赛第二局，沈青的队伍战胜了你的队伍，一比一", 0},
+      {start + 60,
+       "四强赛第三局，你的队伍战胜了沈青的队伍，二比一，你的队伍晋级决赛，对阵萧远的队伍", 2},
+      {start + 80, "决赛第一局，萧远的队伍战胜了你的队伍，零比一", 0},
+  };
+  for (const Game& g : games) {
+    TickAt(g.at);
+    EXPECT_EQ(Said(), (std::vector<std::string>{g.said})) << g.at;
+    EXPECT_EQ(Here(), kVenue) << g.at;
+    const auto* told = moduletest::Find<SFight>(core->sent);
+    EXPECT_EQ(told ? told->fight : 0, g.stage) << g.at;
+  }
+  // The semi-final's end moved the tournament on: the bracket holds both results.
+  r = Bracket(4);
+  EXPECT_EQ(r.counterlist2[0].wintimes, 1);
+  EXPECT_EQ(r.counterlist2[0].losetimes, 2);
+  r = Bracket(2);
+  ASSERT_EQ(r.checkcounterresult, SCheckBattleRecord::Success);
+  ASSERT_EQ(r.counterlist1.size(), 2u);
+  EXPECT_EQ(r.counterlist1[0].leadername, "萧远");
+  EXPECT_EQ(r.counterlist1[0].wintimes, 1);
+
+  // The last game: the team is out and the tournament over; back in the grove, it hears why.
+  TickAt(start + 100);
+  EXPECT_EQ(moduletest::SentNames(core->sent),
+            (std::vector<std::string>{"SEnterMap 2", "SNoticeTTS"}));
+  EXPECT_EQ(Said(), (std::vector<std::string>{
+                        "决赛第二局，萧远的队伍战胜了你的队伍，零比二，萧远的队伍获得冠军，"
+                        "你的队伍获得亚军，全服争霸赛结束，你离开了赛场"}));
+  EXPECT_EQ(Here(), kBamboo);
+  EXPECT_EQ(core->Places().PlaceOf(*role).x, 7);
+  TickAt(start + 200);
+  EXPECT_TRUE(core->sent.empty());
+
+  // Its games played, the venue lets it in no more; the stage told is the final.
+  Go();
+  const auto* reply = moduletest::Find<SGoToFOP>(core->sent);
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(reply->goFOPresult, SGoToFOP::TimeIsOut);
+  EXPECT_EQ(Here(), kBamboo);
+}
+
+TEST_F(TournamentVenueTest, AStayCutShortGoesOnFromTheGamesPlayed) {
+  Go();
+  const double start = now;
+  TickAt(start + 20);
+  // The connection is lost: the new login is in the grove, and no game is played there.
+  LogIn();
+  EXPECT_EQ(Here(), kBamboo);
+  TickAt(start + 40);
+  EXPECT_TRUE(Said().empty());
+  // Back on the venue, the pairing goes on from its score.
+  Go();
+  EXPECT_EQ(Said(), (std::vector<std::string>{
+                        "四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，一比零，第二局即将开始"}));
+  TickAt(now + 20);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"四强赛第二局，沈青的队伍战胜了你的队伍，一比一"}));
+}
+
+// A count of games played that the store holds out of its range neither plays past the script nor
+// breaks the play: below none the games begin again, past the last the venue is closed.
+TEST_F(TournamentVenueTest, AStoredCountOutOfRangeIsTakenAsNoneOrAll) {
+  struct Case {
+    const char* games;
+    int result;
+    const char* said;  // on the venue, "" nothing
+    const char* game;  // the first game's end, "" nothing
+  };
+  const Case cases[] = {
+      {"-3", SGoToFOP::Success, "四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，第一局即将开始",
+       "四强赛第一局，你的队伍战胜了沈青的队伍，一比零"},
+      {"9", SGoToFOP::TimeIsOut, "", ""},
+  };
+  for (const Case& k : cases) {
+    moduletest::WriteFile(root / "data" / "accounts.json",
+                          std::string(R"({"accounts": [{"userId": "a", "role": {"roleId": 10008,
+                             "name": "甲", "roleCfgId": 1, "mapCfgId": 2, "x": 7, "z": 8,
+                             "tournament": {"applied": true, "games": )") +
+                              k.games + R"(}}}], "nextRoleId": 10009})");
+    Begin();
+    Go();
+    const auto* reply = moduletest::Find<SGoToFOP>(core->sent);
+    ASSERT_NE(reply, nullptr) << k.games;
+    EXPECT_EQ(reply->goFOPresult, k.result) << k.games;
+    EXPECT_EQ(Said(), *k.said ? std::vector<std::string>{k.said} : std::vector<std::string>{})
+        << k.games;
+    TickAt(now + 20);
+    EXPECT_EQ(Said(), *k.game ? std::vector<std::string>{k.game} : std::vector<std::string>{})
+        << k.games;
+  }
 }
 
 }  // namespace

@@ -397,9 +397,18 @@ void MistPanel::OnDoubleTap2Fingers() {
   ui::TouchMenu::SetPinchEndFrameCount(frame);
   ui::TouchList::SetPinchEndFrameCount(frame);
   if (!canShow(false)) return;
-  if (!IsInsMap(hub::World().MapType(hub::Role().MapCfgId())) &&
-      hub::Team().GetTeamState() != hub::ITeam::TeamMember)
+  // The shortcuts lead into the open world: a feature's map and a team member's place in a team
+  // keep them shut, which the player hears, with what can be done here.
+  if (IsInsMap(hub::World().MapType(hub::Role().MapCfgId()))) {
+    Say(std::string(kNoShortcutsHere) + "。" + HereHint());
+  } else if (hub::Team().GetTeamState() == hub::ITeam::TeamMember) {
+    Say(Utils::GetTTSText(TTS_NOT_WHILE_TEAMED) + Utils::GetTTSText(TTS_SHORTCUTS) + "。" +
+        HereHint());
+  } else {
     Open("ShortcutPanel");
+    return;
+  }
+  hub::Role().RecordLastOperationTime();
 }
 
 void MistPanel::OnLongTap2Fingers(const engine::Gesture& g) {

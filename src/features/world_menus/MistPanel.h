@@ -83,6 +83,10 @@ class MistPanel : public shell::SpokenPanel {
   static constexpr const char* kMistBack = "迷雾已恢复";
   // Said to the two-finger long tap of an account the console opens for, while the mist is on.
   static constexpr const char* kConsoleWantsClearMist = "请先用暗码驱散迷雾，再打开GM控制台";
+  // The shortcuts refused on a feature's map (a venue, a home's room, an instance).
+  static constexpr const char* kNoShortcutsHere = "这里不能打开快捷菜单";
+  static constexpr int TTS_SHORTCUTS = 4501;
+  static constexpr int TTS_NOT_WHILE_TEAMED = 5801;
 
   // Function code (cfg.Function) of the main menu.
   static constexpr int FN_MAIN = 1;

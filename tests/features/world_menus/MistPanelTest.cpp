@@ -243,6 +243,8 @@ class MistPanelTest : public MenusTest {
                 {66, "队员长按打开队伍"},
                 {75, "长按打开副本菜单"},
                 {76, "队员长按打开副本菜单"},
+                {4501, "快捷菜单"},
+                {5801, "组队时不能使用"},
                 {8303, "请保持安静"},
                 {3308, "请退出队伍"},
                 {3309, "去答题"},
@@ -522,20 +524,27 @@ TEST_F(MistPanelTest, TheSiegeMapOpensItsPanelThenItsChat) {
   EXPECT_TRUE(Opened().empty());
 }
 
+// Where the shortcuts stay shut the double tap is answered: why, and what can be done here.
 TEST_F(MistPanelTest, ATwoFingerDoubleTapOpensTheShortcutsOnlyOffInstancesAndForNonMembers) {
   struct Case {
     int type;
     int team;
     bool guide;
     bool opens;
+    const char* heard;  // "" nothing
   };
   const std::vector<Case> cases = {
-      {MapType::Normal, hub::ITeam::NoTeam, false, true},
-      {MapType::Battle, hub::ITeam::TeamLeader, false, true},
-      {MapType::Plot, hub::ITeam::NoTeam, false, true},
-      {MapType::Normal, hub::ITeam::TeamMember, false, false},
-      {MapType::Train, hub::ITeam::NoTeam, false, false},
-      {MapType::Normal, hub::ITeam::NoTeam, true, false},
+      {MapType::Normal, hub::ITeam::NoTeam, false, true, ""},
+      {MapType::Battle, hub::ITeam::TeamLeader, false, true, ""},
+      {MapType::Plot, hub::ITeam::NoTeam, false, true, ""},
+      {MapType::Normal, hub::ITeam::TeamMember, false, false,
+       "组队时不能使用快捷菜单。队员长按打开队伍"},
+      {MapType::Train, hub::ITeam::NoTeam, false, false, "这里不能打开快捷菜单。长按打开副本菜单"},
+      {MapType::Quanfuzhengba, hub::ITeam::TeamLeader, false, false,
+       "这里不能打开快捷菜单。长按打开副本菜单"},
+      {MapType::Spousefuzhengba, hub::ITeam::TeamMember, false, false,
+       "这里不能打开快捷菜单。队员长按打开副本菜单"},
+      {MapType::Normal, hub::ITeam::NoTeam, true, false, ""},
   };
   for (const Case& c : cases) {
     world->type = c.type;
@@ -546,8 +555,15 @@ TEST_F(MistPanelTest, ATwoFingerDoubleTapOpensTheShortcutsOnlyOffInstancesAndFor
     EXPECT_EQ(Opened(),
               c.opens ? std::vector<std::string>{"ShortcutPanel"} : std::vector<std::string>{})
         << c.type << " " << c.team << " " << c.guide;
+    const std::vector<std::string> heard = Said();
+    if (*c.heard)
+      EXPECT_EQ(heard, (std::vector<std::string>{std::string("[speech] ") + c.heard})) << c.type;
+    else if (!c.opens)
+      EXPECT_TRUE(heard.empty()) << c.type;
+    FinishSpeech();
     ViewManager::GetInstance().HideAllExcept(ui::ViewTypeOf<MistPanel>());
     Pump();
+    Said();
     Hooks::events.clear();
   }
 }
