@@ -43,12 +43,12 @@ class WorldLevelModuleTest : public moduletest::ModuleFixture {
     fs::create_directories(root / "data");
     const fs::path world = root / "world";
     fs::create_directories(world);
-    if (table.empty()) {
-      fs::copy(fs::path(SAMPLE_WORLD_DIR) / "tables", world / "tables",
-               fs::copy_options::recursive);
-    } else if (table != "none") {
+    // The sample's tables, with its world level's table replaced ("none": taken out).
+    fs::copy(fs::path(SAMPLE_WORLD_DIR) / "tables", world / "tables", fs::copy_options::recursive);
+    if (table == "none")
+      fs::remove(world / "tables" / "WorldLevelCfg.json");
+    else if (!table.empty())
       moduletest::WriteFile(world / "tables" / "WorldLevelCfg.json", table);
-    }
     moduletest::WriteFile(world / "world.json", R"({"firstMap": 1, "serverId": 1})");
     InstallModules(world, {&tools::MakeWorldLevelModule});
   }
