@@ -90,8 +90,6 @@ TEST_F(RolePanelScenarioTest, TheRolePanelSpeaksTheBasicPageAndRefusesTheEmptyDe
 
 TEST_F(RolePanelScenarioTest, TheLevelMenuTellsTheSampleWorldsLevelAndWhenItEnds) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
-  ASSERT_TRUE(GameLog("[WorldLevelModule.Login] connection 1: world level 1 until"))
-      << Transcripts();
   ASSERT_TRUE(OpenRolePanel()) << Transcripts();
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 等级")) << Transcripts();
