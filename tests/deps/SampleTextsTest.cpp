@@ -9,6 +9,8 @@
 // - a first id that the code counts on from (TTS_GIFTCODE_SUCCEED + result): each such constant
 //   must have its run in kRuns, which gives how many ids follow it (in the class that counts on
 //   it; a constant of the same name in another class is one id);
+// - a first id of a run that a name helper looks a code up in (Run(code, lo, hi, TTS_...): the
+//   ids from the constant's for the codes lo..hi);
 // - the literal ids of the few text tables written as numbers (kLiteralTables).
 
 #include <gtest/gtest.h>
@@ -88,6 +90,8 @@ const LiteralTable kLiteralTables[] = {
     // The general panel's names, advice and grades.
     {"src/features/world_menus/GeneralPanel.cpp",
      R"(constexpr int k\w+\[[^\]]*\] = \{([\d,\s]+)\})"},
+    // The home's decoration kinds and buddy properties, by code.
+    {"src/features/home/HomeNames.cpp", R"(kIds = \{([\d,\s]+)\})"},
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -261,6 +265,26 @@ TEST_F(SampleTextsTest, EveryTextIdTheSourcesUseHasASampleText) {
   }
   for (const auto& [name, count] : kRuns)
     EXPECT_TRUE(defined.count(name)) << name << " of kRuns is no constant of the sources";
+
+  // The runs the name helpers look codes up in: Run(code, lo, hi, FIRST) names hi - lo + 1 ids
+  // from FIRST's, a constant of the helper's own class.
+  const std::regex lookUp(
+      R"(\bRun\(\s*\w+\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(?:\w+::)*(\w+)\s*\))");
+  int runs = 0;
+  for (const Source& s : sources)
+    for (auto it = std::sregex_iterator(s.code.begin(), s.code.end(), lookUp);
+         it != std::sregex_iterator(); ++it, ++runs) {
+      const int lo = std::stoi((*it)[1]), hi = std::stoi((*it)[2]);
+      const std::string name = (*it)[3];
+      const Constant* first = nullptr;
+      for (const Constant& c : constants)
+        if (c.name == name && s.stem.rfind(c.source->stem, 0) == 0) first = &c;
+      ASSERT_NE(first, nullptr) << s.file << " looks codes up from " << name
+                                << ", no text constant of its class";
+      for (int i = 0; i <= hi - lo; ++i)
+        wanted.emplace(first->id + i, s.file + " " + name + " + " + std::to_string(i));
+    }
+  EXPECT_GT(runs, 0) << "the scan found no run of a name helper";
 
   for (const LiteralTable& t : kLiteralTables) {
     const std::string code = Code(ReadFile(kRoot / t.file));

@@ -8,7 +8,8 @@
 // fights the robbery's battle, hears the loot, then enters a neighbour's ripe kitchen and steals,
 // stepping into its trap: the escape game starts with its guide for a first game. Left alone,
 // the runner is caught by the dog; in jail the role hears its time, pays gold to clear it and
-// is released into the town, where it stood before it entered the neighbour's home.
+// is released into the town, where it stood before it entered the neighbour's home. The room
+// list's study opens a menu headed by the study, whose figures name the study's kind.
 //
 // With the server's answers held back or changed by a proxy: the room's and the production
 // spot's panels close on a swipe down while their request waits; the home menu closed while
@@ -344,6 +345,22 @@ TEST_F(HomeRoadScenarioTest, AReturningRoleRobsStealsIntoATrapIsCaughtAndPaysIts
   ASSERT_TRUE(Hear("[speech] 清除时间成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(HomeRoadScenarioTest, TheStudysMenuIsItsOwnAndItsFiguresNameItsKind) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheHomeFromTheMainMenu());
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 房间列表")) << Transcripts();
+  Keys(key::Enter);
+  // The study, with its kind and level.
+  ASSERT_TRUE(Hear("书房，二庭院，一级，")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 书房:进入房间")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 房间属性，书房，二，一级，最高一级，生产珍宝，庭院，衣架二，"))
+      << Transcripts();
+  EXPECT_EQ(Heard().find("正堂:进入房间"), std::string::npos) << Heard();
+  EXPECT_EQ(Heard().find("，，"), std::string::npos) << Heard();
   ASSERT_TRUE(Quit());
 }
 

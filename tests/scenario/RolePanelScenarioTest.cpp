@@ -1,7 +1,8 @@
 // The role panel by ear: a new role on the first map opens the main menu, enters its role
 // category and hears the role panel's menu; the attribute menu's basic page speaks the role's
 // name, level, combat power and property totals, and the detailed page, which the new role has
-// nothing for, is refused with its text. After the sample battle the panel's report entry opens
+// nothing for, is refused with its text. The level menu tells the sample world's level and the
+// date it ends. After the sample battle the panel's report entry opens
 // the battle records, where the battle's record is listed and tells its narrative.
 
 #include <chrono>
@@ -84,6 +85,25 @@ TEST_F(RolePanelScenarioTest, TheRolePanelSpeaksTheBasicPageAndRefusesTheEmptyDe
   ASSERT_TRUE(Hear("[speech] 角色菜单角色属性")) << Transcripts();
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(RolePanelScenarioTest, TheLevelMenuTellsTheSampleWorldsLevelAndWhenItEnds) {
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(OpenRolePanel()) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 等级")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 等级菜单当前等级,当前等级一,")) << Transcripts();
+  // The sample world's level, 35, until a date of this week, not the time 0 of 1970.
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 世界等级,世界等级三十五，")) << Transcripts();
+  const std::string line = Heard().substr(Heard().rfind("[speech] 世界等级,"));
+  EXPECT_EQ(line.find("一九六九"), std::string::npos) << line;
+  EXPECT_EQ(line.find("一九七零"), std::string::npos) << line;
+  EXPECT_NE(line.find("提升"), std::string::npos) << line;
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 世界等级奖励,储存经验最多可兑换银两五千")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

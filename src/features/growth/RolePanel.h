@@ -81,6 +81,9 @@ class RolePanel : public shell::SpokenPanel {
   static constexpr int TTS_WORLD_REWARD = 1097;
   static constexpr int TTS_WORLD_LEVEL_INFO = 1098;
   static constexpr int TTS_WORLD_REWARD_INFO = 1099;
+  // The world level and its reward while the server has told no world level (or one the
+  // tables have no row for).
+  static constexpr int TTS_WORLD_LEVEL_UNKNOWN = 10998;
   static constexpr int TTS_LEAF = 1100;
   static constexpr int TTS_RENAME_TWO_CONFIRM = 5531;
   static constexpr int TTS_TRANS_SEX = 6702;

@@ -187,13 +187,23 @@ std::string RolePanel::LevelTip() const {
       }
       break;
     }
-    case LevelMenu::WorldLevel:
-      text += T(TTS_WORLD_LEVEL_INFO,
-                {N(world ? world->level : 0),
-                 Utils::GetOneTime(hub::WorldLevel().WorldLevelEndTime() - 28800, true, true)});
+    case LevelMenu::WorldLevel: {
+      // No world level told yet: its level and time 0 would be said as a date of 1970.
+      if (world == nullptr) {
+        if (const int id = hub::WorldLevel().WorldLevelCfgId(); id > 0)
+          engine::Log::Error("[RolePanel.tips] no world level row " + std::to_string(id));
+        text += T(TTS_WORLD_LEVEL_UNKNOWN);
+        break;
+      }
+      const std::int64_t end = hub::WorldLevel().WorldLevelEndTime();
+      text += end > 0 ? T(TTS_WORLD_LEVEL_INFO,
+                          {N(world->level), Utils::GetOneTime(end - 28800, true, true)})
+                      : T(TTS_WORLD_LEVEL) + N(world->level);
       break;
+    }
     case LevelMenu::WorldReward:
-      text += T(TTS_WORLD_REWARD_INFO, {N(world ? world->maxSilver : 0)});
+      text += world == nullptr ? T(TTS_WORLD_LEVEL_UNKNOWN)
+                               : T(TTS_WORLD_REWARD_INFO, {N(world->maxSilver)});
       break;
   }
   return text;

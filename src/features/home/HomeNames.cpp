@@ -1,8 +1,10 @@
 #include "features/home/HomeNames.h"
 
 #include <array>
+#include <string>
 
 #include "app/Utils.h"
+#include "engine/Log.h"
 
 namespace home {
 
@@ -10,7 +12,9 @@ namespace {
 
 std::string Text(int id, bool isTTS) {
   if (id == 0) return {};
-  return isTTS ? Utils::GetTTSText(id) : Utils::GetString(id);
+  std::string text = isTTS ? Utils::GetTTSText(id) : Utils::GetString(id);
+  if (text.empty()) engine::Log::Error("[HomeMgr.names] no text " + std::to_string(id));
+  return text;
 }
 
 // The id of `value` in a run of consecutive ids from `first` for the values lo..hi.

@@ -10,6 +10,7 @@
 #include "app/Utils.h"
 #include "config/HomeTables.h"
 #include "config/ItemTables.h"
+#include "config/TextTables.h"
 #include "features/home/HomePanelCommon.h"
 #include "hub/IBag.h"
 #include "hub/IGuide.h"
@@ -47,6 +48,29 @@ std::string Costs(const std::vector<cfg::HomeResAmount>& costs) {
   for (const cfg::HomeResAmount& c : costs)
     text += GetResTypeName(c.resType, true) + N(c.amount) + ",";
   return text;
+}
+
+// Text `id` formatted with `args`, each empty argument left out together with the separator
+// ("，" or ",") after its place: a name with no text is not heard as an empty pause. The names'
+// look-ups log the ids they have no text for.
+std::string WithoutEmptyParts(int id, const Utils::TextArgs& args) {
+  const cfg::Strings* row = cfg::Strings::Get(id);
+  if (row == nullptr) return {};
+  std::string format = row->content;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (!args[i].Text().empty()) continue;
+    const std::string place = "{" + std::to_string(i) + "}";
+    const std::size_t at = format.find(place);
+    if (at == std::string::npos) continue;
+    std::size_t end = at + place.size();
+    for (const char* separator : {"，", ","})
+      if (format.compare(end, std::char_traits<char>::length(separator), separator) == 0) {
+        end += std::char_traits<char>::length(separator);
+        break;
+      }
+    format.erase(at, end - at);
+  }
+  return Utils::GetString(format, args);
 }
 
 }  // namespace
@@ -114,9 +138,14 @@ std::string HomePanel::TipText() {
     case M::HomeAttributeBuddy:
     case M::HomeAttiirbuteAdd:
       return PagedHead(Label(mHomeAttributes)) + ListTip();
-    case M::RoomInfo:
-      return colon(TTS_MAIN_ROOM) + Label(mRoomTypes) +
+    case M::RoomInfo: {
+      // Headed by the room's own name: this is the menu of any room, not the main room's.
+      const cfg::RoomCfg* room = cfg::RoomCfg::Get(mRoomInfo.roomCfgId);
+      const std::string head =
+          room ? Utils::GetTTSText(room->name, room->pinyin) + ":" : colon(TTS_MAIN_ROOM);
+      return (mFristTime ? head : std::string()) + Label(mRoomTypes) +
              (mRoomTypes.Valid() ? RoomInfoTip(mRoomTypes.Selected()) : std::string());
+    }
     case M::CaoZuoMenu:
       return Label(mCaoZuos);
     case M::UseNum:
@@ -298,13 +327,13 @@ std::string HomePanel::RoomInfoTip(RoomType entry) const {
     case RoomType::Attribute: {
       const cfg::RoomDesignCfg* design =
           cfg::RoomDesignCfg::Get(mRoomInfo.roomDesignInfo.roomDesignCfgId);
-      std::string text =
-          T(TTS_ROOM_JIBEN_XINXI,
-            {Utils::GetTTSText(room->name, room->pinyin),
-             design ? GetRoomTypeQualityName(design->roomQuality, true) : std::string(), N(level),
-             N(Mgr().GetRoomUpgradeMaxLevel(room->roomType)),
-             now ? GetResTypeName(now->produceResType, true) : std::string(),
-             GetRoomTypeName(room->roomType, true)});
+      std::string text = WithoutEmptyParts(
+          TTS_ROOM_JIBEN_XINXI,
+          {Utils::GetTTSText(room->name, room->pinyin),
+           design ? GetRoomTypeQualityName(design->roomQuality, true) : std::string(), N(level),
+           N(Mgr().GetRoomUpgradeMaxLevel(room->roomType)),
+           now ? GetResTypeName(now->produceResType, true) : std::string(),
+           GetRoomTypeName(room->roomType, true)});
       // The design's places counted by kind, in the order each kind first comes.
       std::vector<std::pair<int, int>> kinds;
       for (const auto& place : mRoomInfo.roomDesignInfo.mapDecoPosInfo) {

@@ -149,8 +149,10 @@ struct World : hub::IRole,
   // The world level.
   int worldRow = 0;
   std::int64_t worldExp = 0;
+  std::int64_t worldEnd = 0;
   int WorldLevelCfgId() override { return worldRow; }
   std::int64_t WorldLevelExp() override { return worldExp; }
+  std::int64_t WorldLevelEndTime() override { return worldEnd; }
   // The secondary password, the faction, the platform.
   bool passwordPending = false;
   std::vector<bool> amends;
@@ -211,6 +213,8 @@ class RolePanelTest : public PanelTest {
                 {P::TTS_WORLD_LEVEL, "world level"},
                 {P::TTS_WORLD_REWARD, "world reward"},
                 {P::TTS_WORLD_REWARD_INFO, "at most {0}"},
+                {P::TTS_WORLD_LEVEL_INFO, "world {0} until {1}"},
+                {P::TTS_WORLD_LEVEL_UNKNOWN, "no world level told"},
                 {P::TTS_RENAME_TWO_CONFIRM, "confirm {0}"},
                 {P::TTS_TRANS_SEX, "sex change"},
                 {P::TTS_NO_MENPAI_ITEN, "no sex item"},
@@ -448,6 +452,42 @@ TEST_F(RolePanelTest, TheLevelPageSaysTheTopLevelTheWorldCapOrTheExperienceToGo)
   Swipe(SwipeDirection::Left);
   Swipe(SwipeDirection::Right);
   EXPECT_EQ(Said().back(), S("world reward,at most " + N(100)));
+}
+
+TEST_F(RolePanelTest, TheWorldLevelPagesSayTheLevelAndItsEndOrThatNoneWasTold) {
+  // 2 March 2030, 12:00 in the server's zone (04:00 UTC), as the server sends it.
+  constexpr std::int64_t kEnd = 1898654400 + 28800;
+  struct Case {
+    int worldRow;
+    std::int64_t end;
+    std::string level, reward;
+  };
+  const Case cases[] = {
+      {8, kEnd, "world " + N(5) + " until " + Utils::GetOneTime(kEnd - 28800, true, true),
+       "at most " + N(100)},
+      // Told a level with no end: the level alone.
+      {8, 0, "world level" + N(5), "at most " + N(100)},
+      // Nothing told yet, or a level the tables do not have: no level, no date of 1970.
+      {0, 0, "no world level told", "no world level told"},
+      {99, kEnd, "no world level told", "no world level told"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.worldRow);
+    world->level = 3;
+    world->maxLevel = 60;
+    world->worldRow = c.worldRow;
+    world->worldEnd = c.end;
+    Show();
+    Swipe(SwipeDirection::Right);
+    DoubleTap();
+    Said();
+    Swipe(SwipeDirection::Right);
+    EXPECT_EQ(Said(), (Lines{S("world level," + c.level)}));
+    Swipe(SwipeDirection::Right);
+    EXPECT_EQ(Said(), (Lines{S("world reward," + c.reward)}));
+    Panel()->Hide();
+    Pump();
+  }
 }
 
 TEST_F(RolePanelTest, ThePropertyPageSpeaksEachValueAndTheSwornPointsWithTheirCaps) {

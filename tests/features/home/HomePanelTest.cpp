@@ -638,7 +638,7 @@ TEST_F(HomePanelTest, ARoomsFiguresNameItsKindAndCountItsPlacesAndItsDesignIsTol
   cfg::RoomUpgradeCfg::Load(tools::TableWriter::Write(ups));
   Mgr().process();
   texts.insert(texts.end(), {{P::TTS_ROOM_ATTRRIBUTE, "figures"},
-                                          {P::TTS_ROOM_JIBEN_XINXI, " {0} {2}/{3} makes {4} as {5}"},
+                             {P::TTS_ROOM_JIBEN_XINXI, " {0} {2}/{3} makes {4} as {5}"},
                              {P::TTS_ROOM_JIBEN_XINXI_TWO, ", {0} x{1}"},
                              {P::TTS_ROOM_SHEJITU, " {0}'s design"},
                              {P::TTS_ROOM_NO_SHEJITU, " producing, kept"},
@@ -680,6 +680,35 @@ TEST_F(HomePanelTest, ARoomsFiguresNameItsKindAndCountItsPlacesAndItsDesignIsTol
     ViewManager::GetInstance().HideView<P>();
     Pump(1);
   }
+}
+
+TEST_F(HomePanelTest, ARoomsMenuIsHeadedByTheRoomAndItsFiguresLeaveOutANameWithNoText) {
+  // The sample's form of the figures; the room's kind (the hall, 0) and the design's quality
+  // have no text.
+  texts.insert(texts.end(), {{P::TTS_ROOM_ATTRRIBUTE, "figures"},
+                             {P::TTS_ROOM_JIBEN_XINXI, "，{0}，{1}，{2}，{3}，{4}，{5}，"},
+                             {P::TTS_ROOM_JIBEN_XINXI_TWO, "{0}{1}，"},
+                             {home::TTS_VALUABLES, "gems"}});
+  SetStrings(texts);
+  std::vector<cfg::RoomUpgradeCfg> ups;
+  for (const auto& u : *cfg::RoomUpgradeCfg::GetAllList()) ups.push_back(*u);
+  for (auto& u : ups) u.produceResType = 1;
+  cfg::RoomUpgradeCfg::Load(tools::TableWriter::Write(ups));
+  Mgr().process();
+  Show();
+  Open(2);
+  Select(0, true);
+  Said();
+  DoubleTap();
+  ASSERT_EQ(Panel()->mMenu, S::RoomInfo);
+  // Not "main room": this is the menu of the room chosen.
+  EXPECT_EQ(Spoken(), Lines{"r101:enter"});
+  engine::LogRecorder log;
+  Select(1);
+  EXPECT_EQ(Spoken(), Lines{"figures，r101，" + N(1) + "，" + N(2) + "，gems，"});
+  EXPECT_TRUE(log.Contains(engine::LogKind::Error,
+                           "no text " + std::to_string(home::TTS_ROOMTYPE_ZHENGTANG)))
+      << "the name with no text is logged by its id";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace tools {
 
 std::unique_ptr<GameModule> MakeOnlineModule();
 std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeWorldLevelModule();
 std::unique_ptr<GameModule> MakeWorldModule();
 std::unique_ptr<GameModule> MakeGuideModule();
 std::unique_ptr<GameModule> MakeBattleModule();
@@ -90,6 +91,7 @@ const std::vector<GameModuleRow>& GameModules() {
       {"jewelryforge", &MakeJewelryForgeModule},  // the jewelry forge on the forge map
       {"qorn", &MakeQornModule},                  // the binding to a Qorn account
       {"voice", &MakeVoiceModule},                // the voice log and voice reports
+      {"worldlevel", &MakeWorldLevelModule},      // the world level and its end, at the login
       {"jewelry", &MakeJewelryModule},      // the jewelry: wearing, intensifying on the upgrade map
       {"permit", &MakePermitModule},        // permit rebinding, the personal information
       {"tasks", &MakeTasksModule},          // the tasks and task loops, their rewards
