@@ -122,7 +122,7 @@ class CouplesVenueScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
     Setup setup{.start = Start::World};
-    setup.role.sections = R"(, "couples": {"prepareSeconds": 3})";
+    setup.role.sections = R"(, "couples": {"prepareSeconds": 8})";
     return setup;
   }
   // One match: the battle's entry line names the pairing, one trick at the one opponent wins it.
