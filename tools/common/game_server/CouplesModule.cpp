@@ -25,13 +25,13 @@
 //   the role's next login  a role the venue request took to the venue is back where it stood
 //                        before (FeatureMaps::ReturnAtLogin): the venue has no leave request
 // The venue's matches: once the venue has loaded (the client's map report), the couple's match
-// of each stage is one battle (battles.json's kRoad, a type-1 battle whose entry line names the
-// pairing) started by the server: the stage of 8 after prepareSeconds (the stored section's; 0:
-// kPrepareSeconds), each next one kBetweenSeconds after the venue is back from the last battle.
-// A battle won is the pairing won 2 to 0: a spoken line (SNoticeTTS, said once the player is
-// free) names the next pairing; the final won makes the couple champion. A battle lost ends the
-// couple's road. Either end is told by a spoken line that says why the team leaves, given with
-// the place's reward (tables/SpouseFightRewardCfg.json row whose id is the place: its silver
+// of each stage is one battle of kRoad (battles.json: a tournament battle, type 18, whose entry
+// line names the pairing) started by the server: the stage of 8 after prepareSeconds (the stored
+// section's; 0: kPrepareSeconds), each next one kBetweenSeconds after the venue is back from the
+// last battle. A battle won is the pairing won 2 to 0: a spoken line (SNoticeTTS, said once the
+// player is free) names the next pairing; the final won makes the couple champion. A battle lost
+// ends the couple's road. Either end is told by a spoken line that says why the team leaves, given
+// with the place's reward (tables/SpouseFightRewardCfg.json row whose id is the place: its silver
 // through the purses' keeper, its fixed items through the bags' keeper), kLeaveSeconds after the
 // venue is back; then 柳烟 leaves the team (GameCore::DropCompanions) and the team is taken
 // back where it came from (SEnterMap). A battle the battles' keeper refuses (the last one not yet
