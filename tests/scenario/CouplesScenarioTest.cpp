@@ -5,10 +5,18 @@
 // applies (the game server makes the spouses one team, the player at its head), hears the stage of
 // 8 (a fought pairing, then an unfought one with its bet prompt), opens the unfought pairing's bet
 // list and bets silver on its first couple (the game server takes the stake), then goes to the
-// venue, where the base screen's long tap opens the venue panel, which reads the running stage's
-// bracket and hands the team's lead to the spouse.
+// venue (the game server makes the spouses one team, the player at its head), where the base
+// screen's long tap opens the venue panel, which reads the running stage's bracket and hands the
+// team's lead to the spouse.
+//
+// The venue's matches by ear: the lobby's rewards are heard entry by entry; the couple applies,
+// which leaves the player in no team, and goes to the venue, where the game server plays the
+// couple's road through the bracket: a battle a stage, fought by keys, the next pairing said after
+// each win; as champion the team is taken back to 青石镇, where the player hears why and stands
+// in no team (the daily quiz opens).
 
 #include <string>
+#include <string_view>
 
 #include "Scenario.h"
 
@@ -23,6 +31,8 @@ class CouplesScenarioTest : public Scenario {
   Setup Scene() const override {
     Setup setup{.start = Start::World};
     setup.role.silver = 5000;
+    // The venue's first match waits long enough for the venue panel's road.
+    setup.role.sections = R"(, "couples": {"prepareSeconds": 600})";
     return setup;
   }
 };
@@ -57,9 +67,6 @@ TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtT
   ASSERT_TRUE(JoinFromCalendar("夫妻争霸赛", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(
-      GameLog("[TeamModule.FormTeam] connection 2: role 10001 leads team 1 with role 90002"))
-      << Transcripts();
   ASSERT_TRUE(Hear("[speech] 报名成功")) << Transcripts();
 
   // The bracket of the stage of 8: the fought pairing, then the unfought one's bet prompt.
@@ -88,6 +95,9 @@ TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtT
   ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入赛场", 2)) << Transcripts();
   Keys(key::Enter);
+  ASSERT_TRUE(
+      GameLog("[TeamModule.FormTeam] connection 2: role 10001 leads team 1 with role 90002"))
+      << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 进入夫妻争霸赛场", "夫妻争霸场。"})) << Transcripts();
 
   // The venue panel on the base screen's long tap: the running stage's bracket.
@@ -105,6 +115,65 @@ TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtT
   ASSERT_TRUE(GameLog("[TeamModule.AppointTeamLeader] connection 2: role 90002 leads team 1"))
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 你已任命柳烟为队长")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+class CouplesVenueScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.sections = R"(, "couples": {"prepareSeconds": 8})";
+    return setup;
+  }
+  // One match: the battle's entry line names the pairing, one trick at the one opponent wins it.
+  ::testing::AssertionResult Win(std::string_view pairing) {
+    if (auto heard = Hear({pairing, "[speech] 请选择招式：劈砍"}); !heard) return heard;
+    Keys(key::Enter);
+    if (auto heard = Hear("[speech] 请选择目标：山贼"); !heard) return heard;
+    Keys(key::Enter);
+    return Hear("[speech] 战斗胜利");
+  }
+};
+
+TEST_F(CouplesVenueScenarioTest, TheCoupleWinsItsRoadAndIsBackInTownInNoTeamHearingWhy) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("夫妻争霸赛", 16)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  // The rewards: each entry says its place and its reward.
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动奖励", 5)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 冠军，")) << Transcripts();
+  Keys(key::Right);
+  ASSERT_TRUE(Hear("[speech] 亚军，")) << Transcripts();
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
+  // The application keeps no team.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 报名成功")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入赛场", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[CouplesModule.Go] connection 1: the couple is one team")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 进入夫妻争霸赛场", "夫妻争霸场。"})) << Transcripts();
+
+  // The road through the bracket, each next pairing said after a win.
+  ASSERT_TRUE(Win("[speech] 八强赛第三场，沈青和苏晴携手迎战。")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 夫妻争霸赛：你们战胜了沈青和苏晴，进入四强，下一场对阵韩松和叶灵"))
+      << Transcripts();
+  ASSERT_TRUE(Win("[speech] 四强赛第二场，韩松和叶灵携手迎战。")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 夫妻争霸赛：你们战胜了韩松和叶灵，进入决赛，下一场对阵萧远和白芷"))
+      << Transcripts();
+  ASSERT_TRUE(Win("[speech] 决赛，萧远和白芷携手迎战。")) << Transcripts();
+
+  // Champion: back in the town, told why, and in no team.
+  ASSERT_TRUE(
+      GameLog("[TeamModule.DropCompanions] connection 1: role 90002 leaves team 1; the "
+              "team ends"))
+      << Transcripts();
+  ASSERT_TRUE(Hear({"来到青石镇。", "[speech] 夫妻争霸赛结束：你们夺得冠军，离开了赛场"}))
+      << Transcripts();
+  ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题")) << Transcripts();
+  EXPECT_EQ(Heard().find("你在队伍中"), std::string::npos) << Heard();
   ASSERT_TRUE(Quit());
 }
 

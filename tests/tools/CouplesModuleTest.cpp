@@ -2,10 +2,15 @@
 // own first, the stage-8 bracket (fought, unfought, a bye) with the role among the bettors once
 // it bet, the bets' answers (paid in silver through the purses' keeper), the standing bet told
 // at the login, the venue refused where its map cannot be entered, and the couple's team formed
-// through the teams' keeper as it applies.
+// through the teams' keeper as it goes to the venue, not as it applies. On a world with the venue
+// and the team module: the venue's matches on the server's clock, one battle a stage, the next
+// pairing said after a win, and the team taken back where it came from with a line that says
+// why, the spouse out of the team, once the couple is out or champion (with the place's reward),
+// once its battle cannot start, or at a new login.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,11 +18,16 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/couples_tournament/SpouseFightMsg.h"
+#include "features/recharge/notice/NoticeMsg.h"
+#include "features/social/team/TeamMsg.h"
+#include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeCouplesModule();
-}
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeTeamModule();
+}  // namespace tools
 
 namespace couples_module_test {
 
@@ -96,7 +106,7 @@ class CouplesModuleTest : public ::testing::Test {
   tools::GameConnection c;
 };
 
-TEST_F(CouplesModuleTest, ApplyingMakesTheCoupleOneTeamLedByTheRole) {
+TEST_F(CouplesModuleTest, GoingToTheVenueMakesTheCoupleOneTeamLedByTheRoleApplyingDoesNot) {
   struct Case {
     const char* name;
     bool keeper;
@@ -104,10 +114,10 @@ TEST_F(CouplesModuleTest, ApplyingMakesTheCoupleOneTeamLedByTheRole) {
     const char* logged;
   };
   const Case cases[] = {
-      {"formed", true, true, "[CouplesModule.Apply] connection 1: the couple is one team"},
-      {"refused", true, false, "[CouplesModule.Apply] connection 1: no team formed: refused"},
+      {"formed", true, true, "[CouplesModule.Go] connection 1: the couple is one team"},
+      {"refused", true, false, "[CouplesModule.Go] connection 1: no team formed: refused"},
       {"no keeper", false, true,
-       "[CouplesModule.Apply] connection 1: no team formed: no module keeps the teams"},
+       "[CouplesModule.Go] connection 1: no team formed: no module keeps the teams"},
   };
   Teams teams;
   for (const Case& k : cases) {
@@ -117,13 +127,15 @@ TEST_F(CouplesModuleTest, ApplyingMakesTheCoupleOneTeamLedByTheRole) {
     teams.forms = k.forms;
     teams.asked.clear();
     if (k.keeper) core->KeepsTeams(teams);
+    // The application keeps no team: the role is free for the other features meanwhile.
     core->Receive(c, CApplySpouse{});
+    EXPECT_TRUE(teams.asked.empty());
+    ASSERT_NE(Last<SApplySpouse>(), nullptr);
+    EXPECT_EQ(Last<SApplySpouse>()->result, SApplySpouse::Success);
+    core->Receive(c, CGoToSpouse{});
     EXPECT_EQ(teams.asked,
               k.keeper ? std::vector<std::string>{"10001 with 90002"} : std::vector<std::string>{});
     EXPECT_TRUE(core->Logged(k.logged));
-    // The apply is answered all the same.
-    ASSERT_NE(Last<SApplySpouse>(), nullptr);
-    EXPECT_EQ(Last<SApplySpouse>()->result, SApplySpouse::Success);
   }
 }
 
@@ -169,6 +181,208 @@ TEST_F(CouplesModuleTest, TooLittleSilverAndAClosedVenueAreSaid) {
   ASSERT_NE(Last<SGoToSpouse>(), nullptr);
   EXPECT_EQ(Last<SGoToSpouse>()->result, SGoToSpouse::TimeIsOut);
   EXPECT_EQ(Last<SGoToSpouse>()->spousefight, 8);
+}
+
+// --- The venue's matches ------------------------------------------------------------------------
+
+using moduletest::WriteFile;
+using V = std::vector<std::string>;
+
+// Battles that start unless told to refuse, keeping the ids started.
+struct Battles : tools::GameBattles {
+  bool Start(tools::GameConnection&, const tools::GameRole&, std::int32_t battleCfgId,
+             std::string* why) override {
+    if (refuse) {
+      *why = "a battle runs";
+      return false;
+    }
+    started.push_back(battleCfgId);
+    return true;
+  }
+  bool refuse = false;
+  std::vector<std::int32_t> started;
+};
+
+class CouplesVenueTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+    root = moduletest::TestFolder("couples_venue_test_");
+    std::filesystem::create_directories(root / "data");
+    const std::filesystem::path world = root / "world", tables = world / "tables";
+    WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 20}})");
+    WriteFile(tables / "MapCfg.json", R"([
+      {"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1, "bornX": 0, "bornZ": 0},
+      {"id": 11, "type": 26, "accessLevel": 1, "bornX": 0, "bornZ": 0}])");
+    WriteFile(tables / "RoleCfg.json", R"([{"id": 1, "gender": 1}])");
+    WriteFile(tables / "Consts.json", R"({"TEAM_MAX_MEMBER": 3})");
+    WriteFile(tables / "SpouseFightRewardCfg.json",
+              R"([{"id": 1, "rewardid": 801, "ranking": "冠军"},
+                  {"id": 2, "rewardid": 802, "ranking": "亚军"}])");
+    WriteFile(tables / "DropMainCfg.json",
+              R"([{"id": 801, "silver": 50, "listFixedDrop": [{"dropType": 0, "id": 30001,
+                   "num": 1}]}, {"id": 802, "silver": 20}])");
+    WriteFile(world / "team.json",
+              R"({"bots": [{"roleId": 90002, "name": "柳烟", "online": true}]})");
+    InstallModules(world,
+                   {&tools::MakeRoleModule, &tools::MakeTeamModule, &tools::MakeCouplesModule},
+                   [this](moduletest::StoredCore& k) {
+                     k.KeepsBattles(battles);
+                     k.KeepsItems(bag);
+                   });
+  }
+  // What was sent of the venue's road: the moves, the spoken lines and the team's changes.
+  V Road() const {
+    V out;
+    for (const auto& m : core->sent) {
+      if (const auto* line = dynamic_cast<const notice::msg::SNoticeTTS*>(m.get()))
+        out.push_back("line " + line->content);
+      else if (const auto* moved = dynamic_cast<const role::msg::SEnterMap*>(m.get()))
+        out.push_back("SEnterMap " + std::to_string(moved->mapCfgId));
+      else if (const auto* left = dynamic_cast<const team::msg::SLeaveTeam*>(m.get()))
+        out.push_back("SLeaveTeam " + std::to_string(left->leaveRoleId));
+    }
+    return out;
+  }
+  V After(double seconds) {
+    now += seconds;
+    core->sent.clear();
+    core->Ticked(c, *core->role);
+    return Road();
+  }
+  V Loaded(std::int32_t map) {
+    core->sent.clear();
+    core->MapEntered(c, *core->role, map);
+    return Road();
+  }
+  V Fought(std::int32_t battle, bool won) {
+    core->sent.clear();
+    if (won)
+      core->BattleWon(c, *core->role, battle, {});
+    else
+      core->BattleLost(c, *core->role, battle);
+    return Road();
+  }
+  // Applies, goes to the venue and has it loaded.
+  void ToTheVenue() {
+    Ask(CApplySpouse{});
+    ASSERT_FALSE(core->InTeam(*core->role));
+    EXPECT_EQ(moduletest::SentNames(Ask(CGoToSpouse{})),
+              (V{"STeam", "SGoToSpouse", "SEnterMap 11"}));
+    ASSERT_TRUE(core->InTeam(*core->role));
+    Loaded(11);
+  }
+  std::int32_t MapOf() { return core->Places().PlaceOf(*core->role).mapCfgId; }
+  SCheckSpouseBattleRecord Bracket() {
+    CCheckSpouseBattleRecord m;
+    m.fight = 8;
+    const auto* reply = moduletest::Find<SCheckSpouseBattleRecord>(Ask(m));
+    return reply ? *reply : SCheckSpouseBattleRecord{};
+  }
+
+  Battles battles;
+  moduletest::GivingBag bag;
+};
+
+TEST_F(CouplesVenueTest, TheCouplesRoadIsPlayedAndTheTeamIsTakenBackSayingWhy) {
+  struct Case {
+    const char* name;
+    std::vector<bool> results;  // of the battles fought, in order
+    std::vector<std::int32_t> battles;
+    std::string line;
+    int items;  // of the champion's reward
+  };
+  const Case cases[] = {
+      {"out at the stage of 8",
+       {false},
+       {1921},
+       "夫妻争霸赛：你们败给了沈青和苏晴，止步八强，离开了赛场",
+       0},
+      {"out at the stage of 4",
+       {true, false},
+       {1921, 1922},
+       "夫妻争霸赛：你们败给了韩松和叶灵，止步四强，离开了赛场",
+       0},
+      {"runner-up",
+       {true, true, false},
+       {1921, 1922, 1923},
+       "夫妻争霸赛结束：你们在决赛败给了萧远和白芷，获得亚军，离开了赛场",
+       0},
+      {"champion",
+       {true, true, true},
+       {1921, 1922, 1923},
+       "夫妻争霸赛结束：你们夺得冠军，离开了赛场",
+       1},
+  };
+  const char* nextLines[] = {"夫妻争霸赛：你们战胜了沈青和苏晴，进入四强，下一场对阵韩松和叶灵",
+                             "夫妻争霸赛：你们战胜了韩松和叶灵，进入决赛，下一场对阵萧远和白芷"};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    battles.started.clear();
+    bag.held.clear();
+    ToTheVenue();
+    EXPECT_TRUE(core->Logged("the stage of 8 begins in 15 s"));
+    // The first match waits for the prepare's time.
+    EXPECT_EQ(After(14.5), V{});
+    EXPECT_TRUE(battles.started.empty());
+    for (std::size_t i = 0; i < k.results.size(); ++i) {
+      SCOPED_TRACE(i);
+      After(0.5);
+      ASSERT_EQ(battles.started.size(), i + 1);
+      EXPECT_EQ(battles.started.back(), k.battles[i]);
+      // Another battle's end is not the match's.
+      EXPECT_EQ(Fought(1001, true), V{});
+      const V said = Fought(k.battles[i], k.results[i]);
+      const bool last = i + 1 == k.results.size();
+      EXPECT_EQ(said, last ? V{} : V{std::string("line ") + nextLines[i]});
+      if (i == 0) {
+        EXPECT_EQ(Bracket().counterlist3.front().wintimes, k.results[0] ? 2 : 0);
+      }
+      // The venue is back from the battle: the next step waits its time from there.
+      Loaded(11);
+      if (!last) {
+        EXPECT_EQ(After(9.5), V{});
+      }
+    }
+    EXPECT_EQ(After(1.5), V{});
+    EXPECT_EQ(After(0.5), (V{"SEnterMap 1", "line " + k.line, "SLeaveTeam 10001"}));
+    EXPECT_EQ(MapOf(), 1);
+    EXPECT_FALSE(core->InTeam(*core->role));
+    EXPECT_EQ(bag.held[30001], k.items);
+    // The road is over: no more matches.
+    EXPECT_EQ(After(60), V{});
+    EXPECT_EQ(battles.started.size(), k.results.size());
+  }
+}
+
+TEST_F(CouplesVenueTest, AMatchThatCannotStartIsTriedAgainThenGivenUp) {
+  battles.refuse = true;
+  ToTheVenue();
+  EXPECT_EQ(After(15), V{});
+  EXPECT_TRUE(core->Logged("the battle waits: a battle runs"));
+  // Tried each second; the refusal freed in time, the match starts.
+  battles.refuse = false;
+  After(1);
+  EXPECT_EQ(battles.started, std::vector<std::int32_t>{1921});
+  Fought(1921, true);
+  Loaded(11);
+  battles.refuse = true;
+  for (int s = 0; s < 129; ++s) ASSERT_EQ(After(1), V{}) << s;
+  EXPECT_EQ(After(1), (V{"SEnterMap 1", "line 夫妻争霸赛：比赛无法进行，你们离开了赛场",
+                         "SLeaveTeam 10001"}));
+  EXPECT_TRUE(core->Logged("the match is given up: a battle runs"));
+  EXPECT_FALSE(core->InTeam(*core->role));
+}
+
+TEST_F(CouplesVenueTest, ANewLoginEndsTheRoadAndTheSpouseLeavesTheTeam) {
+  ToTheVenue();
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  const V said = Road();
+  EXPECT_NE(std::find(said.begin(), said.end(), "SLeaveTeam 10001"), said.end());
+  EXPECT_FALSE(core->InTeam(*core->role));
+  EXPECT_TRUE(core->Logged("the road ends: a new login"));
+  After(60);
+  EXPECT_TRUE(battles.started.empty());
 }
 
 }  // namespace

@@ -399,6 +399,55 @@ TEST_F(TeamModuleTest, TheKeeperTakesABotIntoTheTeamTheRoleLeadsWhileItHasRoom) 
   EXPECT_TRUE(core->Logged("role 90003 joins team 1"));
 }
 
+// A feature that is done drops the companions it took: a team the keeper formed for them ends
+// with the role's own leaving (whoever leads it by then), a team the role made itself keeps it
+// and hears each companion go; the bots are free for the next feature.
+TEST_F(TeamModuleTest, TheKeeperDropsTheCompanionsAFeatureTookWhenItIsDone) {
+  Install();
+  std::string why;
+  EXPECT_FALSE(core->DropCompanions(c, *core->role, {kBot}, &why));
+  EXPECT_EQ(why, "role 10001 is in no team");
+  struct Case {
+    const char* name;
+    bool ownTeam;   // the role made the team itself (CCreateTeam) and the bots were taken in
+    bool handedOn;  // the lead was handed to the first bot
+    std::vector<std::int64_t> taken;
+    V sent;
+    bool inTeam;  // the role stands in a team afterwards
+  };
+  const Case cases[] = {
+      {"a pair formed", false, false, {kBot}, {"SLeaveTeam 10001 0"}, false},
+      {"a pair formed, led by the bot", false, true, {kBot}, {"SLeaveTeam 10001 0"}, false},
+      {"a three formed", false, false, {kBot, kApplier}, {"SLeaveTeam 10001 0"}, false},
+      {"the role's own team", true, false, {kBot}, {"SLeaveTeam 90002 0"}, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    if (k.ownTeam) {
+      Create();  // the applying bot joins the new team; it stays when the companion goes
+      ASSERT_TRUE(core->TakeIntoTeam(c, *core->role, k.taken.front(), &why)) << why;
+    } else {
+      ASSERT_TRUE(core->FormTeam(c, *core->role, k.taken.front(), &why)) << why;
+    }
+    for (std::size_t i = 1; i < k.taken.size(); ++i)
+      ASSERT_TRUE(core->TakeIntoTeam(c, *core->role, k.taken[i], &why)) << why;
+    if (k.handedOn) Appoint(k.taken.front());
+    // A bot that is not in the team is no companion to drop.
+    EXPECT_FALSE(core->DropCompanions(c, *core->role, {kAway}, &why));
+    EXPECT_EQ(why.rfind("none of them is in team ", 0), 0u) << why;
+    core->sent.clear();
+    ASSERT_TRUE(core->DropCompanions(c, *core->role, k.taken, &why)) << why;
+    EXPECT_EQ(Sent(), k.sent);
+    EXPECT_EQ(core->InTeam(*core->role), k.inTeam);
+    EXPECT_EQ(Login().empty(), !k.inTeam);
+    // The companions are free again: the next feature pairs the role with them anew.
+    if (k.inTeam) Ask(CLeaveTeam{});
+    ASSERT_FALSE(core->InTeam(*core->role));
+    ASSERT_TRUE(core->FormTeam(c, *core->role, kBot, &why)) << why;
+    ASSERT_TRUE(core->DropCompanions(c, *core->role, {kBot}, &why)) << why;
+  }
+}
+
 TEST_F(TeamModuleTest, AWaitingInvitationComesWithTheMapAndOnlyTheInvitedJoins) {
   WriteFile(root / "data" / "accounts.json", R"({"accounts": [
     {"userId": "a", "role": {"roleId": 10008, "name": "甲", "roleCfgId": 1, "mapCfgId": 1,

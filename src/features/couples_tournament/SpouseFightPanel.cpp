@@ -81,7 +81,11 @@ void SpouseFightPanel::OnMenuCell(int cell) {
       OpenStages();
       break;
     case MenuType::Reward:
-      OpenRewards();
+      // A world without reward rows says so rather than opening an empty list.
+      if (RewardLines().empty())
+        Answer(TTS_NO_REWARD);
+      else
+        OpenRewards();
       break;
   }
 }

@@ -2,7 +2,8 @@
 // SpouseFightPanel: the lobby of the couples tournament: the shared knockout lobby
 // (shell/KnockoutLobbyPanel.h) with couples of two partners (SpouseBracket) and the bet terms
 // of cfg.SpouseFightCfg's first row. Its grid offers: apply as a couple, the applied
-// couples, go to the venue, the bracket by stage, the last ranking, the rewards. Every request
+// couples, go to the venue, the bracket by stage, the last ranking, the rewards (said to be none
+// when cfg.SpouseFightRewardCfg has no row). Every request
 // goes at once through SpouseFightMgr and every answer is spoken as the tip (the venue's
 // success beside it).
 //
@@ -48,6 +49,8 @@ class SpouseFightPanel : public shell::KnockoutLobbyPanel {
   static constexpr int TTS_HASROLEISAPPIED = 8847;
   static constexpr int TTS_GOSPOUSE_SUCCESS = 8842;
   static constexpr int TTS_GOSPOUSE_NUMISWRONG = 8843;  // .. 8846 for results 0 to 3
+  // The rewards' entry of a world without reward rows.
+  static constexpr int TTS_NO_REWARD = 10321;
 
   // The texts of the apply and venue replies' codes; 0 for a code outside its table.
   static int ApplyText(int result);

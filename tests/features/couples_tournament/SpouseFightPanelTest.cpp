@@ -99,6 +99,7 @@ class SpouseFightPanelTest : public PanelTest {
         {P::TTS_BETRPRICE, " pays {0}"},
         {P::TTS_BETCOPPER, " stake {0}"},
         {P::TTS_REWARD, "{0}:{1}"},
+        {P::TTS_NO_REWARD, "no rewards"},
         {P::TTS_BETSUCCESS, "bet placed"},
         {P::TTS_GOSPOUSE_SUCCESS, "to the venue"},
         {P::TTS_GOSPOUSE_NUMISWRONG + 1, "closed now"},
@@ -358,6 +359,18 @@ TEST_F(SpouseFightPanelTest, TheVenueReplyClosesEveryPanelAndSaysSo) {
   for (const std::string& l : Said()) said = said || l == S("to the venue");
   EXPECT_TRUE(said);
   EXPECT_EQ(couples::SpouseFightMgr::Instance().spouseFight(), 4);
+}
+
+// Without reward rows the entry says so and the main menu stays; a swipe then moves on in it.
+TEST_F(SpouseFightPanelTest, NoRewardRowsAreSaidAndTheMenuStays) {
+  Show();
+  Steps(5);
+  Said();
+  DoubleTap();
+  EXPECT_EQ(Said(), (Lines{S("no rewards")}));
+  EXPECT_EQ(Panel()->State(), State::Menu);
+  Swipe(D::Left);
+  EXPECT_EQ(Said(), (Lines{S("m4")}));
 }
 
 TEST_F(SpouseFightPanelTest, TheRewardListPages) {

@@ -282,6 +282,15 @@ class GameTeams {
     *why = "the teams' keeper adds no member";
     return false;
   }
+  // Takes the sample roles `memberIds` out of the role's team, where a feature took them for its
+  // time (FormTeam, TakeIntoTeam), when that feature is done or left; a team formed for them
+  // (FormTeam) that the role is left alone in ends. Tells the role; false with the reason when
+  // none of them stands in its team.
+  virtual bool DropCompanions(GameConnection&, const GameRole&, const std::vector<std::int64_t>&,
+                              std::string* why) {
+    *why = "the teams' keeper drops no member";
+    return false;
+  }
   // Whether the role stands in a team.
   virtual bool InTeam(const GameRole&) const { return false; }
   // The id of the role's team (0: none) and its members' role ids, leader first.
@@ -688,6 +697,17 @@ class GameCore {
       return false;
     }
     return teams_->FormTeam(c, role, memberId, why);
+  }
+
+  // Takes sample roles out of the role's team through the teams' keeper (GameTeams::
+  // DropCompanions); without one nothing changes.
+  bool DropCompanions(GameConnection& c, const GameRole& role,
+                      const std::vector<std::int64_t>& memberIds, std::string* why) {
+    if (teams_ == nullptr) {
+      *why = "no module keeps the teams";
+      return false;
+    }
+    return teams_->DropCompanions(c, role, memberIds, why);
   }
 
   // Takes a sample role into the team the role leads through the teams' keeper.

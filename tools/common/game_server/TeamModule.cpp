@@ -39,7 +39,10 @@
 //                           6 offline (a bot marked so, a real role without a team: the module
 //                           sees no other connection), else 0
 // The teams' keeper (GameCore::FormTeam): a role in no team and a free online bot form a new team
-// that the role leads (STeam); a role already in one team with the bot keeps it.
+// that the role leads (STeam); a role already in one team with the bot keeps it. When the
+// feature is done or left (GameCore::DropCompanions) the bots it took leave the role's team
+// again: a team formed for them ends with an SLeaveTeam of the role itself, one the role made
+// keeps it and hears each bot leave (SLeaveTeam of the bot).
 // A role that comes into a team waits on no other: its applications and invitations elsewhere
 // go, and a team of bots left with no invitation ends.
 // A request the client itself refuses to send and that has no code of its own (joining a match,
@@ -110,6 +113,7 @@ struct Team {
   std::vector<std::int64_t> members;  // the leader first
   std::vector<std::int64_t> applicants;
   std::vector<std::int64_t> invited;
+  bool formed = false;  // formed by the keeper for a feature's pair (FormTeam)
   std::int64_t Leader() const { return members.empty() ? 0 : members.front(); }
 };
 
@@ -578,6 +582,7 @@ class TeamModule final : public FeatureModule, public GameTeams {
       return false;
     }
     Team& t = NewTeam(role.roleId);
+    t.formed = true;
     AddMember(t, memberId);
     STeam formed;
     formed.teamInfo = Info(t);
@@ -609,6 +614,42 @@ class TeamModule final : public FeatureModule, public GameTeams {
     grown.teamInfo = Info(*own);
     core_->Send(c, grown);
     Note(c, "TakeIntoTeam", "role " + Id(memberId) + " joins team " + Id(own->id));
+    return true;
+  }
+
+  bool DropCompanions(GameConnection& c, const GameRole& role,
+                      const std::vector<std::int64_t>& memberIds, std::string* why) override {
+    Remember(role);
+    Team* t = TeamOf(role.roleId);
+    if (t == nullptr) {
+      *why = "role " + Id(role.roleId) + " is in no team";
+      return false;
+    }
+    std::vector<std::int64_t> gone;
+    for (std::int64_t id : memberIds)
+      if (IsBot(id) && Holds(t->members, id) && !Holds(gone, id)) gone.push_back(id);
+    if (gone.empty()) {
+      *why = "none of them is in team " + Id(t->id);
+      return false;
+    }
+    const std::int64_t teamId = t->id;
+    const bool formed = t->formed;
+    for (std::int64_t id : gone) RemoveMember(*t, id);
+    // A team the keeper formed for the pair is the feature's: left with the role alone, it ends
+    // (told as the role's own leaving, which the client takes without a word); a team the role
+    // made itself keeps it, and hears each companion go.
+    const bool ends = formed && t->members.size() == 1;
+    if (ends) RemoveMember(*t, role.roleId);
+    for (std::int64_t id : ends ? std::vector<std::int64_t>{role.roleId} : gone) {
+      SLeaveTeam left;
+      left.leaveRoleId = id;
+      left.result = SLeaveTeam::Success;
+      core_->Send(c, left);
+    }
+    std::string names;
+    for (std::int64_t id : gone) names += (names.empty() ? "" : ", ") + Id(id);
+    Note(c, "DropCompanions",
+         "role " + names + " leaves team " + Id(teamId) + (ends ? "; the team ends" : ""));
     return true;
   }
 
