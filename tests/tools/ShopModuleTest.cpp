@@ -202,12 +202,14 @@ TEST_F(ShopModuleTest, TheSampleMatchmakersShopSellsTheMarriagesRing) {
       goods = row["id"];
   ASSERT_NE(goods, 0) << "no shop of the matchmaker sells the ring";
   bool shopService = false;
-  for (const auto& service : json("npcs.json")["services"][std::to_string(matchmaker)])
+  const nlohmann::json npcs = json("npcs.json");
+  for (const auto& service : npcs["services"][std::to_string(matchmaker)])
     shopService = shopService || service["type"] == 25;  // cfg::NpcServiceType::NpcShop
   EXPECT_TRUE(shopService) << "the matchmaker's menu has no shop";
   Install(sample);
   ASSERT_EQ(Login().count(goods), 1u) << "the ring is not on offer";
-  EXPECT_EQ(Buy(goods, 1), (V{"SUpdateCopper", "SBuy " + std::to_string(goods) + " 1 520"}));
+  EXPECT_EQ(Buy(goods, 1),
+            (V{"role::msg::SUpdateCopper", "SBuy " + std::to_string(goods) + " 1 520"}));
   EXPECT_EQ(bag.held[ring], 1);
 }
 
