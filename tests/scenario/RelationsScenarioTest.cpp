@@ -211,6 +211,22 @@ class RelationsRoadScenarioTest : public BondsScenario {
     Keys(key::Enter);
     return Hear(answer);
   }
+  // The mist's code (swipes up, left, down, right) clears the mist, over which the console's key
+  // (the two-finger long tap) opens the console. The code counts every swipe within its time, the
+  // menus' too: while the key is answered with the map's hint the mist is still there, and the
+  // code is swiped again, long after the swipes before it.
+  ::testing::AssertionResult OpenConsole() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      Keys(std::string(key::Back) + key::Left + key::Home + key::Right);
+      for (int press = 0; press < 10; ++press) {
+        Keys("g");
+        if (ClientLog("[GmConsole.onShow] open for commands", 1, std::chrono::seconds(3)))
+          return ::testing::AssertionSuccess();
+        if (Hear("[speech] 长按屏幕打开主菜单", std::chrono::seconds(1))) break;
+      }
+    }
+    return ::testing::AssertionFailure() << "the GM console did not open";
+  }
   ::testing::AssertionResult CloseAll() {
     Keys(key::Home);
     return Hear("[speech] 关闭所有界面");
@@ -230,13 +246,7 @@ TEST_F(RelationsRoadScenarioTest, TheRefusalsSayWhatIsMissingAndTheShopsRingMake
   ASSERT_TRUE(CloseAll()) << Transcripts();
 
   // The level by the test account's GM console: the mist's code, the console's key, the command.
-  Keys(std::string(key::Back) + key::Left + key::Home + key::Right);
-  bool open = false;
-  for (int press = 0; press < 20 && !open; ++press) {
-    Keys("g");
-    open = ClientLog("[GmConsole.onShow] open for commands", 1, std::chrono::seconds(3));
-  }
-  ASSERT_TRUE(open) << Transcripts();
+  ASSERT_TRUE(OpenConsole()) << Transcripts();
   Keys(std::string(8, '\x7f') + "level 10\r");
   ASSERT_TRUE(GameLog("\"level 10\" done for role 10001")) << Transcripts();
   Keys(key::Escape);
@@ -259,6 +269,8 @@ TEST_F(RelationsRoadScenarioTest, TheRefusalsSayWhatIsMissingAndTheShopsRingMake
   ASSERT_TRUE(GameLog("[ShopModule.Buy] connection 1: goods 4 x1 bought for 520 of currency 0"))
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 购买成功，获得一枚同心戒")) << Transcripts();
+  // The list again after the purchase, then out of the shop.
+  ASSERT_TRUE(Hear("[speech] 物品列表,同心戒,")) << Transcripts();
   ASSERT_TRUE(CloseAll()) << Transcripts();
 
   // The application now forms the team with the bride (the first team since the refusal) and
