@@ -11,8 +11,12 @@
 // Sworn brothers: a player who leads a team of his own applies at the sworn hall's 结义使, the
 // two sample brothers join the team and accept, and the sworn level is raised with its item.
 // The sworn page's seek walks a player to the envoy.
+// The road of a new player: the refusals say the level and the ring missing, the GM console sets
+// the level, the matchmaker's shop sells the ring, and the application is made.
 
+#include <chrono>
 #include <string>
+#include <string_view>
 
 #include "Scenario.h"
 
@@ -183,6 +187,97 @@ TEST_F(RelationsSwornScenarioTest, ATeamSwearsAtTheSwornHallAndRaisesItsLevel) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 恭喜，结义等级提升成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RelationsModule.UpgradeLevel] connection 1: result 0, level 2"))
+      << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The marriage as a new player makes it, on the sample's test account (a game master's) beside
+// the matchmaker: his introduction to marriage speaks; at level 1 the application is refused with
+// the level it needs; the GM console sets that level; the refusal for the ring says where it is
+// sold, and no team is formed for it; the matchmaker's shop sells the ring for copper, and the
+// application then forms the team with the bride and weds the couple.
+class RelationsRoadScenarioTest : public BondsScenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup = Beside(29.0f);
+    setup.role.level = 0;  // the new role's
+    setup.role.userId = "10000000";
+    return setup;
+  }
+  ::testing::AssertionResult Apply(std::string_view answer) {
+    if (auto open = OpenMarriage(); !open) return open;
+    if (auto step = StepUntil(key::Right, "[speech] 申请结婚", 1); !step) return step;
+    Keys(key::Enter);
+    return Hear(answer);
+  }
+  // The mist's code (swipes up, left, down, right) clears the mist, over which the console's key
+  // (the two-finger long tap) opens the console. The code counts every swipe within its time, the
+  // menus' too: while the key is answered with the map's hint the mist is still there, and the
+  // code is swiped again, long after the swipes before it.
+  ::testing::AssertionResult OpenConsole() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      Keys(std::string(key::Back) + key::Left + key::Home + key::Right);
+      for (int press = 0; press < 10; ++press) {
+        Keys("g");
+        if (ClientLog("[GmConsole.onShow] open for commands", 1, std::chrono::seconds(3)))
+          return ::testing::AssertionSuccess();
+        if (Hear("[speech] 长按屏幕打开主菜单", std::chrono::seconds(1))) break;
+      }
+    }
+    return ::testing::AssertionFailure() << "the GM console did not open";
+  }
+  ::testing::AssertionResult CloseAll() {
+    Keys(key::Home);
+    return Hear("[speech] 关闭所有界面");
+  }
+};
+
+TEST_F(RelationsRoadScenarioTest, TheRefusalsSayWhatIsMissingAndTheShopsRingMakesTheMarriage) {
+  ASSERT_TRUE(Hear("[speech] 这里有月老，双击屏幕与其交谈")) << Transcripts();
+  ASSERT_TRUE(OpenMarriage()) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 达到十级的男女两人组成两人队伍，带上同心戒向月老申请结婚"))
+      << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 申请结婚", 1)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 等级不足，不能结婚，需要十级")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: result 5")) << Transcripts();
+  ASSERT_TRUE(CloseAll()) << Transcripts();
+
+  // The level by the test account's GM console: the mist's code, the console's key, the command.
+  ASSERT_TRUE(OpenConsole()) << Transcripts();
+  Keys(std::string(8, '\x7f') + "level 10\r");
+  ASSERT_TRUE(GameLog("\"level 10\" done for role 10001")) << Transcripts();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear({"[speech] GM控制台已关闭", "[speech] 恭喜你升到十级"})) << Transcripts();
+  // Whatever the back key left open (the quit question) is declined, until the matchmaker's
+  // hint says the role stands on the map with no panel open.
+  ASSERT_TRUE(PressUntil(key::Back, "[speech] 这里有月老，双击屏幕与其交谈", 12)) << Transcripts();
+
+  // Without the ring: the refusal says where it is sold, and no team is formed for it.
+  ASSERT_TRUE(Apply("[speech] 没有婚戒，不能结婚，同心戒可在月老的商店购买")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: result 4")) << Transcripts();
+  ASSERT_TRUE(CloseAll()) << Transcripts();
+
+  // The matchmaker's shop sells it for copper.
+  ASSERT_TRUE(TalkTo("月老", "[speech] 姻缘")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 商店", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 物品列表,同心戒,售价:五百二十铜钱,")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[ShopModule.Buy] connection 1: goods 4 x1 bought for 520 of currency 0"))
+      << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 购买成功，获得一枚同心戒")) << Transcripts();
+  // The list again after the purchase, then out of the shop.
+  ASSERT_TRUE(Hear("[speech] 物品列表,同心戒,")) << Transcripts();
+  ASSERT_TRUE(CloseAll()) << Transcripts();
+
+  // The application now forms the team with the bride (the first team since the refusal) and
+  // weds the couple.
+  ASSERT_TRUE(Apply("[speech] 申请结婚成功，婚礼马上开始")) << Transcripts();
+  ASSERT_TRUE(GameLog("leads team 1 with role 95001")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: wed to the sample role"))
       << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

@@ -84,6 +84,9 @@ TEST_F(GmModuleTest, TheTestAccountsCommandsSetTheLevelAddMoneyAndItemsAndOpenFu
   EXPECT_EQ(Info().silver, 300);
   EXPECT_EQ(Info().goldLeaf, 1000);
   EXPECT_TRUE(core->Logged("\"silver 300\" done for role 10001"));
+  // An item command says what it gave; the bag's SItemChanged carries the new count.
+  EXPECT_TRUE(core->Logged("\"item 30001 3\" done for role 10001: 3 of item 30001 given"));
+  EXPECT_TRUE(core->Logged("\"item 30201\" done for role 10001: 1 of item 30201 given"));
   // A login tells the opened function with the rest.
   core->RoleLoggedIn(c, *core->role);
   bool told = false;

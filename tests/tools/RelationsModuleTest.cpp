@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -61,17 +60,22 @@ struct Places : tools::GamePlaces {
   tools::GamePlace place{1, 2, 3};
 };
 
-// One team the role leads, of at most three: FormTeam and TakeIntoTeam add the member asked for.
+// One team the role leads, of at most three: FormTeam and TakeIntoTeam add the member asked for,
+// unless the member stands in another team (elsewhere).
 struct Teams : tools::GameTeams {
   bool FormTeam(tools::GameConnection& c, const tools::GameRole& role, std::int64_t id,
                 std::string* why) override {
+    if (elsewhere) {
+      *why = "in another team";
+      return false;
+    }
     if (members.empty()) members.push_back(role.roleId);
     return TakeIntoTeam(c, role, id, why);
   }
   bool TakeIntoTeam(tools::GameConnection&, const tools::GameRole&, std::int64_t id,
                     std::string* why) override {
     if (std::find(members.begin(), members.end(), id) != members.end()) return true;
-    if (members.empty() || members.size() >= 3) {
+    if (elsewhere || members.empty() || members.size() >= 3) {
       *why = "no room";
       return false;
     }
@@ -82,6 +86,7 @@ struct Teams : tools::GameTeams {
   std::int64_t TeamIdOf(const tools::GameRole&) const override { return members.empty() ? 0 : 1; }
   std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
   std::vector<std::int64_t> members;
+  bool elsewhere = false;
 };
 
 class RelationsModuleTest : public moduletest::ModuleFixture {
@@ -154,7 +159,7 @@ class RelationsModuleTest : public moduletest::ModuleFixture {
   Places places;
   Teams teams;
   moduletest::Purse purse;
-  moduletest::CountingBag bag;
+  moduletest::GivingBag bag;
 };
 
 TEST_F(RelationsModuleTest, AnApplicationIsRefusedInItsOrder) {
@@ -172,6 +177,7 @@ TEST_F(RelationsModuleTest, AnApplicationIsRefusedInItsOrder) {
       {"a team of three", true, 20, 1, {10001, kBride, kBrother1}, M::Teamtwo},
       {"a team of two with another", true, 20, 1, {10001, kBrother1}, M::Teamtwo},
       {"without the ring", false, 20, 1, {}, M::Notring},
+      {"without the ring, leading a team alone", false, 20, 1, {10001}, M::Notring},
   };
   for (const auto& k : cases) {
     bag.held[kRing] = k.ring ? 1 : 0;
@@ -181,6 +187,31 @@ TEST_F(RelationsModuleTest, AnApplicationIsRefusedInItsOrder) {
     EXPECT_EQ(Result<M>(marry::msg::CApplyMarriage{}), k.result) << k.what;
     EXPECT_EQ(moduletest::Find<role::msg::SEnterMap>(core->sent), nullptr) << k.what;
     EXPECT_EQ(bag.held[kRing], k.ring ? 1 : 0) << k.what << ": the ring stays";
+    // A refused application takes the bride into no team: the next one starts as this one did.
+    EXPECT_EQ(teams.members, k.team) << k.what << ": the team stays as it was";
+  }
+}
+
+// The bride standing in another team cannot join: the application is refused and the ring,
+// taken before she was asked, goes back to the bag.
+TEST_F(RelationsModuleTest, ABrideWhoCannotJoinRefusesTheApplicationAndTheRingGoesBack) {
+  using M = marry::msg::SApplyMarriage;
+  teams.elsewhere = true;
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> team;
+    int result;
+  } cases[] = {
+      {"in no team", {}, M::NoTeame},
+      {"leading a team alone", {10001}, M::Teamtwo},
+  };
+  for (const auto& k : cases) {
+    bag.held[kRing] = 1;
+    teams.members = k.team;
+    EXPECT_EQ(Result<M>(marry::msg::CApplyMarriage{}), k.result) << k.what;
+    EXPECT_EQ(bag.held[kRing], 1) << k.what;
+    EXPECT_EQ(teams.members, k.team) << k.what;
+    EXPECT_TRUE(core->Logged("the ring goes back to the bag")) << k.what;
   }
 }
 

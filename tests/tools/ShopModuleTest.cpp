@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -180,8 +182,35 @@ TEST_F(ShopModuleTest, TheSampleWorldsShopsLoadWhole) {
   Install(SAMPLE_WORLD_DIR);
   EXPECT_EQ(LogWith("[ShopModule.Load]"), V{});
   const auto offer = Login();
-  EXPECT_EQ(offer.size(), 3u);
+  EXPECT_EQ(offer.size(), 4u);
   EXPECT_EQ(offer.at(2), "5 0 1440");
+}
+
+// The ring the marriage's application takes (MarryCfg ringId) is sold where a player finds it
+// by keys: the matchmaker's own shop, a service of his menu, for the copper a new role holds.
+TEST_F(ShopModuleTest, TheSampleMatchmakersShopSellsTheMarriagesRing) {
+  const fs::path sample = SAMPLE_WORLD_DIR;
+  const auto json = [&](const fs::path& file) {
+    std::ifstream in(sample / file);
+    return nlohmann::json::parse(in);
+  };
+  const int ring = json("tables/MarryCfg.json")[0]["ringId"];
+  const int matchmaker = 10103;
+  int goods = 0;
+  for (const auto& row : json("tables/ShopCfg.json"))
+    if (row["getType"] == 0 && row["getID"] == ring && row["npcCfgId"] == matchmaker)
+      goods = row["id"];
+  ASSERT_NE(goods, 0) << "no shop of the matchmaker sells the ring";
+  bool shopService = false;
+  const nlohmann::json npcs = json("npcs.json");
+  for (const auto& service : npcs["services"][std::to_string(matchmaker)])
+    shopService = shopService || service["type"] == 25;  // cfg::NpcServiceType::NpcShop
+  EXPECT_TRUE(shopService) << "the matchmaker's menu has no shop";
+  Install(sample);
+  ASSERT_EQ(Login().count(goods), 1u) << "the ring is not on offer";
+  EXPECT_EQ(Buy(goods, 1),
+            (V{"role::msg::SUpdateCopper", "SBuy " + std::to_string(goods) + " 1 520"}));
+  EXPECT_EQ(bag.held[ring], 1);
 }
 
 }  // namespace shop_module_test

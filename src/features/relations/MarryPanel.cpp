@@ -2,7 +2,9 @@
 
 #include "app/Utils.h"
 #include "audio/TTSController.h"
+#include "config/MapTables.h"
 #include "config/SocialTables.h"
+#include "config/TradeTables.h"
 #include "engine/Log.h"
 #include "features/relations/MarryMgr.h"
 #include "features/relations/MarryMsg.h"
@@ -24,6 +26,17 @@ constexpr int kWeddingEntry = 2;
 constexpr int kDivorceEntry = 3;
 constexpr int kMenuTexts[] = {MarryPanel::marryStartID, MarryPanel::marryStartID + 1,
                               MarryPanel::marryEndID, MarryPanel::BTN_DIVORCE};
+constexpr int kItemGoods = 0;  // ShopCfg getType: an item
+
+// Where the ring is had: the first NPC (by goods id) whose shop sells it; null for none.
+const cfg::NpcCfg* RingSeller(int ringId) {
+  const auto* goods = cfg::ShopCfg::GetAll();
+  if (goods == nullptr) return nullptr;
+  for (const auto& [id, row] : *goods)
+    if (row->getType == kItemGoods && row->getID == ringId && row->npcCfgId != 0)
+      if (const cfg::NpcCfg* npc = cfg::NpcCfg::Get(row->npcCfgId)) return npc;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -50,6 +63,29 @@ int MarryPanel::ApplyTextId(int result) {
     default:
       return 0;
   }
+}
+
+std::string MarryPanel::ApplyText(int result) {
+  using M = marry::msg::SApplyMarriage;
+  const int id = ApplyTextId(result);
+  if (id == 0) return {};
+  const cfg::MarryCfg* settings = cfg::MarryCfg::Settings();
+  if (id == TTS_DAYS_NOT_ENOUGH)
+    return Utils::GetTTSText(id, {MarryMgr::Instance().divorceCDName,
+                                  Spelled(settings != nullptr ? settings->divorceCD : 0)});
+  std::string text = Utils::GetTTSText(id);
+  if (settings == nullptr) return text;
+  if (result == M::Notachievelevel && settings->marryLevel > 0)
+    text += "，" + Utils::GetTTSText(TTS_NEED_LEVEL, {Spelled(settings->marryLevel)});
+  if (result == M::Notring) {
+    const std::string ring = ItemName(settings->ringId, true);
+    if (ring.empty()) return text;
+    if (const cfg::NpcCfg* npc = RingSeller(settings->ringId))
+      text += Utils::GetString(kRingSoldAt, {ring, Utils::GetTTSText(npc->name, npc->pinyin)});
+    else
+      text += Utils::GetString(kRingNeeded, {ring});
+  }
+  return text;
 }
 
 int MarryPanel::JoinTextId(int result) {
@@ -235,15 +271,8 @@ void MarryPanel::OnStepBack() {
 }
 
 void MarryPanel::OnMsgApply(int result) {
-  const int id = ApplyTextId(result);
-  if (id == 0) return;
-  if (id == TTS_DAYS_NOT_ENOUGH) {
-    const cfg::MarryCfg* settings = cfg::MarryCfg::Settings();
-    speak(Utils::GetTTSText(id, {MarryMgr::Instance().divorceCDName,
-                                 Spelled(settings != nullptr ? settings->divorceCD : 0)}));
-    return;
-  }
-  speak(Utils::GetTTSText(id));
+  const std::string text = ApplyText(result);
+  if (!text.empty()) speak(text);
 }
 
 void MarryPanel::OnJoinWedding(int result) {

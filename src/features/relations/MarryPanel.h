@@ -6,7 +6,8 @@
 // the cool-down, the next one sends; a sideways swipe disarms it; with a secondary password
 // pending it speaks 876, and the next double tap opens the password check and closes every
 // panel). Every answer of the server is spoken by its result code; codes outside the tables are
-// silent. Entering another map (the wedding's) hides the panel.
+// silent. A refusal for the level names the level needed, one for the ring names the ring and
+// where it is sold. Entering another map (the wedding's) hides the panel.
 //
 // Main thread only.
 
@@ -53,9 +54,18 @@ class MarryPanel : public shell::SpokenPanel {
   static constexpr int TTS_NEED_TEAM = 8342;
   static constexpr int TTS_WEDDING_NAME = 8343;
   static constexpr int TTS_IS_VERIFY_PASSWORD = 876;
+  static constexpr int TTS_NEED_LEVEL = 7326;
+  // Our own words after the ring's refusal: where the ring is sold ({0} the ring, {1} the NPC),
+  // or, when no NPC's shop sells it, which ring is needed.
+  static constexpr const char* kRingSoldAt = "，{0}可在{1}的商店购买";
+  static constexpr const char* kRingNeeded = "，需要{0}";
 
   // The text of an answer by its result code; 0 when the code is silent.
   static int ApplyTextId(int result);
+  // What an application's answer says: its table text, with what the player needs added where
+  // the text alone does not say it (the level MarryCfg asks for; the ring MarryCfg names and the
+  // NPC whose shop sells it, tables/ShopCfg.json); empty for a silent code.
+  static std::string ApplyText(int result);
   static int JoinTextId(int result);
   static int DivorceTextId(int result);
 

@@ -88,7 +88,7 @@ std::string GuideMgr::GetIntro(int functionExplainType) const {
   if (!row) {
     engine::Log::Error("[GuideMgr.GetIntro] function explain is not exist. type=" +
                        std::to_string(functionExplainType));
-    return {};
+    return kNoIntro;
   }
   return Utils::GetTTSText(row->desc, row->descPinYin);
 }

@@ -54,8 +54,10 @@ class GuideMgr {
   int MenPaiLevelCfgId() const { return mMenPaiLevelCfgId; }
   void MenPaiLevelCfgId(int id) { mMenPaiLevelCfgId = id; }
 
-  // The spoken explanation of a topic (a cfg::FunctionExplainType value); "" with a log line
-  // when the topic has no row.
+  // What a topic without a row says: the key that asked for it is answered.
+  static constexpr const char* kNoIntro = "暂无介绍";
+  // The spoken explanation of a topic (a cfg::FunctionExplainType value); kNoIntro with a log
+  // line when the topic has no row.
   std::string GetIntro(int functionExplainType) const;
 
   // The guide player reached a phase that ends the guide: a client-ended guide is reported to

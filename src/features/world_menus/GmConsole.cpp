@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/Utils.h"
 #include "audio/VoiceMessageController.h"
+#include "config/ItemTables.h"
 #include "config/MapTables.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -17,6 +19,7 @@
 #include "hub/IPlatform.h"
 #include "hub/IPlot.h"
 #include "hub/IRole.h"
+#include "hub/ItemEvent.h"
 #include "net/GmMsg.h"
 #include "shell/ProjectUtils.h"
 #include "ui/ViewManager.h"
@@ -89,7 +92,16 @@ void GmConsole::OnCreated() {
   txt_content = root.Find("inp_cmd/txt_content");
   btn_confirm = root.Find("btn_confirm");
   btn_close = root.Find("btn_close");
+  // Joined for the console's life, not its showing: the confirm button sends and closes, and the
+  // bag's answer comes after.
+  itemListener = ItemEvent::OnItemChangedEvent.Add(
+      WhileAlive<int, int>([this](int itemCfgId, int count) { OnItemChanged(itemCfgId, count); }));
   ViewManager::GetInstance().addView(this);
+}
+
+void GmConsole::OnDestroyed() {
+  ItemEvent::OnItemChangedEvent.Remove(itemListener);
+  SpokenPanel::OnDestroyed();
 }
 
 void GmConsole::onInit() {
@@ -198,6 +210,7 @@ void GmConsole::submit() {
       gm::msg::CGMCommand msg;
       msg.cmd = cmd;
       hub::Connection().Send(msg);
+      AwaitItem(cmd);
     }
     AddToHostory(cmd);
   }
@@ -249,6 +262,37 @@ bool GmConsole::clientCmd(const std::string& cmd) {
     return false;
   }
   return true;
+}
+
+// --- The bag's answer to an item command ----------------------------------------------------
+
+void GmConsole::AwaitItem(const std::string& cmd) {
+  // The words as the server reads them: runs of spaces between them.
+  std::vector<std::string> words;
+  for (const std::string& w : Words(cmd))
+    if (!w.empty()) words.push_back(w);
+  awaitedItem.reset();
+  if (words.empty() || engine::text::ToLower(words[0]) != "item") return;
+  if (words.size() < 2 || words.size() > 3) return;
+  const std::optional<int> id = Decimal(words[1]);
+  const std::optional<int> count = words.size() == 3 ? Decimal(words[2]) : std::optional<int>(1);
+  if (!id || !count || *id < 1 || *count < 1) return;
+  awaitedItem = AwaitedItem{*id, *count};
+}
+
+void GmConsole::OnItemChanged(int itemCfgId, int) {
+  if (!awaitedItem || awaitedItem->itemCfgId != itemCfgId) return;
+  const AwaitedItem given = *awaitedItem;
+  awaitedItem.reset();
+  const cfg::ItemCfg* item = cfg::ItemCfg::Get(itemCfgId);
+  if (item == nullptr) {
+    engine::Log::Error("[GmConsole.OnItemChanged] item " + std::to_string(itemCfgId) +
+                       " is not in the item table");
+    return;
+  }
+  Say(Utils::GetTTSText(TTS_GOT_ITEMS, {Utils::GetNumberTTSText(given.count),
+                                        Utils::GetTTSText(item->unit, item->unitPinyin),
+                                        Utils::GetTTSText(item->name, item->namePinyin)}));
 }
 
 // --- History ---------------------------------------------------------------------------------

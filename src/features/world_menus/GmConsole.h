@@ -23,6 +23,12 @@
 // (the spoken-panel base's Say: no tip to repeat); the terminal host says each typed character
 // back. Its swipes end with its showing.
 //
+// A server command that puts an item into the bag ("item ID [N]", N from 1, default 1) is
+// answered when the bag's count of that item next changes (hub ItemEvent), also after the
+// console has closed: "获得" the count, the unit and the item's name (text 3549), so that the
+// player hears what was given. A command the server refuses changes no count and is not
+// answered.
+//
 // Main thread only.
 #pragma once
 
@@ -44,6 +50,8 @@ class GmConsole : public shell::SpokenPanel {
       "GM控制台已打开，请输入命令，回车键发送，上下方向键选择历史命令，返回键关闭";
   static constexpr const char* kNotOpen = "GM控制台只在GM账号在线时开放";
   static constexpr const char* kClosed = "GM控制台已关闭";
+  // What an item command gave: count, unit, name.
+  static constexpr int TTS_GOT_ITEMS = 3549;
 
   // Whether the console may be shown now (Online, and a GM account or the test platform).
   static bool Allowed();
@@ -74,6 +82,7 @@ class GmConsole : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
+  void OnDestroyed() override;
   void Tick() override;
 
  private:
@@ -82,8 +91,18 @@ class GmConsole : public shell::SpokenPanel {
   void Recall(const std::optional<std::string>& line);
   void FocusInput();
 
+  // Notes an item command sent to the server, answered by OnItemChanged.
+  void AwaitItem(const std::string& cmd);
+  void OnItemChanged(int itemCfgId, int count);
+
+  struct AwaitedItem {
+    int itemCfgId = 0;
+    int count = 0;
+  };
   std::vector<std::string> history;
   int curIndex = -1;
+  std::optional<AwaitedItem> awaitedItem;
+  std::uint64_t itemListener = 0;
   engine::SceneObject* txt_user_id = nullptr;
   engine::SceneObject* txt_role_name = nullptr;
   engine::SceneObject* txt_map_name = nullptr;

@@ -17,7 +17,10 @@
 #include "common/LayoutSource.h"
 #include "common/TableWriter.h"
 #include "config/Consts.h"
+#include "config/ItemTables.h"
+#include "config/MapTables.h"
 #include "config/SocialTables.h"
+#include "config/TradeTables.h"
 #include "engine/Gestures.h"
 #include "features/relations/GiveCandyPanel.h"
 #include "features/relations/MarryChatPanel.h"
@@ -92,6 +95,7 @@ class MarryPanelsTest : public PanelTest {
                 {8318, "two players"},
                 {8319, "no ring"},
                 {8320, "low level"},
+                {7326, " needs {0}"},
                 {8321, "marrying"},
                 {8322, "joined"},
                 {8323, "no wedding"},
@@ -217,6 +221,41 @@ TEST_F(MarryPanelsTest, EveryAnswerIsSpokenByItsCode) {
     Pump(1);
     EXPECT_EQ(Said(), c.heard) << c.result;
   }
+}
+
+// The table texts of the level's and the ring's refusals do not say what is missing: the level
+// MarryCfg asks for and the ring it names, with the NPC whose shop sells it, follow them.
+TEST_F(MarryPanelsTest, TheLevelAndTheRingRefusalsSayWhatIsMissingAndWhereTheRingIsSold) {
+  cfg::MarryCfg row = *cfg::MarryCfg::Settings();
+  row.marryLevel = 10, row.ringId = 30871;
+  cfg::MarryCfg::Load(tools::TableWriter::Write(std::vector<cfg::MarryCfg>{row}));
+  cfg::ItemCfg ring;
+  ring.id = 30871, ring.name = "同心戒", ring.unit = "枚";
+  cfg::ItemCfg::Load(tools::TableWriter::Write(std::vector<cfg::ItemCfg>{ring}));
+  cfg::NpcCfg npc;
+  npc.id = 10103, npc.name = "月老";
+  cfg::NpcCfg::Load(tools::TableWriter::Write(std::vector<cfg::NpcCfg>{npc}));
+  cfg::ShopCfg pill, sold;
+  pill.id = 1, pill.getID = 30001, pill.npcCfgId = 10103;
+  sold.id = 4, sold.getID = 30871, sold.npcCfgId = 10103;
+  Show<MarryPanel>(MarryPanel::kName);
+  Said();
+  using M = marry::msg::SApplyMarriage;
+  MarryEvents::OnApply.Raise(M::Notachievelevel);
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S("low level， needs " + N(10))}));
+  // No shop sells the ring: the ring is named.
+  cfg::ShopCfg::Load(tools::TableWriter::Write(std::vector<cfg::ShopCfg>{pill}));
+  MarryEvents::OnApply.Raise(M::Notring);
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S("no ring，需要同心戒")}));
+  cfg::ShopCfg::Load(tools::TableWriter::Write(std::vector<cfg::ShopCfg>{pill, sold}));
+  MarryEvents::OnApply.Raise(M::Notring);
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{S("no ring，同心戒可在月老的商店购买")}));
+  cfg::ItemCfg::Reset();
+  cfg::NpcCfg::Reset();
+  cfg::ShopCfg::Reset();
 }
 
 TEST_F(MarryPanelsTest, TheWeddingsCoupleIsAskedOnlyAfterTheEntryWasHeard) {

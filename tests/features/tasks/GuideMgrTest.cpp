@@ -313,7 +313,8 @@ TEST_F(GuideMgrTest, ClearingTheRoleForgetsItsFunctionsLevelAndQueuedGuides) {
 
 TEST_F(GuideMgrTest, IntroductionsAreSpokenTextsOfTheirTopic) {
   EXPECT_EQ(GuideMgr::Instance().GetIntro(cfg::FunctionExplainType::BuddyPlay), "buddies fight");
-  EXPECT_EQ(GuideMgr::Instance().GetIntro(cfg::FunctionExplainType::Attack), "");
+  // A topic without a row still answers the key that asked for it.
+  EXPECT_EQ(GuideMgr::Instance().GetIntro(cfg::FunctionExplainType::Attack), "暂无介绍");
   EXPECT_TRUE(log->Contains("[GuideMgr.GetIntro] function explain is not exist. type=44"));
 }
 

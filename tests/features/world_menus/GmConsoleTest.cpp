@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "MenusTestEnv.h"
+#include "config/ItemTables.h"
 #include "config/MapTables.h"
 #include "engine/MainThreadChanger.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/world_menus/GmConsole.h"
+#include "hub/ItemEvent.h"
 #include "login/AuthMgr.h"
 #include "login/PlatformMgr.h"
 #include "login/PlatformProvider.h"
@@ -293,6 +295,53 @@ TEST_F(GmConsoleTest, ReloadRecreatesAPanelByItsExactClassNameAndTestttsSpeaksOn
   Said();
   Enter(c, "TestTTS 你好 世界");
   EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 你好"});
+}
+
+// An item command is answered by the bag's change of that item: what was given, by the count
+// typed, its unit and name, also when the confirm button has closed the console. Other items'
+// changes, and a command the server refuses (no change comes), say nothing.
+TEST_F(GmConsoleTest, AnItemCommandSaysWhatTheBagWasGiven) {
+  SetStrings({{GmConsole::TTS_GOT_ITEMS, "获得{0}{1}{2}"}});
+  cfg::ItemCfg ring, rose;
+  ring.id = 30871, ring.name = "同心戒", ring.unit = "枚";
+  rose.id = 30872, rose.name = "玫瑰", rose.unit = "朵";
+  cfg::ItemCfg::Load(tools::TableWriter::Write(std::vector<cfg::ItemCfg>{ring, rose}));
+  GoOnline();
+  PlatformMgr::Instance().SetPlatform(0);
+  GmConsole* c = Open();
+  Said();
+  Enter(c, "item 30871");
+  ASSERT_TRUE(ServerReads<gm::msg::CGMCommand>());
+  ItemEvent::OnItemChangedEvent.Raise(30872, 4);  // not the item asked for
+  Frame();
+  EXPECT_TRUE(Said().empty());
+  ItemEvent::OnItemChangedEvent.Raise(30871, 1);
+  Frame();
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 获得一枚同心戒"});
+  ItemEvent::OnItemChangedEvent.Raise(30871, 0);  // answered once
+  Frame();
+  EXPECT_TRUE(Said().empty());
+
+  c->SetTyped("ITEM  30872 3");
+  auto* confirm = c->Owner().Find("btn_confirm");
+  engine::ui::UIEventListener::Get(*confirm).onClick(*confirm);
+  ASSERT_TRUE(ServerReads<gm::msg::CGMCommand>());
+  EXPECT_FALSE(Shown());
+  Said();
+  ItemEvent::OnItemChangedEvent.Raise(30872, 7);
+  Frame();
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 获得三朵玫瑰"});
+
+  c = Open();
+  for (const char* refused : {"item 30871 0", "item x", "gold 5"}) {
+    Enter(c, refused);
+    ASSERT_TRUE(ServerReads<gm::msg::CGMCommand>()) << refused;
+  }
+  Said();
+  ItemEvent::OnItemChangedEvent.Raise(30871, 2);
+  Frame();
+  EXPECT_TRUE(Said().empty());
+  cfg::ItemCfg::Reset();
 }
 
 TEST_F(GmConsoleTest, TheHeaderShowsTheAccountTheRoleAndItsMap) {

@@ -11,7 +11,8 @@
 //                                  N of that money added to the role's purse (GameCore::GiveMoney:
 //                                  its SUpdate message)
 //                 item ID [N]      N (default 1) of the item put into the bag (GameCore::GiveItems:
-//                                  SItemChanged)
+//                                  SItemChanged, from which the console says what was given);
+//                                  its log line names the count and the item
 //                 function ID      the game function opened whatever the level
 //                                  (GameCore::OpenFunction: SOpenFunction)
 //               Every command is logged with what it did. A command of any other account, one
@@ -67,7 +68,8 @@ class GmModule final : public FeatureModule {
   }
 
  private:
-  // A command's step: what it did, or why it did nothing (*why set, false).
+  // A command's step: true when it did something (*why may then say what), else false with
+  // why it did nothing.
   using Step = std::function<bool(GameConnection&, GameRole&, const std::vector<std::int64_t>&,
                                   std::string*)>;
   struct Verb {
@@ -112,9 +114,11 @@ class GmModule final : public FeatureModule {
               *why = "item " + std::to_string(n[0]) + " x " + std::to_string(count);
               return false;
             }
-            return core_->GiveItems(
-                c, role, {{static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(count)}},
-                why);
+            const auto id = static_cast<std::int32_t>(n[0]);
+            if (!core_->GiveItems(c, role, {{id, static_cast<std::int32_t>(count)}}, why))
+              return false;
+            *why = std::to_string(count) + " of item " + std::to_string(id) + " given";
+            return true;
           }}},
         {"function",
          {1, 1,
@@ -167,7 +171,8 @@ class GmModule final : public FeatureModule {
                    : std::string()) +
               " numbers";
       if (why.empty() && verb->second.step(c, *role, numbers, &why)) {
-        core_->Log(head + "\"" + line + "\" done for role " + std::to_string(role->roleId));
+        core_->Log(head + "\"" + line + "\" done for role " + std::to_string(role->roleId) +
+                   (why.empty() ? std::string() : ": " + why));
         return;
       }
     }

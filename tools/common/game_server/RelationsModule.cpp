@@ -10,10 +10,14 @@
 //   CApplyMarriage       Hasmarried when married, Divorce (the role's name) while the divorce
 //                        cool-down (MarryCfg divorceCD days) runs, Notachievelevel below
 //                        marryLevel, Hasamesex for a female role, Teamtwo in a team other than
-//                        the role and the bride (a role in no team is put in one with her through
-//                        the teams' keeper, NoTeame, logged, when none can be made; a team the
-//                        role leads alone takes her in, as the sworn hall's does), Notring
-//                        without the ring (MarryCfg ringId, taken from the bag); else Success:
+//                        the role alone or the role and the bride, Notring without the ring
+//                        (MarryCfg ringId, taken from the bag; the sample sells it at the
+//                        matchmaker's shop). Only then is the bride taken in: a role in no team
+//                        is put in one with her through the teams' keeper (NoTeame, logged, when
+//                        none can be made), a team the role leads alone takes her in, as the
+//                        sworn hall's does (Teamtwo when she does not join); either refusal gives
+//                        the ring back, so a refused application forms no team and keeps the
+//                        ring. Else Success:
 //                        the couple is wed, their wedding opens (its clock at kWeddingLead, so
 //                        that the countdown and the ceremony follow within seconds), a sample
 //                        guest's cash gift of gift1 is credited to the role, and the role is
@@ -320,6 +324,10 @@ class RelationsModule final : public FeatureModule {
     Serve<CDivorce>("Divorce", &RelationsModule::Divorce);
   }
 
+  // The application's answer. Everything that refuses it is checked before the bride is taken
+  // into a team: the team the role stands in, then the ring, which is taken first; when the
+  // bride still cannot join, the ring goes back. A refused application leaves the role's team
+  // and bag as they were.
   std::int32_t ApplyResult(GameConnection& c, GameRole& role, RelationsState& s) {
     using M = marry::msg::SApplyMarriage;
     std::string why;
@@ -327,20 +335,30 @@ class RelationsModule final : public FeatureModule {
     if (s.divorcedAt != 0 && Now() - s.divorcedAt < marry_.divorceCD * kDay) return M::Divorce;
     if (core_->RoleInfos().InfoOf(role).level < marry_.marryLevel) return M::Notachievelevel;
     if (Female(role)) return M::Hasamesex;
-    if (core_->InTeam(role)) {
-      // As the sworn hall's brothers do, the bride joins the team of a role who leads it alone.
-      if (core_->TeamMembersOf(role).size() == 1 && !core_->TakeIntoTeam(c, role, kBride, &why))
-        core_->Log(Head(c, "Apply") + "the bride does not join: " + why);
-      if (core_->TeamMembersOf(role).size() != 2 || !TeamHolds(role, kBride)) return M::Teamtwo;
-    } else if (!core_->FormTeam(c, role, kBride, &why)) {
-      core_->Log(Head(c, "Apply") + "no team with the bride: " + why);
-      return M::NoTeame;
-    }
+    const bool inTeam = core_->InTeam(role);
+    const std::size_t members = core_->TeamMembersOf(role).size();
+    // As the sworn hall's brothers do, the bride joins the team of a role who leads it alone.
+    if (inTeam && members != 1 && (members != 2 || !TeamHolds(role, kBride))) return M::Teamtwo;
     if (marry_.ringId != 0 && !core_->TakeItems(c, role, {{marry_.ringId, 1}}, &why)) {
       core_->Log(Head(c, "Apply") + "no ring: " + why);
       return M::Notring;
     }
-    return M::Success;
+    std::int32_t refused = M::Success;
+    if (inTeam) {
+      if (members == 1 && !core_->TakeIntoTeam(c, role, kBride, &why))
+        core_->Log(Head(c, "Apply") + "the bride does not join: " + why);
+      if (core_->TeamMembersOf(role).size() != 2 || !TeamHolds(role, kBride)) refused = M::Teamtwo;
+    } else if (!core_->FormTeam(c, role, kBride, &why)) {
+      core_->Log(Head(c, "Apply") + "no team with the bride: " + why);
+      refused = M::NoTeame;
+    }
+    if (refused != M::Success && marry_.ringId != 0) {
+      if (core_->GiveItems(c, role, {{marry_.ringId, 1}}, &why))
+        core_->Log(Head(c, "Apply") + "the ring goes back to the bag");
+      else
+        core_->Log(Head(c, "Apply") + "the ring does not go back: " + why);
+    }
+    return refused;
   }
 
   void Apply(GameConnection& c, GameRole& role, const marry::msg::CApplyMarriage&) {
