@@ -4,8 +4,8 @@
 // the right answer and confirms it; the verdicts carry the reward (the second right answer its
 // band's extra reward too), and after the third the day's points are heard. Beside the faction
 // envoy, whose menu offers the tea house quiz while it is open, the player answers the NPC's two
-// questions and hears that every question was answered. A move pressed while a question is read
-// is answered once it has been read.
+// questions and hears that every question was answered. A move or a confirmation pressed while
+// a question is read is answered once it has been read.
 
 #include <string>
 #include <string_view>
@@ -58,16 +58,20 @@ TEST_F(DailyQuizScenarioTest, ThreeQuestionsAreAnsweredAndTheDaysPointsAreHeard)
   ASSERT_TRUE(Quit());
 }
 
-TEST_F(DailyQuizScenarioTest, MovesPressedWhileTheQuestionIsReadAreAnsweredOnceItHasBeenRead) {
+TEST_F(DailyQuizScenarioTest, KeysPressedWhileTheQuestionIsReadAreAnsweredOnceItHasBeenRead) {
   ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题,题目：天下武功出自哪里"))
       << Transcripts();
-  // Two moves while it is read: the question is heard whole, then the cell both moves reach.
+  // Two moves and the confirmation while it is read: the question is heard whole, then the cell
+  // both moves reach, and that cell is the answer given.
   Keys(key::Right);
   Keys(key::Right);
+  Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] ")) << Transcripts();
   EXPECT_NE(Heard().find("[speech] 选项三"), std::string::npos) << Transcripts();
   EXPECT_TRUE(NotCut("每日答题,本次答题共三题")) << Transcripts();
+  ASSERT_TRUE(GameLog("[QuizModule.Judge] connection 1: ")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 回答")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

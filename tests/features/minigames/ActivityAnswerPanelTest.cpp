@@ -22,9 +22,9 @@
 #include "features/minigames/QuizPanelTestEnv.h"
 #include "features/minigames/answer/ActivityAnswerManager.h"
 #include "features/minigames/answer/ActivityAnswerPanel.h"
-#include "net/AnswerMsg.h"
 #include "hub/IGuide.h"
 #include "hub/IRole.h"
+#include "net/AnswerMsg.h"
 #include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
@@ -186,6 +186,25 @@ TEST_F(ActivityAnswerPanelTest, TheRunEndsWhenTheServerNamesNoNextQuestion) {
     if (Shown()) Panel()->Hide();
     Pump(1);
   }
+}
+
+TEST_F(ActivityAnswerPanelTest, ADoubleTapWhileTheQuestionIsReadConfirmsOnceItHasBeenRead) {
+  Show();
+  Ask(21, 1);
+  const Lines options = Panel()->Options();
+  Said();
+  Swipe(D::Right);
+  DoubleTap(2);
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(testsupport::NothingSent());
+  Heard();
+  // The cell the swipe reached is heard, then confirmed.
+  EXPECT_EQ(Said(), (Lines{"[speech] " + T(P::TTS_TWO) + " " + options[1]}));
+  EXPECT_TRUE(testsupport::NothingSent());
+  Heard();
+  auto sent = testsupport::TakeSent<CQuestionAnswerActivity>();
+  ASSERT_NE(sent, nullptr);
+  EXPECT_EQ(sent->answer_id, 1 + (options[1][0] - 'A'));
 }
 
 TEST_F(ActivityAnswerPanelTest, WithoutAnActivityThePanelHidesAndAsksNothing) {

@@ -166,9 +166,8 @@ TEST_F(AnswerPanelTest, TheGridWaitsForTheQuestionAndAnOpenQuiz) {
   EXPECT_EQ(first.back(), "[speech] " + T(2301) + "," + T(2302) + " 三" + T(2303) + " 一," +
                               T(2313) + " q," + T(2316) + "," + T(2305) + " " +
                               Panel()->Options()[0]);
-  // While the question is spoken nothing is chosen or sent.
-  DoubleTap(2);
-  EXPECT_TRUE(testsupport::NothingSent());
+  // While the question is spoken the grid takes nothing.
+  EXPECT_FALSE(Panel()->CanDouble());
   Heard();
   EXPECT_TRUE(Panel()->CanDouble());
   AnswerManager::Instance().State(S::NotBegin);
@@ -220,6 +219,68 @@ TEST_F(AnswerPanelTest, SidewaysSwipesWhileTheQuestionIsReadActOnceItHasBeenRead
     EXPECT_EQ(server[sent->index], Panel()->Options()[c.cell]);
     Panel()->Hide();
     Pump(1);
+  }
+}
+
+TEST_F(AnswerPanelTest, ADoubleTapWhileTheQuestionIsReadConfirmsOnceItHasBeenRead) {
+  enum Key { R, L, E };  // a swipe right, left, a double tap
+  struct Case {
+    const char* name;
+    std::vector<Key> keys;
+    int cell;       // the cell confirmed
+    bool saysCell;  // it is said (and heard) before it is confirmed
+    int next;       // the cell of the next question once it has been read
+  };
+  const std::vector<Case> cases = {
+      {"a double tap: the cell read with the question", {E}, 0, false, 0},
+      {"swipes, then the double tap", {R, R, E}, 2, true, 0},
+      {"back to the first cell is said too", {R, L, E}, 0, true, 0},
+      {"a second double tap confirms nothing more", {E, E}, 0, false, 0},
+      {"a swipe after it waits for the next question", {R, E, R}, 1, true, 1},
+  };
+  const Lines server = {"A", "B", "C", "D"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show();
+    Ask(server);
+    ASSERT_EQ(Said().size(), 1u);
+    for (Key k : c.keys) {
+      if (k == E)
+        DoubleTap(2);
+      else
+        Swipe(k == R ? D::Right : D::Left);
+    }
+    // Nothing cuts the question, nothing is sent while it is read.
+    EXPECT_TRUE(Said().empty());
+    EXPECT_TRUE(testsupport::NothingSent());
+    Heard();
+    if (c.saysCell) {
+      EXPECT_EQ(Said(), (Lines{"[speech] " + T(2305 + c.cell) + " " + Panel()->Options()[c.cell]}));
+      EXPECT_TRUE(testsupport::NothingSent());
+      Heard();
+    }
+    auto sent = testsupport::TakeSent<CAnswer>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(server[sent->index], Panel()->Options()[c.cell]);
+    EXPECT_TRUE(testsupport::NothingSent());
+    EXPECT_FALSE(Panel()->CanDouble());
+    // The next question is chosen afresh.
+    Verdict(SAnswer::Success, true, 0, 10);
+    Pump(1);
+    Heard();
+    Ask({"E", "F", "G", "H"});
+    Said();
+    Heard();
+    EXPECT_TRUE(Panel()->CanDouble());
+    EXPECT_EQ(Panel()->Selected(), c.next);
+    EXPECT_TRUE(testsupport::NothingSent());
+    Panel()->Hide();
+    Pump(1);
+    AnswerManager::Reset();
+    AnswerManager::Instance().Init();
+    AnswerManager::Instance().State(S::Open);
+    Pump(1);
+    OnlineMgr::Reset();
   }
 }
 

@@ -931,9 +931,10 @@ TEST_F(MapGamePanelsTest, APoemPlayCountsDownAnnouncesAndPicksByTouch) {
   Pump(1);
   EXPECT_TRUE(InOrder(Said(), {T(PP::TTS_OPERATION_TIPS) + T(PP::TTS_RIDDLE_NUM) + " 二" +
                                T(PP::TTS_RIDDLE_INFO) + " 一 六床前."}));
-  // A touch during the announcement does nothing.
+  // A touch during the announcement picks nothing yet: it waits for its end.
   Tap(700, 300);
   EXPECT_FALSE(Poem()->Picking());
+  EXPECT_TRUE(Said().empty());
   Heard();
   ASSERT_TRUE(Poem()->Picking());
   // The grid is declared for a host that taps cells by number.
@@ -943,7 +944,6 @@ TEST_F(MapGamePanelsTest, APoemPlayCountsDownAnnouncesAndPicksByTouch) {
   ASSERT_EQ(cells.size(), 6u);
   EXPECT_EQ(std::count(cells.begin(), cells.end(), -1), 0);
   // Pixel (700, 300): column 1 of the bottom row, cell 4. Its word is spoken at speed 1.
-  Tap(700, 300);
   EXPECT_EQ(Settings::Instance().GetTTSSpeed(), 1);
   EXPECT_TRUE(Has(Said(), words[static_cast<std::size_t>(cells[4])]));
   EXPECT_EQ(Poem()->Marks()[4], 's');
@@ -953,12 +953,12 @@ TEST_F(MapGamePanelsTest, APoemPlayCountsDownAnnouncesAndPicksByTouch) {
   ASSERT_NE(pick, nullptr);
   EXPECT_EQ(pick->index, cells[4]);
   EXPECT_EQ(Settings::Instance().GetTTSSpeed(), 6);
-  // Held back for 500 ms from the touch.
-  Wait(0.1);
-  Tap(1500, 900);
-  EXPECT_TRUE(testsupport::NothingSent());
-  Wait(0.3);
+  // Once the word has been heard and the hold-back (500 ms from the touch) has passed, a touch
+  // picks at once.
+  Heard();
+  Wait(0.4);
   Tap(1500, 900);  // cell 2
+  EXPECT_TRUE(Has(Said(), words[static_cast<std::size_t>(cells[2])]));
   Wait(0.2);
   EXPECT_NE(testsupport::TakeSent<poem::CPoemPickWord>(), nullptr);
   // A right pick marks the cell touched last, a wrong one clears every mark.
@@ -1028,6 +1028,61 @@ TEST_F(MapGamePanelsTest, CellTapsDuringARiddleEachActInTurnOnceItHasBeenSaid) {
     Heard();
     Wait(0.3);
   }
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(testsupport::NothingSent());
+}
+
+TEST_F(MapGamePanelsTest, CellTapsWithinTheHoldBackEachActInTurnOnceItHasPassed) {
+  PoemState(true, 0);
+  ShowOnMap<PP>(kPoemMap);
+  Select(1);
+  DoubleTap();
+  Wait(4.1);
+  ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
+  poem::SStartPoem start;
+  start.handle();
+  const Lines words = {"床", "前", "明", "月", "光", "疑"};
+  Riddle(0, words);
+  Pump(1);
+  Heard();
+  Said();
+  const std::vector<int> cells = Poem()->Grid().Cells();
+  ASSERT_EQ(cells.size(), 6u);
+  auto word = [&](int cell) {
+    return words[static_cast<std::size_t>(cells[static_cast<std::size_t>(cell)])];
+  };
+  // Cell 4 picks; its word is heard.
+  Tap(700, 300);
+  EXPECT_TRUE(Has(Said(), word(4)));
+  Wait(0.2);
+  ASSERT_NE(testsupport::TakeSent<poem::CPoemPickWord>(), nullptr);
+  Heard();
+  // Cells 2 and 0 within the hold-back (500 ms from that touch): nothing yet.
+  Tap(1500, 900);
+  Tap(100, 900);
+  EXPECT_TRUE(Said().empty());
+  Wait(0.05);
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(testsupport::NothingSent());
+  // The hold-back past, cell 2 acts: its word, then its pick 0.2 s later.
+  Wait(0.1);
+  EXPECT_EQ(Said().size(), 1u);
+  Wait(0.2);
+  auto second = testsupport::TakeSent<poem::CPoemPickWord>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->index, cells[2]);
+  // Cell 0 waits for cell 2's hold-back and its word to be heard whole.
+  Wait(0.5);
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(testsupport::NothingSent());
+  Heard();
+  EXPECT_TRUE(Has(Said(), word(0)));
+  Wait(0.2);
+  auto third = testsupport::TakeSent<poem::CPoemPickWord>();
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->index, cells[0]);
+  Heard();
+  Wait(0.6);
   EXPECT_TRUE(Said().empty());
   EXPECT_TRUE(testsupport::NothingSent());
 }

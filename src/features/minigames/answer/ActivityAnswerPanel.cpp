@@ -30,7 +30,7 @@ void ActivityAnswerPanel::onShow(const std::any& param, ui::ViewType, ui::ViewTy
     return;
   }
   activity_id = *id;
-  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinConfirm([this] { OnDoubleTap(); });
   // The way out is open only while the player chooses: a question or a verdict is seen through,
   // and a sideways swipe meanwhile waits for the question to be read.
   JoinSwipe([this](const engine::Gesture& g) {

@@ -32,7 +32,7 @@ void AnswerPanel::onInit() {
 }
 
 void AnswerPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  JoinDoubleTap([this] { OnDoubleTap(); });
+  JoinConfirm([this] { OnDoubleTap(); });
   JoinSwipe([this](const engine::Gesture& g) {
     if (StandardSwipe(g)) HoldStep(g);
   });

@@ -47,7 +47,8 @@ void QuizPanel::StartShowing() {
   mCanDouble = false;
   mFirstTime = true;
   mHasQuestion = false;
-  mHeldSteps.clear();
+  mReading = false;
+  mHeldKeys.clear();
   HideBoth();
 }
 
@@ -79,17 +80,26 @@ void QuizPanel::ShowQuestion(const std::string& counter, const std::string& cont
   }
 }
 
+void QuizPanel::JoinConfirm(std::function<void()> confirm) {
+  mConfirm = std::move(confirm);
+  JoinDoubleTap([this] {
+    if (mReading && !mCanDouble) {
+      mHeldKeys.push_back(kHeldConfirm);
+      return;
+    }
+    if (mConfirm) mConfirm();
+  });
+}
+
 void QuizPanel::SpeakThenChoose(const std::string& text) {
   mFirstTime2 = false;
-  ThenWhileShown(Speak(text), [this] {
-    ShowGrid();
-    mCanDouble = true;
-    TakeHeldSteps();
-  });
+  mReading = true;
+  ThenWhileShown(Speak(text), [this] { TakeHeldKeys(); });
 }
 
 void QuizPanel::StopChoosing() {
   mCanDouble = false;
+  mReading = false;
   HideBoth();
 }
 
@@ -98,20 +108,53 @@ bool QuizPanel::HoldStep(const engine::Gesture& gesture) {
   if (gesture.swipe != engine::SwipeDirection::Left &&
       gesture.swipe != engine::SwipeDirection::Right)
     return false;
-  mHeldSteps.push_back(gesture.swipe == engine::SwipeDirection::Right ? 1 : -1);
+  mHeldKeys.push_back(gesture.swipe == engine::SwipeDirection::Right ? 1 : -1);
   return true;
 }
 
-void QuizPanel::TakeHeldSteps() {
+int QuizPanel::Reach(std::vector<int>::const_iterator first,
+                     std::vector<int>::const_iterator last) const {
   const int count = static_cast<int>(mListMenuTTS.size());
-  if (mHeldSteps.empty() || count == 0) {
-    mHeldSteps.clear();
+  int index = mFirstMenuIndex;
+  // As the grid steps: past the last cell to the first, before the first to the last.
+  for (; first != last && count > 0; ++first) index = ((index + *first) % count + count) % count;
+  return index;
+}
+
+void QuizPanel::TakeHeldKeys() {
+  // A reading cut by the end of choosing (the quiz closed) lets nothing act.
+  if (!mReading) return;
+  const auto confirmAt = std::find(mHeldKeys.begin(), mHeldKeys.end(), kHeldConfirm);
+  const bool moved = confirmAt != mHeldKeys.begin() && !mListMenuTTS.empty();
+  const bool confirm = confirmAt != mHeldKeys.end();
+  const int index = Reach(mHeldKeys.begin(), confirmAt);
+  mHeldKeys.erase(mHeldKeys.begin(), confirmAt);
+  if (moved && confirm) {
+    // The cell the swipes reach is heard whole before it is confirmed; keys meanwhile wait on.
+    mFirstMenuIndex = index;
+    if (mTouchMenu != nullptr) mTouchMenu->SetIndex(index);
+    ThenWhileShown(Speak(SelectedCell()), [this] { TakeHeldKeys(); });
     return;
   }
-  // As the grid steps: past the last cell to the first, before the first to the last.
-  int index = mFirstMenuIndex;
-  for (int step : mHeldSteps) index = ((index + step) % count + count) % count;
-  mHeldSteps.clear();
+  mReading = false;
+  ShowGrid();
+  mCanDouble = true;
+  if (moved) SelectHeld(index);
+  if (!confirm) return;
+  mHeldKeys.erase(mHeldKeys.begin());
+  // A second double tap while the same question was read confirms nothing more.
+  std::erase(mHeldKeys, kHeldConfirm);
+  if (mConfirm) mConfirm();
+  // A confirmation that was refused leaves the player choosing: the swipes after it act now;
+  // otherwise they wait for the next question.
+  if (mCanDouble && !mHeldKeys.empty()) {
+    const int next = Reach(mHeldKeys.begin(), mHeldKeys.end());
+    mHeldKeys.clear();
+    SelectHeld(next);
+  }
+}
+
+void QuizPanel::SelectHeld(int index) {
   if (mTouchMenu != nullptr) mTouchMenu->SetIndex(index);
   OnSelect(index);
 }

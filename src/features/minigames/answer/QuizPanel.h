@@ -6,8 +6,11 @@
 // then), and repeat the question with the selected cell after a silence. A sideways swipe while
 // the question is read (or after a confirmation, before the next question has been read) is
 // not lost and cuts nothing: it waits, and once the question has been read the selection moves
-// by each waiting swipe in turn and the cell it reaches is said. Each quiz says how its question
-// is read, confirmed and judged.
+// by each waiting swipe in turn and the cell it reaches is said. A double tap while the question
+// is read is not lost either: it waits in turn with the swipes, and once the question has been
+// read the cell the swipes before it reach is said and, once heard, confirmed (at once when no
+// swipe came before it); swipes after it wait for the next question, as after any confirmation.
+// Each quiz says how its question is read, confirmed and judged.
 //
 // Main thread only.
 
@@ -62,9 +65,14 @@ class QuizPanel : public shell::SpokenPanel {
   void ShowQuestion(const std::string& counter, const std::string& content,
                     const std::string& contentTTS, const std::vector<std::string>& options,
                     const std::vector<std::string>& optionsTTS);
-  // Speaks the question's reading; once it has ended the grid shows and takes gestures.
+  // Joins the double tap to `confirm` (the quiz's confirmation, which does nothing while the
+  // player does not choose); a double tap while the question is read waits for its end.
+  void JoinConfirm(std::function<void()> confirm);
+  // Speaks the question's reading; once it has ended the grid shows and takes gestures, and the
+  // keys that waited for it act.
   void SpeakThenChoose(const std::string& text);
-  // Leaves choosing: the grid hides and takes no gesture.
+  // Leaves choosing: the grid hides and takes no gesture; a reading still running lets no key
+  // act when it ends.
   void StopChoosing();
   // A one-finger sideways swipe (not a resting hand) while the grid takes no gesture and a
   // question is read or comes: it waits for the end of the question's reading. True when held.
@@ -89,8 +97,17 @@ class QuizPanel : public shell::SpokenPanel {
 
  private:
   void OnSelect(int index);
-  // Moves the selection by the waiting swipes, in order, and says the cell it reaches.
-  void TakeHeldSteps();
+  // Once the reading (or the cell a confirmation waits behind) has been said: moves the
+  // selection by the waiting swipes up to the first waiting confirmation, in order, says the
+  // cell they reach and, with a confirmation, confirms it once that cell has been heard.
+  void TakeHeldKeys();
+  // The cell these steps reach from the selection.
+  int Reach(std::vector<int>::const_iterator first, std::vector<int>::const_iterator last) const;
+  // Moves the grid and the selection to this cell and says it.
+  void SelectHeld(int index);
+
+  // A waiting double tap among the waiting swipes' steps.
+  static constexpr int kHeldConfirm = 0;
 
   const char* mName;
   engine::SceneObject* txt_number = nullptr;
@@ -102,8 +119,11 @@ class QuizPanel : public shell::SpokenPanel {
   std::vector<std::string> mListMenuTTS;
   std::string mQuestionTTS;
   int mFirstMenuIndex = 0;
-  // The waiting swipes: +1 right, -1 left.
-  std::vector<int> mHeldSteps;
+  // The waiting keys in order: +1 a swipe right, -1 left, kHeldConfirm a double tap.
+  std::vector<int> mHeldKeys;
+  // The question (or the cell before a waiting confirmation) is being read.
+  bool mReading = false;
+  std::function<void()> mConfirm;
 };
 
 }  // namespace minigames

@@ -298,7 +298,13 @@ void PoemPanel::OnSimpleTap(const engine::Gesture& gesture) {
     mWaitingTaps.push_back(gesture);
     return;
   }
-  if (!mPlaying || HeldBack()) return;
+  if (!mPlaying) return;
+  // Within the hold-back of the last pick a tap waits for it, and for the word, to pass.
+  if (HeldBack()) {
+    mWaitingTaps.push_back(gesture);
+    StartRoutine("taps", takeWaitingTaps());
+    return;
+  }
   Take(gesture);
 }
 

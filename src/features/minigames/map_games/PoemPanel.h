@@ -10,8 +10,10 @@
 // runs or a riddle is announced is not lost and cuts nothing: the keys wait in the order they
 // came and, once the riddle has been said, each is taken in turn, its word heard whole and the
 // hold-back past before the next (a key meanwhile queues behind them); those still waiting when
-// the riddle is over go with it. A refused start is spoken and the menu comes back. The user's
-// speech speed is set back after each word and when the panel hides. Main thread only.
+// the riddle is over go with it. A key held back by the last pick waits the same way: it is
+// taken once that word has been heard and the hold-back has passed. A refused start is spoken
+// and the menu comes back. The user's speech speed is set back after each word and when the
+// panel hides. Main thread only.
 
 #include <deque>
 #include <vector>
@@ -95,7 +97,8 @@ class PoemPanel : public MapGamePanel {
   void OnFinishPoem(int score, int rank, int correctNum, const drop::msg::TotalDropInfo& drop);
 
   // From the count-in to the end of each riddle's announcement the grid is declared but takes no
-  // pick: a tap then waits (in order with the others) and is taken once the riddle has been said.
+  // pick: a tap then waits (in order with the others) and is taken once the riddle has been said;
+  // so does a tap within the hold-back, until it has passed.
   void AwaitRiddle();
   // Takes the waiting taps one after the other (routine "taps").
   engine::Routine takeWaitingTaps();
