@@ -33,6 +33,7 @@ class BattleScenarioTest : public scenario::Scenario {
   // South from the first map's road into the battle spot; a double tap there starts its battle.
   ::testing::AssertionResult StartTheBattle() {
     if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
+    if (auto hushed = HushTheLogin(); !hushed) return hushed;
     if (auto spot = PressUntil("s", "[speech] 山路口，有山贼拦路"); !spot) return spot;
     Keys(scenario::key::Enter);
     if (auto heard = Hear("[speech] 双击迎战山贼"); !heard) return heard;

@@ -26,6 +26,7 @@ class BossScenarioTest : public Scenario {
 
 TEST_F(BossScenarioTest, TheWorldBossIsFoughtAtItsSpotAndItsCoolDownIsBoughtOffThere) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(HushTheLogin()) << Transcripts();
   ASSERT_TRUE(PressUntil("s", "[speech] 乱石岗，独眼狼王盘踞于此")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[BossModule.Fight] connection 1: role 10001 fights boss 1 at spot 109"))

@@ -109,6 +109,7 @@ TEST_F(RolePanelScenarioTest, TheLevelMenuTellsTheSampleWorldsLevelAndWhenItEnds
 
 TEST_F(RolePanelScenarioTest, AfterTheSampleBattleTheReportEntryTellsItsRecord) {
   ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(HushTheLogin()) << Transcripts();
   ASSERT_TRUE(FightTheSampleBattle()) << Transcripts();
   ASSERT_TRUE(OpenRolePanel()) << Transcripts();
   // With every function closed: attributes, level, property, report.

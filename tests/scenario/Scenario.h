@@ -57,6 +57,7 @@ inline constexpr const char* Back = "\x7f";     // swipe up, back one level
 inline constexpr const char* Escape = "\x1b";   // the back key
 inline constexpr const char* Skip = "\t";       // skips the start-up introduction
 inline constexpr const char* F1 = "\x1bOP";     // speaks the key map
+inline constexpr const char* F3 = "\x1bOR";     // stops the speech
 inline constexpr const char* Talk = "r";        // holds the record button; again: lets go
 inline constexpr const char* PageDown = "\x1b[6~";  // two-finger swipe left, next page
 inline constexpr const char* Home = "\x1b[H";  // swipe down, every panel closes
@@ -173,6 +174,14 @@ class Scenario : public ::testing::Test {
   // its way on a loaded machine does no harm.
   ::testing::AssertionResult PressUntil(std::string_view keys, std::string_view text,
                                         int presses = 30);
+  // A returning role's login ends with the day's sign-in notice; the player stops it (F3) to
+  // walk at once: a spot's hint waits for the voice, so a spot walked through while the notice
+  // is still read would say nothing.
+  ::testing::AssertionResult HushTheLogin() {
+    if (auto heard = Hear("今日签到奖励"); !heard) return heard;
+    Keys(key::F3);
+    return ::testing::AssertionSuccess();
+  }
   // Presses the key until its answer holds the text, at most `steps` times: for a key that
   // answers every press with a spoken line (a menu's next entry). Each answer is awaited before
   // the next press, so no press goes past the entry, however slowly the client runs.

@@ -27,6 +27,7 @@ class TaskBossScenarioTest : public Scenario {
 
 TEST_F(TaskBossScenarioTest, ATaskBossIsFoughtAtItsSpotAndItsCoolDownIsHeardThere) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(HushTheLogin()) << Transcripts();
   ASSERT_TRUE(PressUntil("s", "[speech] 山神庙前，黑风寨主在此等候")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[TaskBossModule.Fight] connection 1: role 10001 fights boss 1 at spot 104"))
