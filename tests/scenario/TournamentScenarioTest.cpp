@@ -119,11 +119,16 @@ class TournamentVenueScenarioTest : public Scenario {
     return setup;
   }
 
-  // From the town, by the calendar's tournament entry, to the venue.
-  ::testing::AssertionResult EnterTheVenue() {
+  // From the town, by the calendar's tournament entry, to the venue; `apply`: applying first
+  // (which makes the team of three).
+  ::testing::AssertionResult EnterTheVenue(bool apply = false) {
     if (auto heard = Hear("你现在位于青石镇"); !heard) return heard;
     if (auto lobby = JoinFromCalendar("全服争霸赛", 12); !lobby) return lobby;
     if (auto heard = Hear("[speech] 报名参赛"); !heard) return heard;
+    if (apply) {
+      Keys(key::Enter);
+      if (auto heard = Hear("[speech] 报名成功"); !heard) return heard;
+    }
     if (auto entry = StepUntil(key::Right, "[speech] 进入赛场", 4); !entry) return entry;
     Keys(key::Enter);
     if (auto heard = Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"}); !heard) return heard;
@@ -154,18 +159,19 @@ TEST_F(TournamentVenueScenarioTest, TheVenueIsLeftByQuittingAndTheNextLoginIsInT
 
 // The game server plays the team's games on the venue, here a second each: each result is
 // said, the semi-final won takes the team on to the final, and the final lost ends the
-// tournament for it: the team is taken back to the town and hears why.
+// tournament for it: the team is taken back to the town and hears why, and the team of three the
+// application made ends.
 class TournamentVenuePlayScenarioTest : public TournamentVenueScenarioTest {
  protected:
   Setup Scene() const override {
     Setup setup = TournamentVenueScenarioTest::Scene();
-    setup.role.sections = R"(, "tournament": {"applied": true, "gameSeconds": 1})";
+    setup.role.sections = R"(, "tournament": {"gameSeconds": 1})";
     return setup;
   }
 };
 
 TEST_F(TournamentVenuePlayScenarioTest, TheTeamsGamesArePlayedAndTheTeamIsBackInTheTown) {
-  ASSERT_TRUE(EnterTheVenue()) << Transcripts();
+  ASSERT_TRUE(EnterTheVenue(true)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，第一局即将开始"))
       << Transcripts();
   ASSERT_TRUE(
@@ -191,6 +197,11 @@ TEST_F(TournamentVenuePlayScenarioTest, TheTeamsGamesArePlayedAndTheTeamIsBackIn
     });
     ASSERT_NE(first, lines.end()) << said << "\n" << Transcripts();
   }
+  // The application's team of three is gone with the tournament.
+  ASSERT_TRUE(
+      GameLog("[TeamModule.DropCompanions] connection 1: role 90002, 90003 leaves team 1; "
+              "the team ends"))
+      << Transcripts();
   ASSERT_TRUE(PressUntil("l", "[speech] 主菜单")) << Transcripts();
   ASSERT_TRUE(Quit());
 }

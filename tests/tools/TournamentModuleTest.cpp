@@ -16,6 +16,7 @@
 
 #include "common/game_server/GameCore.h"
 #include "features/recharge/notice/NoticeMsg.h"
+#include "features/social/team/TeamMsg.h"
 #include "features/tournament/AllServerFightMsg.h"
 #include "net/RoleMsg.h"
 #include "tools/ModuleTestCore.h"
@@ -23,6 +24,7 @@
 namespace tools {
 std::unique_ptr<GameModule> MakeTournamentModule();
 std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeTeamModule();
 }  // namespace tools
 
 namespace tournament_module_test {
@@ -40,7 +42,8 @@ struct Infos : tools::GameRoleInfos {
   }
 };
 
-// The teams' keeper: records the members asked for; refuses the member `refused`.
+// The teams' keeper: records the members asked for and those dropped; refuses the member
+// `refused`.
 struct Teams : tools::GameTeams {
   bool FormTeam(tools::GameConnection&, const tools::GameRole&, std::int64_t memberId,
                 std::string* why) override {
@@ -50,6 +53,11 @@ struct Teams : tools::GameTeams {
                     std::string* why) override {
     return Ask(memberId, why);
   }
+  bool DropCompanions(tools::GameConnection&, const tools::GameRole&,
+                      const std::vector<std::int64_t>& memberIds, std::string*) override {
+    dropped.insert(dropped.end(), memberIds.begin(), memberIds.end());
+    return true;
+  }
   bool Ask(std::int64_t memberId, std::string* why) {
     asked.push_back(memberId);
     if (memberId != refused) return true;
@@ -58,6 +66,7 @@ struct Teams : tools::GameTeams {
   }
   std::int64_t refused = 0;
   std::vector<std::int64_t> asked;
+  std::vector<std::int64_t> dropped;
 };
 
 class TournamentModuleTest : public ::testing::Test {
@@ -133,11 +142,15 @@ TEST_F(TournamentModuleTest, ApplyingMakesTheTeamOfThreeOnce) {
   teams.refused = 90003;
   EXPECT_EQ(Apply(), SApplyFight::TeamisNotThree);
   EXPECT_TRUE(core->Logged("[TournamentModule.Apply] connection 1: no team of three: refused"));
+  // The refused application leaves no team behind: the member taken in for it goes again.
+  EXPECT_EQ(teams.dropped, (std::vector<std::int64_t>{90002, 90003}));
   teams.refused = 0;
+  teams.dropped.clear();
   teams.asked.clear();
   EXPECT_EQ(Apply(), SApplyFight::Success);
   EXPECT_EQ(teams.asked, (std::vector<std::int64_t>{90002, 90003}));
   EXPECT_EQ(Apply(), SApplyFight::RoleIsApplied);
+  EXPECT_TRUE(teams.dropped.empty());
 }
 
 TEST_F(TournamentModuleTest, TheAppliedTeamsAndTheVenueFollowTheApplication) {
@@ -230,7 +243,8 @@ class TournamentVenueTest : public moduletest::ModuleFixture {
 #ifdef SAMPLE_WORLD_DIR
     modules.clear();
     core.reset();
-    InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeTournamentModule});
+    InstallModules(SAMPLE_WORLD_DIR,
+                   {&tools::MakeRoleModule, &tools::MakeTeamModule, &tools::MakeTournamentModule});
     role = core->StoredRole("a");
     ASSERT_NE(role, nullptr);
     c = tools::GameConnection{3, "a", 10008};
@@ -349,6 +363,33 @@ TEST_F(TournamentVenueTest, TheTeamsGamesArePlayedOnTheClockAndTheTeamIsTakenBac
   ASSERT_NE(reply, nullptr);
   EXPECT_EQ(reply->goFOPresult, SGoToFOP::TimeIsOut);
   EXPECT_EQ(Here(), kBamboo);
+}
+
+// The team of three the application made is the tournament's: once the tournament is over for
+// it, the role stands in no team (so another feature that wants the role alone takes it).
+TEST_F(TournamentVenueTest, TheTeamTheApplicationMadeEndsWithTheTournament) {
+  moduletest::WriteFile(root / "data" / "accounts.json",
+                        R"({"accounts": [{"userId": "a", "role": {"roleId": 10008,
+                           "name": "甲", "roleCfgId": 1, "mapCfgId": 2, "x": 7, "z": 8}}],
+                           "nextRoleId": 10009})");
+  Begin();
+  core->sent.clear();
+  core->Receive(c, CApplyFight{});
+  const auto* applied = moduletest::Find<SApplyFight>(core->sent);
+  ASSERT_NE(applied, nullptr);
+  ASSERT_EQ(applied->applyresult, SApplyFight::Success);
+  ASSERT_TRUE(core->InTeam(*role));
+  Go();
+  ASSERT_EQ(Here(), kVenue);
+  const double start = now;
+  for (int game = 1; game < 5; ++game) {
+    TickAt(start + 20 * game);
+    EXPECT_TRUE(core->InTeam(*role)) << game;
+  }
+  TickAt(start + 100);
+  EXPECT_EQ(Here(), kBamboo);
+  EXPECT_FALSE(core->InTeam(*role));
+  EXPECT_NE(moduletest::Find<team::msg::SLeaveTeam>(core->sent), nullptr);
 }
 
 TEST_F(TournamentVenueTest, AStayCutShortGoesOnFromTheGamesPlayed) {

@@ -7,7 +7,8 @@
 //   CApplyFight          the role's team of three made through the teams' keeper (STeam: the
 //                        role with 90002, then 90003 taken in), then
 //                        SApplyFight Success; LevelisLow below kApplyLevel, TeamisNotThree when
-//                        the team cannot be made (logged), RoleIsApplied once applied
+//                        the team cannot be made (logged; what was made of it for the refused
+//                        application is undone), RoleIsApplied once applied
 //   CCheckHasAppliedTeams  SCheckHasAppliedTeams: eleven sample teams, the role's team first
 //                        once applied
 //   CGoToFOP             SGoToFOP Success with the stage, then the venue map (MapCfg type 25,
@@ -22,9 +23,11 @@
 //                        goes on, and SFight tells the stage of 2, the final against 萧远's team
 //                        (pairing 1's winner). The final is lost 0 to 2: the team is out and the
 //                        tournament over, so the role is taken back where it stood before the
-//                        venue (FeatureMaps::Leave), and once that map has loaded a notice says
-//                        why. A role that leaves the venue another way stops the play; its games
-//                        played stay, and the next stay on the venue goes on from there
+//                        venue (FeatureMaps::Leave), 柳烟 and 秦岳 leave the team (GameCore::
+//                        DropCompanions; a team formed for them ends), and once that map has
+//                        loaded a notice says why. A role that leaves the venue another way stops
+//                        the play; its games played stay, and the next stay on the venue goes on
+//                        from there
 //   CCheckRank           SCheckRank: the last tournament's four sample teams
 //   CCheckBattleRecord   stage 4: pairing 1 decided (its first team won 2 to 1), pairing 2 with
 //                        its games played so far and its bettors (the role among them once it
@@ -212,11 +215,14 @@ class TournamentModule final : public FeatureModule {
       reply.applyresult = SApplyFight::RoleIsApplied;
     } else if (core_->RoleInfos().InfoOf(role).level < kApplyLevel) {
       reply.applyresult = SApplyFight::LevelisLow;
-    } else if (!core_->FormTeam(c, role, kMember1, &why) ||
+    } else if (const bool teamed = core_->InTeam(role);
+               !core_->FormTeam(c, role, kMember1, &why) ||
                !core_->TakeIntoTeam(c, role, kMember2, &why)) {
-      // The team of three comes with the application; one that cannot be made is refused.
+      // The team of three comes with the application; one that cannot be made is refused, and
+      // the part of it made for the refused application is undone.
       reply.applyresult = SApplyFight::TeamisNotThree;
       core_->Log(Head(c, "Apply") + "no team of three: " + why);
+      if (!teamed) DropMembers(c, role);
     } else {
       reply.applyresult = SApplyFight::Success;
       s.applied = true;
@@ -394,9 +400,18 @@ class TournamentModule final : public FeatureModule {
       farewells_.erase(role.roleId);
       Say(c, line);
       core_->Log(Head(c, "PlayGame") + "not taken back: " + why);
-      return;
+    } else {
+      core_->Log(Head(c, "PlayGame") + "the tournament is over for the team; back from the venue");
     }
-    core_->Log(Head(c, "PlayGame") + "the tournament is over for the team; back from the venue");
+    // The tournament done for the team, its sample members leave it.
+    DropMembers(c, role);
+  }
+
+  // Takes the sample members out of the role's team (a team formed for them ends).
+  void DropMembers(GameConnection& c, const GameRole& role) {
+    std::string why;
+    if (!core_->DropCompanions(c, role, {kMember1, kMember2}, &why))
+      core_->Log(Head(c, "DropMembers") + "no member dropped: " + why);
   }
 
   void Rank(GameConnection& c) {
