@@ -50,13 +50,6 @@ void Speak(const std::string& text) {
     tts->Synthesis(text, engine::SpeechPriority::Normal);
 }
 
-// The brotherhood's outcome comes right behind the application's answer, which the panel is
-// still saying: it waits for its turn instead of cutting it.
-engine::Routine SpeakInTurn(std::string text) {
-  co_await shell::UntilTurn();
-  Speak(text);
-}
-
 // A sum of 64-bit parts in the int32 a property total holds.
 int Clamp32(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
@@ -199,9 +192,11 @@ void SwornMgr::OnSwornResult(const SSwornResult& msg) {
   if (msg.result == SSwornResult::Success) {
     if (const cfg::SwornConstCfg* c = cfg::SwornConstCfg::First())
       ProjectUtils::PlayAudio(c->swornAudioCfgId, 1, 0);
-    Utils::StartConroutine(SpeakInTurn(Utils::GetTTSText(TTS_SWORN_SUCCESS)));
+    // The outcome comes right behind the application's answer, which the panel is still saying:
+    // it waits for its turn instead of cutting it.
+    shell::SayInTurn(Utils::GetTTSText(TTS_SWORN_SUCCESS));
   } else if (msg.result == SSwornResult::Refuse) {
-    Utils::StartConroutine(SpeakInTurn(Utils::GetTTSText(TTS_SWORN_REFUSE)));
+    shell::SayInTurn(Utils::GetTTSText(TTS_SWORN_REFUSE));
   }
 }
 
