@@ -766,8 +766,35 @@ class GameCore {
   virtual void Changed(Write when) = 0;
   virtual void Log(const std::string& line) = 0;
 
+  // While one lives, the changes reported (Changed) wait, and as the last one ends they are
+  // written as one change (now when one of them was to be written now): what several keepers
+  // change for one outcome (a reward paid with the move it comes with) reaches the disk whole
+  // or not at all, never in part.
+  class OneWrite {
+   public:
+    explicit OneWrite(GameCore& core) : core_(core) { ++core_.writesHeld_; }
+    ~OneWrite() {
+      if (--core_.writesHeld_ > 0 || !core_.heldWrite_) return;
+      const Write when = *core_.heldWrite_;
+      core_.heldWrite_.reset();
+      core_.Changed(when);
+    }
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+
+   private:
+    GameCore& core_;
+  };
+
  protected:
   using Handler = std::function<void(GameConnection&, const Net::Message&)>;
+  // For an implementation's Changed: whether a OneWrite holds the change (then it is reported
+  // again as the hold ends, and the implementation does nothing with it now).
+  bool WriteHeld(Write when) {
+    if (writesHeld_ == 0) return false;
+    heldWrite_ = heldWrite_ == Write::Now ? Write::Now : when;
+    return true;
+  }
   ~GameCore() = default;
   virtual void AddHandler(std::int32_t type, const std::string& name, Handler handler) = 0;
   // Forgets the keepers (the core installs its modules again).
@@ -811,6 +838,8 @@ class GameCore {
   std::vector<TickPart> ticks_;
   std::vector<LoginPlacePart> loginPlaces_;
   std::vector<RoleSection<FeatureMapReturn>> featureMapReturns_;
+  int writesHeld_ = 0;
+  std::optional<Write> heldWrite_;
 };
 
 class GameModule {
