@@ -481,6 +481,25 @@ TEST_F(CouplesVenueTest, ABattleThatDoesNotEndInItsTimeEndsTheRoad) {
   EXPECT_EQ(battles.started.size(), 1u);
 }
 
+// A battle the client leaves before its end (it cannot show it) ends the road at once, not after
+// the battle's time; a battle of something else left meanwhile changes nothing.
+TEST_F(CouplesVenueTest, ABattleLeftBeforeItsEndEndsTheRoadAtOnce) {
+  ToTheVenue();
+  After(15);
+  ASSERT_EQ(battles.started, std::vector<std::int32_t>{1921});
+  core->sent.clear();
+  core->BattleLeft(c, *core->role, 1001);
+  EXPECT_EQ(Road(), V{});
+  EXPECT_EQ(MapOf(), 11);
+  core->sent.clear();
+  core->BattleLeft(c, *core->role, 1921);
+  EXPECT_EQ(Road(), (V{"SEnterMap 1", "line 夫妻争霸赛：比赛没有进行完，你们离开了赛场",
+                       "SLeaveTeam 10001"}));
+  EXPECT_EQ(MapOf(), 1);
+  EXPECT_FALSE(core->InTeam(*core->role));
+  EXPECT_EQ(After(300), V{});
+}
+
 // The time to a match runs from the venue's loading, and from its loading again after the last
 // battle; the venue reported again meanwhile (a map loaded once more) puts nothing off.
 TEST_F(CouplesVenueTest, TheVenueReportedAgainPutsNoMatchOff) {

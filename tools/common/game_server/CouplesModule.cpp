@@ -181,6 +181,8 @@ class CouplesModule final : public FeatureModule {
     core.OnBattleLost([this](GameConnection& c, GameRole& role, std::int32_t battle) {
       Fought(c, role, battle, false);
     });
+    core.OnBattleLeft(
+        [this](GameConnection& c, GameRole& role, std::int32_t battle) { Left(c, role, battle); });
     Serve<CApplySpouse>("Apply", &CouplesModule::Apply);
     Serve<CCheckSpouseHasAppliedTeams>("Applied", &CouplesModule::Applied);
     Serve<CGoToSpouse>("Go", &CouplesModule::Go);
@@ -341,6 +343,23 @@ class CouplesModule final : public FeatureModule {
     Note(c, "Venue", "the match is given up: " + why);
     road.why = "夫妻争霸赛：比赛无法进行";
     road.leaves = "你们离开了赛场";
+    Leave(c, role, it);
+  }
+
+  // The client left the match's battle before its end (it could not show it): the match will not
+  // be fought, so the road ends now with the move back, as a battle that never ends does later.
+  void Left(GameConnection& c, GameRole& role, std::int32_t battle) {
+    auto it = roads_.find(role.roleId);
+    if (it == roads_.end() || it->second.step != Road::Step::Fighting ||
+        it->second.connection != c.id)
+      return;
+    const Match* match = MatchOf(it->second.stage);
+    if (match == nullptr || match->battle != battle) return;
+    Note(c, "Venue",
+         "the battle of the stage of " + std::to_string(it->second.stage) +
+             " was left before its end");
+    it->second.why = "夫妻争霸赛：比赛没有进行完";
+    it->second.leaves = "你们离开了赛场";
     Leave(c, role, it);
   }
 

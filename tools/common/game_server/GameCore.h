@@ -453,6 +453,10 @@ class GameCore {
   using BattleLostPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnBattleLost(BattleLostPart part) { battleLost_.push_back(std::move(part)); }
 
+  // A part of every battle a role leaves before its end (the client could not show it, or went
+  // on without it): part(connection, role, battleCfgId). Such a battle is neither won nor lost.
+  void OnBattleLeft(BattleLostPart part) { battleLeft_.push_back(std::move(part)); }
+
   // A part of every task a role hands in: part(connection, role, taskCfgId).
   using TaskSubmittedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnTaskSubmitted(TaskSubmittedPart part) { taskSubmitted_.push_back(std::move(part)); }
@@ -482,6 +486,12 @@ class GameCore {
   // after the battle's result has gone out.
   void BattleLost(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
     for (const BattleLostPart& part : battleLost_) part(c, role, battleCfgId);
+  }
+
+  // Runs the parts of a battle left before its end: raised by the battles' keeper once it has
+  // forgotten the battle.
+  void BattleLeft(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    for (const BattleLostPart& part : battleLeft_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a rise of the level, in the order they were added: raised by the levels'
@@ -812,6 +822,7 @@ class GameCore {
     levelUp_.clear();
     battleWon_.clear();
     battleLost_.clear();
+    battleLeft_.clear();
     taskSubmitted_.clear();
     ticks_.clear();
     loginPlaces_.clear();
@@ -834,6 +845,7 @@ class GameCore {
   std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
   std::vector<BattleLostPart> battleLost_;
+  std::vector<BattleLostPart> battleLeft_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;
   std::vector<LoginPlacePart> loginPlaces_;
