@@ -164,12 +164,13 @@ TEST_F(CouplesVenueScenarioTest, TheCoupleWinsItsRoadAndIsBackInTownInNoTeamHear
       << Transcripts();
   ASSERT_TRUE(Win("[speech] 决赛，萧远和白芷携手迎战。")) << Transcripts();
 
-  // Champion: back in the town, told why, and in no team.
+  // Champion: back in the town, told why and what was given, and in no team.
   ASSERT_TRUE(
       GameLog("[TeamModule.DropCompanions] connection 1: role 90002 leaves team 1; the "
               "team ends"))
       << Transcripts();
-  ASSERT_TRUE(Hear({"来到青石镇。", "[speech] 夫妻争霸赛结束：你们夺得冠军，离开了赛场"}))
+  ASSERT_TRUE(Hear(
+      {"来到青石镇。", "[speech] 夫妻争霸赛结束：你们夺得冠军，获得50银两、1颗经验丹，离开了赛场"}))
       << Transcripts();
   ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题")) << Transcripts();

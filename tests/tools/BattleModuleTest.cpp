@@ -595,6 +595,10 @@ TEST_F(BattleModuleTest, MessagesOutOfTurnOrWithoutABattleAreLoggedAndIgnored) {
 
 TEST_F(BattleModuleTest, ABattleTheClientLeavesBeforeItsEndIsForgottenAndTheRoleFightsAgain) {
   Install(root);
+  std::vector<std::int32_t> left;
+  core->OnBattleLeft([&left](tools::GameConnection&, tools::GameRole&, std::int32_t battle) {
+    left.push_back(battle);
+  });
   // The client that cannot show a battle leaves it while the server waits for the scene.
   ASSERT_EQ(StartSpot(103), (Names{kSpotReply, kInfo}));
   const std::int32_t first = core->As<bm::SBattleInfo>(1).battleId;
@@ -602,10 +606,12 @@ TEST_F(BattleModuleTest, ABattleTheClientLeavesBeforeItsEndIsForgottenAndTheRole
   wrong.battleId = first + 100;
   EXPECT_TRUE(Send(wrong).empty());
   ASSERT_EQ(StartSpot(103), Names{kSpotReply});  // still in the first battle: refused
-  bm::CBroadBattleFinished left;
-  left.battleId = first;
-  EXPECT_TRUE(Send(left).empty());
+  EXPECT_TRUE(left.empty());
+  bm::CBroadBattleFinished leave;
+  leave.battleId = first;
+  EXPECT_TRUE(Send(leave).empty());
   EXPECT_TRUE(core->Logged("battle " + std::to_string(first) + " left before its end"));
+  EXPECT_EQ(left, std::vector<std::int32_t>{1001});  // the other modules hear it was left
   ASSERT_EQ(StartSpot(103), (Names{kSpotReply, kInfo}));
   EXPECT_NE(core->As<bm::SBattleInfo>(1).battleId, first);
   // The new battle runs from its own start.

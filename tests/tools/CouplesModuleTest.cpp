@@ -177,6 +177,7 @@ TEST_F(CouplesModuleTest, TheBracketOfEightAndItsBets) {
 TEST_F(CouplesModuleTest, TooLittleSilverAndAClosedVenueAreSaid) {
   purse.silver = 10;
   EXPECT_EQ(Bet(8, 91013), SSpouseBet::SilverisLow);
+  core->Receive(c, CApplySpouse{});
   core->Receive(c, CGoToSpouse{});
   ASSERT_NE(Last<SGoToSpouse>(), nullptr);
   EXPECT_EQ(Last<SGoToSpouse>()->result, SGoToSpouse::TimeIsOut);
@@ -218,6 +219,7 @@ class CouplesVenueTest : public moduletest::ModuleFixture {
     WriteFile(tables / "SpouseFightRewardCfg.json",
               R"([{"id": 1, "rewardid": 801, "ranking": "冠军"},
                   {"id": 2, "rewardid": 802, "ranking": "亚军"}])");
+    WriteFile(tables / "ItemCfg.json", R"([{"id": 30001, "name": "经验丹", "unit": "颗"}])");
     WriteFile(tables / "DropMainCfg.json",
               R"([{"id": 801, "silver": 50, "listFixedDrop": [{"dropType": 0, "id": 30001,
                    "num": 1}]}, {"id": 802, "silver": 20}])");
@@ -272,6 +274,7 @@ class CouplesVenueTest : public moduletest::ModuleFixture {
     Loaded(11);
   }
   std::int32_t MapOf() { return core->Places().PlaceOf(*core->role).mapCfgId; }
+  std::int64_t Silver() { return core->RoleInfos().InfoOf(*core->role).silver; }
   SCheckSpouseBattleRecord Bracket() {
     CCheckSpouseBattleRecord m;
     m.fight = 8;
@@ -290,35 +293,44 @@ TEST_F(CouplesVenueTest, TheCouplesRoadIsPlayedAndTheTeamIsTakenBackSayingWhy) {
     std::vector<std::int32_t> battles;
     std::string line;
     int items;  // of the champion's reward
+    std::int64_t silver;
   };
   const Case cases[] = {
       {"out at the stage of 8",
        {false},
        {1921},
        "夫妻争霸赛：你们败给了沈青和苏晴，止步八强，离开了赛场",
+       0,
        0},
       {"out at the stage of 4",
        {true, false},
        {1921, 1922},
        "夫妻争霸赛：你们败给了韩松和叶灵，止步四强，离开了赛场",
+       0,
        0},
       {"runner-up",
        {true, true, false},
        {1921, 1922, 1923},
-       "夫妻争霸赛结束：你们在决赛败给了萧远和白芷，获得亚军，离开了赛场",
-       0},
+       "夫妻争霸赛结束：你们在决赛败给了萧远和白芷，获得亚军，获得20银两，离开了赛场",
+       0,
+       20},
       {"champion",
        {true, true, true},
        {1921, 1922, 1923},
-       "夫妻争霸赛结束：你们夺得冠军，离开了赛场",
-       1},
+       "夫妻争霸赛结束：你们夺得冠军，获得50银两、1颗经验丹，离开了赛场",
+       1,
+       50},
   };
   const char* nextLines[] = {"夫妻争霸赛：你们战胜了沈青和苏晴，进入四强，下一场对阵韩松和叶灵",
                              "夫妻争霸赛：你们战胜了韩松和叶灵，进入决赛，下一场对阵萧远和白芷"};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
+    // Each road is a couple's one road of its tournament: a store of its own.
+    TearDown();
+    SetUp();
     battles.started.clear();
     bag.held.clear();
+    const std::int64_t silver = Silver();
     ToTheVenue();
     EXPECT_TRUE(core->Logged("the stage of 8 begins in 15 s"));
     // The first match waits for the prepare's time.
@@ -348,6 +360,7 @@ TEST_F(CouplesVenueTest, TheCouplesRoadIsPlayedAndTheTeamIsTakenBackSayingWhy) {
     EXPECT_EQ(MapOf(), 1);
     EXPECT_FALSE(core->InTeam(*core->role));
     EXPECT_EQ(bag.held[30001], k.items);
+    EXPECT_EQ(Silver() - silver, k.silver);
     // The road is over: no more matches.
     EXPECT_EQ(After(60), V{});
     EXPECT_EQ(battles.started.size(), k.results.size());
@@ -383,6 +396,141 @@ TEST_F(CouplesVenueTest, ANewLoginEndsTheRoadAndTheSpouseLeavesTheTeam) {
   EXPECT_TRUE(core->Logged("the road ends: a new login"));
   After(60);
   EXPECT_TRUE(battles.started.empty());
+}
+
+TEST_F(CouplesVenueTest, OneRoadATournamentForACoupleThatApplied) {
+  // Without the application the venue is refused, and nothing is made for it.
+  EXPECT_EQ(moduletest::SentNames(Ask(CGoToSpouse{})), V{"SGoToSpouse"});
+  ASSERT_NE(moduletest::Find<SGoToSpouse>(core->sent), nullptr);
+  EXPECT_EQ(moduletest::Find<SGoToSpouse>(core->sent)->result, SGoToSpouse::NoTeam);
+  EXPECT_TRUE(core->Logged("[CouplesModule.Go] connection 1: the couple has not applied"));
+  EXPECT_EQ(MapOf(), 1);
+  EXPECT_FALSE(core->InTeam(*core->role));
+  After(60);
+  EXPECT_TRUE(battles.started.empty());
+
+  // The champion's road, paid once.
+  const std::int64_t silver = Silver();
+  ToTheVenue();
+  for (std::int32_t battle : {1921, 1922, 1923}) {
+    After(15);
+    ASSERT_EQ(battles.started.back(), battle);
+    Fought(battle, true);
+    Loaded(11);
+  }
+  After(2);
+  ASSERT_EQ(MapOf(), 1);
+  EXPECT_EQ(Silver() - silver, 50);
+  EXPECT_EQ(bag.held[30001], 1);
+  // The road is run, also for a server started again: no second road, no second reward.
+  EXPECT_EQ(WrittenRole("u").at("couples").value("roadRun", false), true);
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again);
+    EXPECT_EQ(moduletest::SentNames(Ask(CGoToSpouse{})), V{"SGoToSpouse"});
+    ASSERT_NE(moduletest::Find<SGoToSpouse>(core->sent), nullptr);
+    EXPECT_EQ(moduletest::Find<SGoToSpouse>(core->sent)->result, SGoToSpouse::TimeIsOut);
+    EXPECT_EQ(MapOf(), 1);
+    After(60);
+    EXPECT_EQ(battles.started.size(), 3u);
+  }
+  EXPECT_TRUE(core->Logged("[CouplesModule.Go] connection 1: the couple's road is run"));
+  EXPECT_EQ(Silver() - silver, 50);
+  EXPECT_EQ(bag.held[30001], 1);
+}
+
+// What the road's end pays and the move off the venue reach the disk together: every write of
+// the accounts holds the role either on the venue, unpaid and its road not run, or back in the
+// town, paid and its road run.
+TEST_F(CouplesVenueTest, TheRewardTheRoadsEndAndTheMoveAreOneWrite) {
+  const std::int64_t silver = Silver();
+  ToTheVenue();
+  for (std::int32_t battle : {1921, 1922, 1923}) {
+    After(15);
+    Fought(battle, true);
+    Loaded(11);
+  }
+  std::vector<std::string> writes;
+  core->onChanged = [&] {
+    const nlohmann::json role = WrittenRole("u");
+    writes.push_back(
+        "map " + std::to_string(role.value("mapCfgId", 0)) + ", silver +" +
+        std::to_string(role.at("info").value("silver", std::int64_t{0}) - silver) + ", run " +
+        (role.contains("couples") && role.at("couples").value("roadRun", false) ? "yes" : "no"));
+  };
+  After(2);
+  core->onChanged = nullptr;
+  EXPECT_EQ(writes, V{"map 1, silver +50, run yes"});
+}
+
+TEST_F(CouplesVenueTest, ABattleThatDoesNotEndInItsTimeEndsTheRoad) {
+  ToTheVenue();
+  After(15);
+  ASSERT_EQ(battles.started, std::vector<std::int32_t>{1921});
+  // The client left the battle unshown: no result comes, and the venue is reported again.
+  EXPECT_EQ(Loaded(11), V{});
+  EXPECT_EQ(After(299), V{});
+  EXPECT_EQ(MapOf(), 11);
+  EXPECT_EQ(After(1), (V{"SEnterMap 1", "line 夫妻争霸赛：比赛没有按时结束，你们离开了赛场",
+                         "SLeaveTeam 10001"}));
+  EXPECT_TRUE(core->Logged("the battle of the stage of 8 has not ended in 300 s"));
+  EXPECT_EQ(MapOf(), 1);
+  EXPECT_FALSE(core->InTeam(*core->role));
+  // A result that comes after all changes nothing.
+  EXPECT_EQ(Fought(1921, true), V{});
+  EXPECT_EQ(After(60), V{});
+  EXPECT_EQ(battles.started.size(), 1u);
+}
+
+// A battle the client leaves before its end (it cannot show it) ends the road at once, not after
+// the battle's time; a battle of something else left meanwhile changes nothing.
+TEST_F(CouplesVenueTest, ABattleLeftBeforeItsEndEndsTheRoadAtOnce) {
+  ToTheVenue();
+  After(15);
+  ASSERT_EQ(battles.started, std::vector<std::int32_t>{1921});
+  core->sent.clear();
+  core->BattleLeft(c, *core->role, 1001);
+  EXPECT_EQ(Road(), V{});
+  EXPECT_EQ(MapOf(), 11);
+  core->sent.clear();
+  core->BattleLeft(c, *core->role, 1921);
+  EXPECT_EQ(Road(), (V{"SEnterMap 1", "line 夫妻争霸赛：比赛没有进行完，你们离开了赛场",
+                       "SLeaveTeam 10001"}));
+  EXPECT_EQ(MapOf(), 1);
+  EXPECT_FALSE(core->InTeam(*core->role));
+  EXPECT_EQ(After(300), V{});
+}
+
+// The time to a match runs from the venue's loading, and from its loading again after the last
+// battle; the venue reported again meanwhile (a map loaded once more) puts nothing off.
+TEST_F(CouplesVenueTest, TheVenueReportedAgainPutsNoMatchOff) {
+  struct Case {
+    const char* name;
+    bool afterAWin;  // the wait between two matches, not before the first
+    double wait;
+  };
+  const Case cases[] = {{"the first match", false, 15}, {"the next match", true, 10}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    TearDown();
+    SetUp();
+    battles.started.clear();
+    ToTheVenue();
+    std::size_t fought = 0;
+    if (k.afterAWin) {
+      After(15);
+      Fought(1921, true);
+      Loaded(11);
+      fought = 1;
+    }
+    for (int report = 0; report < 3; ++report) {
+      After(k.wait / 4);
+      EXPECT_EQ(Loaded(11), V{});
+    }
+    After(k.wait / 4 - 0.5);
+    EXPECT_EQ(battles.started.size(), fought);
+    After(0.5);
+    EXPECT_EQ(battles.started.size(), fought + 1);
+  }
 }
 
 }  // namespace

@@ -60,11 +60,12 @@ class FeatureMapsTest : public moduletest::ModuleFixture {
     modules.clear();
     core.reset();
     std::filesystem::remove_all(root / "data");
-    // A role standing in the bamboo grove, applied to the tournament (its venue lets it in).
+    // A role standing in the bamboo grove, applied to both tournaments (their venues let it in).
     moduletest::WriteFile(root / "data" / "accounts.json",
                           R"({"accounts": [{"userId": "a", "role": {"roleId": 10008,
                              "name": "甲", "roleCfgId": 1, "mapCfgId": 2, "x": 7, "z": 8,
-                             "tournament": {"applied": true, "betLeader": 0}}}],
+                             "tournament": {"applied": true, "betLeader": 0},
+                             "couples": {"applied": true}}}],
                              "nextRoleId": 10009})");
     InstallModules(
         SAMPLE_WORLD_DIR,

@@ -145,7 +145,8 @@ class StoredCore final : public tools::GameCore {
     sent.push_back(msg.clone());
   }
   void Close(tools::GameConnection&, const std::string&) override {}
-  void Changed(Write) override {
+  void Changed(Write when) override {
+    if (WriteHeld(when)) return;
     ++changes;
     if (onChanged) onChanged();
   }

@@ -409,6 +409,50 @@ TEST_F(TournamentVenueTest, AStayCutShortGoesOnFromTheGamesPlayed) {
   EXPECT_EQ(Said(), (std::vector<std::string>{"四强赛第二局，沈青的队伍战胜了你的队伍，一比一"}));
 }
 
+// A new login while the older connection is still open (a link the keep-alive has not yet found
+// dead): the rounds still tick the older one, first, but once the new one has gone to the venue
+// the play is its own: it hears the rest of the games and is taken back, and the older one hears
+// nothing, nor does its end stop the play.
+TEST_F(TournamentVenueTest, AReconnectHearsTheRestOfTheGamesAndIsTakenBack) {
+  Go();
+  TickAt(now + 20);
+  ASSERT_EQ(Said(), (std::vector<std::string>{"四强赛第一局，你的队伍战胜了沈青的队伍，一比零"}));
+  tools::GameConnection old = c;
+  c = tools::GameConnection{4, "a", 10008};
+  LogIn();
+  ASSERT_EQ(Here(), kBamboo);
+  Go();
+  ASSERT_EQ(Here(), kVenue);
+  EXPECT_EQ(Said(), (std::vector<std::string>{
+                        "四强赛第二场，你的队伍对阵沈青的队伍，三局两胜，一比零，第二局即将开始"}));
+  const double start = now;
+  struct Game {
+    double at;
+    std::vector<std::string> said;
+  };
+  const Game games[] = {
+      {start + 20, {"四强赛第二局，沈青的队伍战胜了你的队伍，一比一"}},
+      {start + 40,
+       {"四强赛第三局，你的队伍战胜了沈青的队伍，二比一，你的队伍晋级决赛，对阵萧远的队伍"}},
+      {start + 60, {"决赛第一局，萧远的队伍战胜了你的队伍，零比一"}},
+      {start + 80,
+       {"决赛第二局，萧远的队伍战胜了你的队伍，零比二，萧远的队伍获得冠军，你的队伍获得亚军，"
+        "全服争霸赛结束，你离开了赛场"}},
+  };
+  for (const Game& g : games) {
+    now = g.at;
+    core->sent.clear();
+    core->Ticked(old, *role);
+    EXPECT_TRUE(core->sent.empty()) << g.at;
+    TickAt(g.at);
+    EXPECT_EQ(Said(), g.said) << g.at;
+    if (g.at == start + 40) Closed(old);
+  }
+  EXPECT_EQ(Here(), kBamboo);
+  EXPECT_EQ(moduletest::SentNames(core->sent),
+            (std::vector<std::string>{"SEnterMap 2", "SNoticeTTS"}));
+}
+
 // A count of games played that the store holds out of its range neither plays past the script nor
 // breaks the play: below none the games begin again, past the last the venue is closed.
 TEST_F(TournamentVenueTest, AStoredCountOutOfRangeIsTakenAsNoneOrAll) {

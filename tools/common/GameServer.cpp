@@ -437,6 +437,7 @@ const GameRoleInfos& GameServer::RoleInfos() {
 }
 
 void GameServer::Changed(Write when) {
+  if (WriteHeld(when)) return;
   dirty_ = true;
   // A handler or a round changes the account of its own connection; a change made outside
   // them has every account written.

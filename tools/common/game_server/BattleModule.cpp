@@ -23,7 +23,8 @@
 // SBattleInfo on.
 // A won battle is told to the other modules after its SBattleResult (GameCore::BattleWon, with
 // the monsters that fell: a task that counts kills hears them there), and so is a lost one
-// (GameCore::BattleLost: a tower floor lost costs a challenge).
+// (GameCore::BattleLost: a tower floor lost costs a challenge); one the client leaves before its
+// end is told as left (GameCore::BattleLeft: a road waiting on it goes on at once).
 // Each step answers only in its place: a message that comes out of turn, or with no battle
 // running on the connection, is logged and ignored, and so is a CPlayFinished for a round that
 // is not the one played.
@@ -634,9 +635,12 @@ class BattleModule final : public FeatureModule, public GameBattles {
       return;
     }
     const bool early = b->step != Step::Over;
+    const std::int32_t battleCfgId = b->battleCfgId;
     battles_.erase(it);
     core_->Log(Head(c, "BroadFinished") + "battle " + std::to_string(battleId) + " left" +
                (early ? " before its end" : ""));
+    if (GameRole* role = core_->RoleOf(c); early && role != nullptr)
+      core_->BattleLeft(c, *role, battleCfgId);
   }
 
   std::map<std::int32_t, cfg::SpotCfg> spots_;

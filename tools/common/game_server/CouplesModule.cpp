@@ -8,8 +8,9 @@
 //   CGoToSpouse          the couple made one team led by the role, through the teams' keeper
 //                        (STeam; a team that cannot be formed is logged), then SGoToSpouse
 //                        Success at stage 8 and the venue map (MapCfg type 26, kVenueMap) at its
-//                        birth point (SEnterMap); TimeIsOut (logged) when the role stands there
-//                        already or the map cannot be entered
+//                        birth point (SEnterMap); NoTeam (logged) before the couple applied,
+//                        TimeIsOut (logged) once its road of the tournament has ended, when the
+//                        role stands there already or the map cannot be entered
 //   on the venue         the server plays the couple's road through the bracket on its clock
 //                        (below), then takes the team back where it came from
 //   CCheckSpouseRank     SCheckSpouseRank: the last tournament's four sample couples
@@ -28,21 +29,26 @@
 // of each stage is one battle of kRoad (battles.json: a tournament battle, type 18, whose entry
 // line names the pairing) started by the server: the stage of 8 after prepareSeconds (the stored
 // section's; 0: kPrepareSeconds), each next one kBetweenSeconds after the venue is back from the
-// last battle. A battle won is the pairing won 2 to 0: a spoken line (SNoticeTTS, said once the
-// player is free) names the next pairing; the final won makes the couple champion. A battle lost
-// ends the couple's road. Either end is told by a spoken line that says why the team leaves, given
-// with the place's reward (tables/SpouseFightRewardCfg.json row whose id is the place: its silver
-// through the purses' keeper, its fixed items through the bags' keeper), kLeaveSeconds after the
-// venue is back; then 柳烟 leaves the team (GameCore::DropCompanions) and the team is taken
-// back where it came from (SEnterMap). A battle the battles' keeper refuses (the last one not yet
-// left by the client) is tried again each kRetrySeconds; after kGiveUpSeconds the road ends the
-// same way, with its own line. The road lives in memory with its connection: a new login of the
-// role ends it (the companion leaves; the login's return takes the role off the venue).
+// last battle (a report of the venue at any other time puts nothing off). A battle won is the
+// pairing won 2 to 0: a spoken line (SNoticeTTS, said once the player is free) names the next
+// pairing; the final won makes the couple champion. A battle lost ends the couple's road. Either
+// end, kLeaveSeconds after the venue is back, pays the place's reward
+// (tables/SpouseFightRewardCfg.json row whose id is the place: its silver through the purses'
+// keeper, its fixed items through the bags' keeper) and takes the team back where it came from
+// (SEnterMap), in one write of the accounts with the road's end; a spoken line says why the team
+// leaves and what was given ("……，获得50银两、1颗经验丹，离开了赛场"); then 柳烟 leaves the team
+// (GameCore::DropCompanions). A battle the battles' keeper refuses (the last one not yet left by
+// the client) is tried again each kRetrySeconds; after kGiveUpSeconds the road ends the same way,
+// with its own line; so does a battle that has not ended kFightSeconds after it started (one the
+// client left unshown never raises its result). A road that ended so is the couple's one road of
+// the tournament. The road lives in memory with its connection: a new login of the role ends it
+// unended (the companion leaves; the login's return takes the role off the venue), and the
+// couple may go again.
 // The team is not judged: the venue request forms the couple's team rather than asking for one.
 // The standing bet is told at the login only in a world with the tournament's table
 // (tables/SpouseFightCfg.json).
-// Its section of the stored role: "couples" (applied, the couple bet on, prepareSeconds).
-#include <algorithm>
+// Its section of the stored role: "couples" (applied, the couple bet on, prepareSeconds,
+// roadRun).
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -78,6 +84,10 @@ constexpr double kBetweenSeconds = 10;
 constexpr double kLeaveSeconds = 2;
 constexpr double kRetrySeconds = 1;
 constexpr double kGiveUpSeconds = 120;
+// The longest a match's battle lasts (six rounds with every line said, the player slow to
+// choose): a battle not ended by then never will be (the client left it unshown, or went quiet).
+constexpr double kFightSeconds = 300;
+constexpr std::int32_t kSilver = 1;  // cfg::Currency
 
 // The couple's road: per stage its opponents (the bracket's: the couple without an opponent at
 // 8, then the sample's winners of the pairings it meets) and the battle of the match.
@@ -115,8 +125,10 @@ struct CouplesState {
   bool applied = false;
   std::int64_t betLeader = 0;
   std::int32_t prepareSeconds = 0;  // 0: kPrepareSeconds
-  static constexpr auto fields = engine::FieldList<&CouplesState::applied, &CouplesState::betLeader,
-                                                   &CouplesState::prepareSeconds>{};
+  bool roadRun = false;             // the couple's road of this tournament has ended
+  static constexpr auto fields =
+      engine::FieldList<&CouplesState::applied, &CouplesState::betLeader,
+                        &CouplesState::prepareSeconds, &CouplesState::roadRun>{};
 };
 
 SpouseLeaderInfo Couple(std::int64_t leader, const std::string& leaderName, const char* wife,
@@ -150,6 +162,8 @@ class CouplesModule final : public FeatureModule {
         TablesDir() / "SpouseFightRewardCfg.json", "CouplesModule.Load", log);
     drops_ = content::ReadTable<cfg::DropMainCfg>(TablesDir() / "DropMainCfg.json",
                                                   "CouplesModule.Load", log);
+    items_ =
+        content::ReadTable<cfg::ItemCfg>(TablesDir() / "ItemCfg.json", "CouplesModule.Load", log);
     std::error_code error;
     const bool told = std::filesystem::exists(TablesDir() / "SpouseFightCfg.json", error);
     core.OnRoleLogin([this, told](GameConnection& c, const GameRole& role) {
@@ -167,6 +181,8 @@ class CouplesModule final : public FeatureModule {
     core.OnBattleLost([this](GameConnection& c, GameRole& role, std::int32_t battle) {
       Fought(c, role, battle, false);
     });
+    core.OnBattleLeft(
+        [this](GameConnection& c, GameRole& role, std::int32_t battle) { Left(c, role, battle); });
     Serve<CApplySpouse>("Apply", &CouplesModule::Apply);
     Serve<CCheckSpouseHasAppliedTeams>("Applied", &CouplesModule::Applied);
     Serve<CGoToSpouse>("Go", &CouplesModule::Go);
@@ -183,11 +199,15 @@ class CouplesModule final : public FeatureModule {
     std::int64_t connection = 0;
     std::int32_t stage = kStage;
     Step step = Step::Waiting;
-    double at = 0;     // when the next step is taken
+    double at = 0;     // when the next step is taken (Fighting: when the battle is given up)
     double since = 0;  // when the battle was first tried (for the give-up)
     bool refused = false;
-    std::string why;         // the line said as the team leaves
-    std::int32_t place = 0;  // the reward row of the place reached (0: none)
+    // A battle has ended and the venue's next report is the client back from it: the time to the
+    // next step runs from there (any other report of the venue changes nothing).
+    bool back = false;
+    std::string why;                    // the line said as the team leaves, before the prize
+    std::string leaves = "离开了赛场";  // its end
+    std::int32_t place = 0;             // the reward row of the place reached (0: none)
   };
 
   void Apply(GameConnection& c, GameRole& role, const CApplySpouse&) {
@@ -221,6 +241,15 @@ class CouplesModule final : public FeatureModule {
     SGoToSpouse reply;
     reply.result = SGoToSpouse::Success;
     reply.spousefight = kStage;
+    // One road a tournament, for a couple that applied.
+    const CouplesState& s = state_.Of(role);
+    if (!s.applied || s.roadRun) {
+      reply.result = s.applied ? SGoToSpouse::TimeIsOut : SGoToSpouse::NoTeam;
+      core_->Send(c, reply);
+      core_->Log(Head(c, "Go") +
+                 (s.applied ? "the couple's road is run" : "the couple has not applied"));
+      return;
+    }
     std::string why;
     // The couple comes as one team, the role at its head (at the venue it can hand the lead on),
     // before the answer, which shows the team's voice chat; the team is the venue's and ends with
@@ -262,8 +291,11 @@ class CouplesModule final : public FeatureModule {
       Note(c, "Venue", "the stage of 8 begins in " + Seconds(road.at - now));
       return;
     }
-    // The venue back after a battle: time for what the battle's end said.
+    // The venue back after a battle: time for what the battle's end said. Another report of the
+    // venue (a map loaded again) puts nothing off.
     Road& road = it->second;
+    if (!road.back) return;
+    road.back = false;
     if (road.step == Road::Step::Waiting) {
       road.at = now + kBetweenSeconds;
       road.since = road.at;
@@ -277,7 +309,16 @@ class CouplesModule final : public FeatureModule {
     if (it == roads_.end() || it->second.connection != c.id) return;
     Road& road = it->second;
     const double now = core_->ClockSeconds();
-    if (road.step == Road::Step::Fighting || now < road.at) return;
+    if (now < road.at) return;
+    if (road.step == Road::Step::Fighting) {
+      Note(c, "Venue",
+           "the battle of the stage of " + std::to_string(road.stage) + " has not ended in " +
+               Seconds(kFightSeconds));
+      road.why = "夫妻争霸赛：比赛没有按时结束";
+      road.leaves = "你们离开了赛场";
+      Leave(c, role, it);
+      return;
+    }
     if (road.step == Road::Step::Leaving) {
       Leave(c, role, it);
       return;
@@ -286,6 +327,7 @@ class CouplesModule final : public FeatureModule {
     std::string why;
     if (match != nullptr && core_->StartBattle(c, role, match->battle, &why)) {
       road.step = Road::Step::Fighting;
+      road.at = now + kFightSeconds;
       Note(c, "Venue",
            "the match of the stage of " + std::to_string(road.stage) + " against " +
                match->opponents + ": battle " + std::to_string(match->battle));
@@ -299,7 +341,25 @@ class CouplesModule final : public FeatureModule {
       return;
     }
     Note(c, "Venue", "the match is given up: " + why);
-    road.why = "夫妻争霸赛：比赛无法进行，你们离开了赛场";
+    road.why = "夫妻争霸赛：比赛无法进行";
+    road.leaves = "你们离开了赛场";
+    Leave(c, role, it);
+  }
+
+  // The client left the match's battle before its end (it could not show it): the match will not
+  // be fought, so the road ends now with the move back, as a battle that never ends does later.
+  void Left(GameConnection& c, GameRole& role, std::int32_t battle) {
+    auto it = roads_.find(role.roleId);
+    if (it == roads_.end() || it->second.step != Road::Step::Fighting ||
+        it->second.connection != c.id)
+      return;
+    const Match* match = MatchOf(it->second.stage);
+    if (match == nullptr || match->battle != battle) return;
+    Note(c, "Venue",
+         "the battle of the stage of " + std::to_string(it->second.stage) +
+             " was left before its end");
+    it->second.why = "夫妻争霸赛：比赛没有进行完";
+    it->second.leaves = "你们离开了赛场";
     Leave(c, role, it);
   }
 
@@ -310,6 +370,7 @@ class CouplesModule final : public FeatureModule {
     const Match* match = MatchOf(road.stage);
     if (match == nullptr || match->battle != battle) return;
     results_[role.roleId][road.stage] = won;
+    road.back = true;
     const double now = core_->ClockSeconds();
     Note(c, "Venue",
          std::string("the stage of ") + std::to_string(road.stage) + (won ? " won" : " lost"));
@@ -330,30 +391,34 @@ class CouplesModule final : public FeatureModule {
     road.at = now + kBetweenSeconds;
     if (won) {
       road.place = 1;
-      road.why = "夫妻争霸赛结束：你们夺得冠军，离开了赛场";
+      road.why = "夫妻争霸赛结束：你们夺得冠军";
     } else if (road.stage == 2) {
       road.place = 2;
-      road.why = std::string("夫妻争霸赛结束：你们在决赛败给了") + match->opponents +
-                 "，获得亚军，离开了赛场";
+      road.why = std::string("夫妻争霸赛结束：你们在决赛败给了") + match->opponents + "，获得亚军";
     } else {
       road.why = std::string("夫妻争霸赛：你们败给了") + match->opponents + "，止步" +
-                 OutTitle(road.stage) + "，离开了赛场";
+                 OutTitle(road.stage);
     }
   }
 
-  // The road is over: the line that says why, the place's reward, the companion out of the team
-  // and the team back where it came from.
+  // The road is over, and so is the tournament for the couple: the place's reward, the team back
+  // where it came from, the line that says why and what was given, the companion out of the
+  // team. What is paid, the road's end and the move are one write: no file holds the reward
+  // paid in part, or paid with the role still on the venue.
   void Leave(GameConnection& c, GameRole& role, std::map<std::int64_t, Road>::iterator it) {
     const Road road = it->second;
     roads_.erase(it);
-    Reward(c, role, road.place);
+    GameCore::OneWrite write(*core_);
+    state_.Of(role).roadRun = true;
+    core_->Changed(GameCore::Write::Now);
+    const std::string prize = Reward(c, role, road.place);
     std::string why;
     if (!maps_.Leave(c, role, kVenueMap, &why)) Note(c, "Venue", "not taken back: " + why);
     notice::msg::SNoticeTTS line;
-    line.content = road.why;
+    line.content = road.why + (prize.empty() ? "" : "，获得" + prize) + "，" + road.leaves;
     core_->Send(c, line);
     DropSpouse(c, role);
-    Note(c, "Venue", "the road ends: " + road.why);
+    Note(c, "Venue", "the road ends: " + line.content);
   }
 
   // A road that ends without its end (the venue left, a new login): the companion goes.
@@ -375,31 +440,52 @@ class CouplesModule final : public FeatureModule {
       Note(c, "Venue", "no companion dropped: " + why);
   }
 
-  void Reward(GameConnection& c, GameRole& role, std::int32_t place) {
-    if (place < 1) return;
+  // Pays the place's reward (none below place 1); what was given, as it is said ("50银两、1颗
+  // 经验丹"), empty when nothing was.
+  std::string Reward(GameConnection& c, GameRole& role, std::int32_t place) {
+    if (place < 1) return {};
     const std::string head = Head(c, "Reward");
     auto row = rewards_.find(place);
     if (row == rewards_.end()) {
       core_->Log(head + "no reward row for place " + std::to_string(place));
-      return;
+      return {};
     }
     auto drop = drops_.find(row->second.rewardid);
     if (drop == drops_.end()) {
       core_->Log(head + "drop " + std::to_string(row->second.rewardid) +
                  " is not in DropMainCfg.json; nothing is given");
-      return;
+      return {};
     }
-    drop::msg::DropInfo money;
-    money.silver = std::max(drop->second.silver, 0);
-    core_->CreditDrop(c, role, money, head);
+    std::vector<std::string> given;
+    std::string why;
+    if (const std::int64_t silver = drop->second.silver; silver > 0) {
+      if (core_->GiveMoney(c, role, kSilver, silver, &why))
+        given.push_back(std::to_string(silver) + "银两");
+      else
+        core_->Log(head + "silver x " + std::to_string(silver) + " is not given: " + why);
+    }
     std::map<std::int32_t, std::int32_t> items;
     for (const cfg::OneDrop& d : drop->second.listFixedDrop)
       if (d.dropType == 0 && d.num > 0) items[d.id] += d.num;
-    std::string why;
-    if (!items.empty() && !core_->GiveItems(c, role, items, &why))
+    if (!items.empty() && !core_->GiveItems(c, role, items, &why)) {
       core_->Log(head + "items not given: " + why);
+      items.clear();
+    }
+    for (const auto& [id, num] : items) given.push_back(ItemSaid(id, num));
     core_->Log(head + "place " + std::to_string(place) + ": drop " +
                std::to_string(row->second.rewardid));
+    std::string said;
+    for (const std::string& g : given) said += (said.empty() ? "" : "、") + g;
+    return said;
+  }
+
+  // Items as a reward names them: the count, the item's unit and its name ("1颗经验丹"); an item
+  // the table does not name is a count of things.
+  std::string ItemSaid(std::int32_t id, std::int32_t num) const {
+    auto row = items_.find(id);
+    if (row == items_.end() || row->second.name.empty()) return std::to_string(num) + "件物品";
+    return std::to_string(num) + (row->second.unit.empty() ? "个" : row->second.unit) +
+           row->second.name;
   }
 
   static std::string Seconds(double s) {
@@ -471,6 +557,7 @@ class CouplesModule final : public FeatureModule {
   FeatureMaps maps_;
   std::map<std::int32_t, cfg::SpouseFightRewardCfg> rewards_;
   std::map<std::int32_t, cfg::DropMainCfg> drops_;
+  std::map<std::int32_t, cfg::ItemCfg> items_;
   std::map<std::int64_t, Road> roads_;                            // role id -> its road
   std::map<std::int64_t, std::map<std::int32_t, bool>> results_;  // role id -> stage -> won
 };

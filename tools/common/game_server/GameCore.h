@@ -453,6 +453,10 @@ class GameCore {
   using BattleLostPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnBattleLost(BattleLostPart part) { battleLost_.push_back(std::move(part)); }
 
+  // A part of every battle a role leaves before its end (the client could not show it, or went
+  // on without it): part(connection, role, battleCfgId). Such a battle is neither won nor lost.
+  void OnBattleLeft(BattleLostPart part) { battleLeft_.push_back(std::move(part)); }
+
   // A part of every task a role hands in: part(connection, role, taskCfgId).
   using TaskSubmittedPart = std::function<void(GameConnection&, GameRole&, std::int32_t)>;
   void OnTaskSubmitted(TaskSubmittedPart part) { taskSubmitted_.push_back(std::move(part)); }
@@ -482,6 +486,12 @@ class GameCore {
   // after the battle's result has gone out.
   void BattleLost(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
     for (const BattleLostPart& part : battleLost_) part(c, role, battleCfgId);
+  }
+
+  // Runs the parts of a battle left before its end: raised by the battles' keeper once it has
+  // forgotten the battle.
+  void BattleLeft(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    for (const BattleLostPart& part : battleLeft_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a rise of the level, in the order they were added: raised by the levels'
@@ -766,8 +776,35 @@ class GameCore {
   virtual void Changed(Write when) = 0;
   virtual void Log(const std::string& line) = 0;
 
+  // While one lives, the changes reported (Changed) wait, and as the last one ends they are
+  // written as one change (now when one of them was to be written now): what several keepers
+  // change for one outcome (a reward paid with the move it comes with) reaches the disk whole
+  // or not at all, never in part.
+  class OneWrite {
+   public:
+    explicit OneWrite(GameCore& core) : core_(core) { ++core_.writesHeld_; }
+    ~OneWrite() {
+      if (--core_.writesHeld_ > 0 || !core_.heldWrite_) return;
+      const Write when = *core_.heldWrite_;
+      core_.heldWrite_.reset();
+      core_.Changed(when);
+    }
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+
+   private:
+    GameCore& core_;
+  };
+
  protected:
   using Handler = std::function<void(GameConnection&, const Net::Message&)>;
+  // For an implementation's Changed: whether a OneWrite holds the change (then it is reported
+  // again as the hold ends, and the implementation does nothing with it now).
+  bool WriteHeld(Write when) {
+    if (writesHeld_ == 0) return false;
+    heldWrite_ = heldWrite_ == Write::Now ? Write::Now : when;
+    return true;
+  }
   ~GameCore() = default;
   virtual void AddHandler(std::int32_t type, const std::string& name, Handler handler) = 0;
   // Forgets the keepers (the core installs its modules again).
@@ -785,6 +822,7 @@ class GameCore {
     levelUp_.clear();
     battleWon_.clear();
     battleLost_.clear();
+    battleLeft_.clear();
     taskSubmitted_.clear();
     ticks_.clear();
     loginPlaces_.clear();
@@ -807,10 +845,13 @@ class GameCore {
   std::vector<LevelUpPart> levelUp_;
   std::vector<BattleWonPart> battleWon_;
   std::vector<BattleLostPart> battleLost_;
+  std::vector<BattleLostPart> battleLeft_;
   std::vector<TaskSubmittedPart> taskSubmitted_;
   std::vector<TickPart> ticks_;
   std::vector<LoginPlacePart> loginPlaces_;
   std::vector<RoleSection<FeatureMapReturn>> featureMapReturns_;
+  int writesHeld_ = 0;
+  std::optional<Write> heldWrite_;
 };
 
 class GameModule {

@@ -25,9 +25,13 @@
 //                        tournament over, so the role is taken back where it stood before the
 //                        venue (FeatureMaps::Leave), 柳烟 and 秦岳 leave the team (GameCore::
 //                        DropCompanions; a team formed for them ends), and once that map has
-//                        loaded a notice says why. A role that leaves the venue another way stops
-//                        the play; its games played stay, and the next stay on the venue goes on
-//                        from there
+//                        loaded a notice says why. The play is heard by the connection whose
+//                        request went to the venue, alone: another connection of the role still
+//                        open (an older one, not yet found dead) hears none of it, and a new
+//                        login's entry to the venue takes the play over. A role that leaves the
+//                        venue another way (a new login among them) stops the play, and so does
+//                        the end of its connection; its games played stay, and the next stay on
+//                        the venue goes on from there
 //   CCheckRank           SCheckRank: the last tournament's four sample teams
 //   CCheckBattleRecord   stage 4: pairing 1 decided (its first team won 2 to 1), pairing 2 with
 //                        its games played so far and its bettors (the role among them once it
@@ -283,8 +287,11 @@ class TournamentModule final : public FeatureModule {
       return;
     }
     const double seconds = s.gameSeconds > 0 ? s.gameSeconds : kGameSeconds;
-    // The games' clock starts once the venue has loaded (Arrived).
-    plays_[role.roleId] = Play{seconds, std::nullopt};
+    // The games' clock starts once the venue has loaded (Arrived). The play is this
+    // connection's: an older one of the role still open (a link not yet found dead) hears none
+    // of it.
+    plays_[role.roleId] = Play{c.id, seconds, std::nullopt};
+    farewells_.erase(role.roleId);
     core_->Log(Head(c, "Go") + "to the venue");
   }
 
@@ -334,7 +341,7 @@ class TournamentModule final : public FeatureModule {
   void Arrived(GameConnection& c, const GameRole& role, std::int32_t map) {
     if (map == kVenueMap) {
       auto play = plays_.find(role.roleId);
-      if (play == plays_.end() || play->second.endsAt) return;
+      if (play == plays_.end() || play->second.connection != c.id || play->second.endsAt) return;
       play->second.endsAt = core_->ClockSeconds() + play->second.seconds;
       Say(c, PairingLine(role));
       core_->Log(Head(c, "Arrived") + "on the venue; the next game ends in " +
@@ -342,15 +349,15 @@ class TournamentModule final : public FeatureModule {
       return;
     }
     auto why = farewells_.find(role.roleId);
-    if (why == farewells_.end()) return;
-    Say(c, why->second);
+    if (why == farewells_.end() || why->second.connection != c.id) return;
+    Say(c, why->second.line);
     core_->Log(Head(c, "Arrived") + "told why the venue was left");
     farewells_.erase(why);
   }
 
   void Tick(GameConnection& c, GameRole& role) {
     auto it = plays_.find(role.roleId);
-    if (it == plays_.end()) return;
+    if (it == plays_.end() || it->second.connection != c.id) return;
     if (core_->Places().PlaceOf(role).mapCfgId != kVenueMap) {
       core_->Log(Head(c, "Tick") + "the role left the venue; the play stops");
       plays_.erase(it);
@@ -393,8 +400,9 @@ class TournamentModule final : public FeatureModule {
       return;
     }
     plays_.erase(role.roleId);
-    farewells_[role.roleId] = line + "，" + kFinalOpponent.leadername +
-                              "的队伍获得冠军，你的队伍获得亚军，全服争霸赛结束，你离开了赛场";
+    farewells_[role.roleId] =
+        Farewell{c.id, line + "，" + kFinalOpponent.leadername +
+                           "的队伍获得冠军，你的队伍获得亚军，全服争霸赛结束，你离开了赛场"};
     std::string why;
     if (!maps_.Leave(c, role, kVenueMap, &why)) {
       farewells_.erase(role.roleId);
@@ -484,8 +492,15 @@ class TournamentModule final : public FeatureModule {
                std::to_string(reply.guardresult));
   }
 
+  // A connection's end ends what it held: the play it hears, the farewell it was to hear.
+  void ConnectionClosed(const GameConnection& c) override {
+    std::erase_if(plays_, [&c](const auto& p) { return p.second.connection == c.id; });
+    std::erase_if(farewells_, [&c](const auto& f) { return f.second.connection == c.id; });
+  }
+
   // The team's games being played on the venue, by role id.
   struct Play {
+    std::int64_t connection = 0;    // the one connection that hears the play
     double seconds = kGameSeconds;  // a game's length
     // The server's clock at the running game's end; none until the venue has loaded.
     std::optional<double> endsAt;
@@ -494,8 +509,13 @@ class TournamentModule final : public FeatureModule {
   RoleSection<TournamentState> state_;
   FeatureMaps maps_;
   std::map<std::int64_t, Play> plays_;
-  // What a role taken off the venue hears once the map it is back on has loaded, by role id.
-  std::map<std::int64_t, std::string> farewells_;
+  // What a role taken off the venue hears once the map it is back on has loaded (reported by
+  // the connection that heard the play), by role id.
+  struct Farewell {
+    std::int64_t connection = 0;
+    std::string line;
+  };
+  std::map<std::int64_t, Farewell> farewells_;
 };
 
 }  // namespace
