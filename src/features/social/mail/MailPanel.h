@@ -110,7 +110,9 @@ class MailPanel : public shell::SpokenPanel {
   void initMenu();
   void fillMenu();
   void fillInit(int index);
-  void tips();
+  // The prompt of the present level; `repeat` for the idle repeat (an opened voice mail is then
+  // named, its clip is not played again).
+  void tips(bool repeat = false);
   // The list introduction of the Read and UnRead levels, said straight before the entry.
   std::string ListIntroduction(int introText);
   // A mail's bar text (shown) and its entry as the lists speak it.
@@ -143,8 +145,9 @@ class MailPanel : public shell::SpokenPanel {
 
   // --- An opened mail (MailPanelMail.cpp) ------------------------------------------------------
   void fillMailInfo();
-  // The prompt of the mail levels: a voice mail plays, a text mail is spoken.
-  void MailTips();
+  // The prompt of the mail levels: a voice mail plays (named only, on a repeat), a text mail is
+  // spoken.
+  void MailTips(bool repeat);
   void OpenUnread();
   void TakeReward();
   void onFinish();
