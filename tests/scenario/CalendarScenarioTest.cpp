@@ -38,8 +38,9 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 快捷菜单主线任务导航。")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动。", 3)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 日常活动历练之塔,未完成剩余次数三")) << Transcripts();
+  // The calendar's first line itself (its idle repeat names it anyway).
+  ASSERT_TRUE(StepUntil(key::Enter, "[speech] 日常活动历练之塔,未完成剩余次数三", 1))
+      << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
