@@ -18,7 +18,8 @@
 // A voice mail plays through the voice-message controller, once the panel has said that a voice
 // mail plays; its end (said too), a failure (said at once, with the level given back),
 // PlayWaitSeconds() without an end, or a key of the player (the clip stops, said too) all leave
-// the Playing level. A read
+// the Playing level. The idle repeat of an opened voice mail names it (and its reward) and never
+// plays its clip again, so a clip that ended or that the player stopped stays so. A read
 // confirmation counts only for the mail the panel opened. Sources: MailPanel.cpp the frame
 // (levels, lists, prompts, gestures), MailPanelMail.cpp an opened mail (reading, the reward,
 // the voice clip). Main thread only.
