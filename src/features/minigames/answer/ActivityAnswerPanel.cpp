@@ -119,9 +119,9 @@ void ActivityAnswerPanel::OnAnswer() {
   engine::Log::Info("答对了");
   SetTip(Utils::GetString(TTS_ANSWER_TRUE) + Utils::GetString(TTS_GET) + ":" +
          Utils::GetDropInfo(Mgr().drop_info(), false, false, false));
-  SayThenGoOn(Utils::GetTTSText(TTS_ANSWER_TRUE) +
-                  Utils::GetDropInfo(Mgr().drop_info(), true, true, false),
-              [this] { AfterVerdict(); });
+  SayThenGoOn(
+      Utils::GetTTSText(TTS_ANSWER_TRUE) + Utils::GetDropInfo(Mgr().drop_info(), true, true, false),
+      [this] { AfterVerdict(); });
 }
 
 void ActivityAnswerPanel::AfterVerdict() {

@@ -163,9 +163,8 @@ void AnswerPanel::AfterVerdict() {
   }
   mHasQuestion = false;
   SetTip(Utils::GetString(TTS_ANSWER_ALL_POINT, {std::to_string(Mgr().DayPoint())}));
-  SayThenGoOn(
-      Utils::GetTTSText(TTS_ANSWER_ALL_POINT, {Utils::GetNumberTTSText(Mgr().DayPoint())}),
-      [this] { Hide(); });
+  SayThenGoOn(Utils::GetTTSText(TTS_ANSWER_ALL_POINT, {Utils::GetNumberTTSText(Mgr().DayPoint())}),
+              [this] { Hide(); });
 }
 
 void AnswerPanel::OnStateClose() {

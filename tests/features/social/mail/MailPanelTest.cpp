@@ -587,8 +587,7 @@ TEST_F(MailPanelTest, TheIdleRepeatNamesAVoiceMailAndNeverPlaysItsClipAgain) {
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 3000;
     // A clip of its own each time: one fetched before would be played without a download.
     const std::string clip = "voice-repeat-" + std::to_string(&c - cases.data());
-    const MailInfo voiceMail =
-        c.rewarded ? Rewarded(Voice(Mail(2), clip)) : Voice(Mail(2), clip);
+    const MailInfo voiceMail = c.rewarded ? Rewarded(Voice(Mail(2), clip)) : Voice(Mail(2), clip);
     AtUnread({voiceMail, Mail(1)});
     kit->calls.clear();
     DoubleTap();
@@ -613,8 +612,9 @@ TEST_F(MailPanelTest, TheIdleRepeatNamesAVoiceMailAndNeverPlaysItsClipAgain) {
     Heard();
     for (int repeat = 0; repeat < 2; ++repeat) {
       QuietAfterTip(*Panel(), 3.5);
-      EXPECT_EQ(Said(), (Lines{S("a voice mail。" +
-                                 (c.rewarded ? Reward(voiceMail) + "tap to take" : ""))}));
+      EXPECT_EQ(
+          Said(),
+          (Lines{S("a voice mail。" + (c.rewarded ? Reward(voiceMail) + "tap to take" : ""))}));
       Heard();
       EXPECT_EQ(Panel()->Level(), level);
       EXPECT_EQ(kit->Count("DownloadRecordedFile"), 1);
