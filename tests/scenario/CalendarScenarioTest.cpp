@@ -1,7 +1,8 @@
 // The activity calendar by ear: a returning player on the first map opens the shortcut hub with
 // the two-finger double tap, walks to its calendar entry and opens it: the calendar's title and
 // today's first activity, the tower not completed with its challenges left, the ladder not played
-// yet with its five challenges, then the running bloody arena are heard. From the main menu's
+// yet with its five challenges, then the running bloody arena are heard; closed and opened again,
+// the calendar names itself again. From the main menu's
 // running activities the player draws in the treasure hunt (the cost taken by the game server, the
 // prize heard) and copies the invite campaign's link. The activities not open to the player are
 // listed with what opens each and the days it runs on; Enter on a cell with nothing to do says its
@@ -33,6 +34,13 @@ TEST_F(CalendarScenarioTest, TheShortcutHubOpensTodaysCalendar) {
   Keys(key::Right);
   ASSERT_TRUE(Hear("[speech] 门派挑战,未完成剩余次数五")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 血战到底,进行中", 4)) << Transcripts();
+  // Closed and opened again, the calendar names itself again before its first activity.
+  Keys(key::Back);
+  ASSERT_TRUE(Hear("[speech] 快捷菜单主线任务导航。")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 活动。", 3)) << Transcripts();
+  // The calendar's first line itself (its idle repeat names it anyway).
+  ASSERT_TRUE(StepUntil(key::Enter, "[speech] 日常活动历练之塔,未完成剩余次数三", 1))
+      << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -107,7 +107,7 @@ TEST_F(ChatScenarioTest, AVoiceMessageToAFriendIsRecordedByTheRecordKey) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 你的好友列表,|柳烟")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你的好友列表,柳烟")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 语音留言")) << Transcripts();
   Keys(key::Enter);

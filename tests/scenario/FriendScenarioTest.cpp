@@ -32,8 +32,8 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
 
   // The stored friends: online first.
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 你的好友列表,|柳烟,女,十二级,剑侠,无帮派")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] |苏青,女,二十级,射手,无帮派", 1)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你的好友列表,柳烟,女,十二级,剑侠,无帮派")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 苏青,女,二十级,射手,无帮派", 1)) << Transcripts();
 
   // A recommended role that accepts at once.
   Keys(key::Back);
@@ -42,7 +42,7 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 推荐好友")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 你可以添加的好友,|秦岳,男,十五级,刀客,无帮派")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你可以添加的好友,秦岳,男,十五级,刀客,无帮派")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 查看详情")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 申请加为好友", 1)) << Transcripts();
@@ -52,7 +52,7 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
               "role 10001"))
       << Transcripts();
   ASSERT_TRUE(
-      Hear({"[speech] 好友申请已发出", "[speech] 你可以添加的好友,|唐风,男,九级,刀客,无帮派"}))
+      Hear({"[speech] 好友申请已发出", "[speech] 你可以添加的好友,唐风,男,九级,刀客,无帮派"}))
       << Transcripts();
 
   // The search by role id, typed into the host's prompt.
@@ -72,7 +72,7 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
   Keys(key::Back);
   ASSERT_TRUE(Hear("[speech] 好友菜单,好友列表")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 你的好友列表,|秦岳,男,十五级,刀客,无帮派")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你的好友列表,秦岳,男,十五级,刀客,无帮派")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 语音留言")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 删除好友", 8)) << Transcripts();
@@ -81,7 +81,7 @@ TEST_F(FriendScenarioTest, TheFriendsAreHeardARoleIsAppliedToAndSearchedAndAFrie
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[FriendsModule.RemoveFriend] connection 1: role 90003 is a friend no more"))
       << Transcripts();
-  ASSERT_TRUE(Hear({"[speech] 好友已删除", "[speech] 你的好友列表,|柳烟,女,十二级,剑侠,无帮派"}))
+  ASSERT_TRUE(Hear({"[speech] 好友已删除", "[speech] 你的好友列表,柳烟,女,十二级,剑侠,无帮派"}))
       << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());

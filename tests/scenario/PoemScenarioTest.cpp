@@ -3,7 +3,8 @@
 // goes back to the menu and plays: the countdown, the first riddle announced with how to play,
 // picks on the grid's first cell by its key until the second riddle comes, the same until the
 // result (score, place, reward), and is back in the town. Cells' keys pressed while a riddle is
-// said wait for it, and their words come after the riddle, each in turn.
+// said wait for it, and their words come after the riddle, each in turn; those left when the
+// riddle is over, and those pressed before the next riddle is said, are told they came too late.
 
 #include <string>
 
@@ -61,15 +62,38 @@ TEST_F(PoemScenarioTest, ARoleTurnsTheRankingPagePlaysBothRiddlesAndHearsTheResu
   Keys("6");
   ASSERT_TRUE(Hear("[speech")) << Transcripts();  // the game's line or the host's
   EXPECT_EQ(Heard().find("interrupts"), std::string::npos) << Transcripts();
-  ASSERT_TRUE(PressUntil("1", "[speech] 答题结束，得分零，排名第十三。", 40)) << Transcripts();
-  EXPECT_NE(Heard().find("获得,一百银子"), std::string::npos) << Heard();
-  ASSERT_TRUE(GameLog("[PoemModule.Finish] connection 1: 0 right, score 0, place 13"))
-      << Transcripts();
+  // The words lie on the cells at random: the first riddle may have been solved by the first
+  // two keys, the second one never is by the first cell alone.
+  ASSERT_TRUE(PressUntil("1", "[speech] 答题结束，得分", 40)) << Transcripts();
+  EXPECT_NE(Heard().find("获得,"), std::string::npos) << Heard();
+  ASSERT_TRUE(GameLog("[PoemModule.Finish] connection 1: ")) << Transcripts();
   // Back in the town, beside the musician again.
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 这里有乐师，双击屏幕与其交谈")) << Transcripts();
   for (const std::string& line : Client().Lines())
     EXPECT_EQ(line.find("此功能尚未开放"), std::string::npos) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(PoemScenarioTest, KeysLeftWhenARiddleIsOverAreToldTooLateAndNeverPickOnTheNext) {
+  ASSERT_TRUE(Hear("[speech] 这里有乐师，双击屏幕与其交谈")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 与乐师交谈中", "寻觅知音"})) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "吟诗作对", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 活动介绍。")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 开始答题。", 3)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("共二道题。第一题，共二个字：")) << Transcripts();
+  // Seven keys of the first two cells while it is said: whichever words (the riddle's two or
+  // decoys) lie there, the riddle is over (its two words picked in order, or a third wrong pick)
+  // by the sixth pick at the latest, so at least one key is left waiting.
+  for (int press = 0; press < 7; ++press) Keys(press % 2 == 0 ? "1" : "2");
+  ASSERT_TRUE(GameLog("[PoemModule.Pick] connection 1: riddle 0 word ")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 本题已结束")) << Transcripts();
+  // A key after the riddle's end, before the next one is said, is too late as well.
+  Keys("5");
+  ASSERT_TRUE(Hear({"[speech] 本题已结束", "[speech] 第二题，共三个字："})) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

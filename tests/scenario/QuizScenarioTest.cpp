@@ -5,7 +5,8 @@
 // band's extra reward too), and after the third the day's points are heard. Beside the faction
 // envoy, whose menu offers the tea house quiz while it is open, the player answers the NPC's two
 // questions and hears that every question was answered. A move or a confirmation pressed while
-// a question is read is answered once it has been read.
+// a question is read is answered once it has been read; one while a verdict is said goes on at
+// once.
 
 #include <string>
 #include <string_view>
@@ -72,6 +73,19 @@ TEST_F(DailyQuizScenarioTest, KeysPressedWhileTheQuestionIsReadAreAnsweredOnceIt
   EXPECT_TRUE(NotCut("每日答题,本次答题共三题")) << Transcripts();
   ASSERT_TRUE(GameLog("[QuizModule.Judge] connection 1: ")) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 回答")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+TEST_F(DailyQuizScenarioTest, ADoubleTapWhileTheVerdictIsSaidGoesOnToTheNextQuestion) {
+  ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题,题目：天下武功出自哪里"))
+      << Transcripts();
+  ASSERT_TRUE(Choose("武当")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 回答错误，正确答案是少林")) << Transcripts();
+  // The player goes on without waiting for the verdict's end: the next question cuts it.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("太极拳由谁所创")) << Transcripts();
+  EXPECT_NE(Heard().find("(interrupts: 回答错误"), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -103,7 +103,7 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   // The wife on the friend list: flowers raise the intimacy.
   ASSERT_TRUE(OpenFriendMenu()) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 你的好友列表,|苏婉,女,八级,剑侠,无帮派")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 你的好友列表,苏婉,女,八级,剑侠,无帮派")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 语音留言")) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 夫妻互动", 8)) << Transcripts();

@@ -108,6 +108,8 @@ void ActivityNoOpenPanel::onShow(const std::any&, ui::ViewType, ui::ViewType chi
     tips();
     return;
   }
+  // A list opened afresh names itself again, whatever the last showing had walked.
+  mFristTime = true;
   Mgr().load();
   mMenuList = Mgr().GetNotOpenActivityList();
   if (mMenuList.empty()) {

@@ -118,6 +118,9 @@ void ActivityPanel::onShow(const std::any&, ui::ViewType, ui::ViewType childView
     ShowCaoZuo(true);
     return;
   }
+  // A list opened afresh names itself again, whatever the last showing had walked; back from an
+  // activity's own panel it goes on without its name.
+  if (!fromChild) mFristTime = true;
   if (!LoadList()) return;
   ShowList();
 }

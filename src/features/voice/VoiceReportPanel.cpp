@@ -189,13 +189,13 @@ void VoiceReportPanel::StopPlaying() {
 
 // --- Tips --------------------------------------------------------------------------------
 
-void VoiceReportPanel::tips() {
+void VoiceReportPanel::tips(bool repeat) {
   switch (mMenu) {
     case Menu::Menu:
       if (const std::string* text = At(mMenuTypeTts, mMenuTypeIndex)) SpeakTip(*text);
       return;
     case Menu::Voice: {
-      StopPlaying();
+      if (!repeat) StopPlaying();
       const VoiceLogPage::Entry* entry = At(mVoiceLogList, mVoiceIndex);
       if (entry == nullptr) return;
       std::string text =
@@ -203,6 +203,10 @@ void VoiceReportPanel::tips() {
       if (mFirstInPage) {
         text = ProjectUtils::GetPageTips(mPage) + "," + text;
         mFirstInPage = false;
+      }
+      if (repeat) {
+        SpeakTip(text);
+        return;
       }
       // Only the latest number's speech plays its message: a selection that moved on meanwhile
       // has its own.

@@ -6,6 +6,9 @@
 // whose double tap files the report when reports are left. A swipe up walks back a level (and
 // hides the panel from Menu), a swipe down stops playback and closes every panel.
 //
+// The idle repeat says the selected number again without playing it (and waits while a clip
+// plays).
+//
 // Paging: two-finger swipes on the list ask for the next or the previous page; the panel turns
 // the page only when the reply arrives (a page the server does not send leaves the panel where
 // it was), and numbers each message by the messages the earlier pages really held as received
@@ -64,7 +67,10 @@ class VoiceReportPanel : public shell::SpokenPanel {
   void onShow(const std::any& param, ui::ViewType parentView, ui::ViewType childView) override;
   void onHide(ui::ViewType childView) override;
   void onDestroy() override {}
-  void RepeatTip() override { tips(); }
+  // The idle repeat says the selected message's number again; it never starts (or stops) its
+  // clip, and waits while a clip plays.
+  void RepeatTip() override { tips(true); }
+  bool TipRepeats() const override { return !mPlaying; }
 
  private:
   void OnTouchSelect(int index);
@@ -74,7 +80,9 @@ class VoiceReportPanel : public shell::SpokenPanel {
   void OnGetVoiceLog(const VoiceLogPage& page);
   void OnVoiceReport(int stateCode);
 
-  void tips();
+  // The present level's prompt; on the message list, the selected message plays once it is
+  // said, except on a `repeat`.
+  void tips(bool repeat = false);
   void StopPlaying();
   void ShowMenu();
   void ShowVoice();

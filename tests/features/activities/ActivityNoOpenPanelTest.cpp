@@ -162,6 +162,19 @@ TEST_F(ActivityNoOpenPanelTest, TheGridTellsTheLevelAndTheDaysOfAClosedActivity)
   EXPECT_EQ(Panel()->Cells().size(), 5u);
 }
 
+TEST_F(ActivityNoOpenPanelTest, AListOpenedAgainNamesItselfAgain) {
+  Table({Row(T::ShiRenGu, "1,3,0"), Row(T::HouShanShiKu, "5")});
+  Show();
+  EXPECT_EQ(Said(), (Lines{S("closed today:act21")}));
+  // The walk leaves the list's name behind, then the panel closes.
+  Swipe(D::Right);
+  EXPECT_EQ(Said(), (Lines{S("act2")}));
+  Swipe(D::Up);
+  EXPECT_FALSE(Shown());
+  Show();
+  EXPECT_EQ(Said(), (Lines{S("closed today:act21")}));
+}
+
 TEST_F(ActivityNoOpenPanelTest, TheFunctionCellSaysWhatOpensTheActivity) {
   // The role is at level 10.
   struct Case {

@@ -188,6 +188,37 @@ TEST_F(ActivityAnswerPanelTest, TheRunEndsWhenTheServerNamesNoNextQuestion) {
   }
 }
 
+TEST_F(ActivityAnswerPanelTest, ADoubleTapWhileAVerdictIsSaidGoesOnAtOnce) {
+  struct Case {
+    bool right;
+    int next;
+  };
+  for (const Case& c : std::vector<Case>{{true, 22}, {false, 22}, {true, 0}}) {
+    SCOPED_TRACE(testing::Message() << "right " << c.right << " next " << c.next);
+    Show();
+    Ask(21, 1);
+    Heard();
+    DoubleTap(2);
+    ASSERT_NE(testsupport::TakeSent<CQuestionAnswerActivity>(), nullptr);
+    Said();
+    Verdict(c.right, c.next, 2);
+    Pump(1);
+    EXPECT_TRUE(Has(Said(), T(c.right ? 2309 : 2310)));
+    DoubleTap(2);
+    if (c.next != 0) {
+      EXPECT_NE(testsupport::TakeSent<CGetAnswerActivity>(), nullptr);
+    } else {
+      EXPECT_TRUE(Has(Said(), T(P::TTS_FINISH_ALL_QUESTIONS)));
+      DoubleTap(2);
+      EXPECT_FALSE(Shown());
+    }
+    Heard();
+    EXPECT_TRUE(testsupport::NothingSent());
+    if (Shown()) Panel()->Hide();
+    Pump(1);
+  }
+}
+
 TEST_F(ActivityAnswerPanelTest, ADoubleTapWhileTheQuestionIsReadConfirmsOnceItHasBeenRead) {
   Show();
   Ask(21, 1);

@@ -301,6 +301,52 @@ TEST_F(AnswerPanelTest, ASwipeDuringTheVerdictActsOnceTheNextQuestionHasBeenRead
   EXPECT_EQ(Said(), (Lines{"[speech] " + T(2307) + " " + Panel()->Options()[2]}));
 }
 
+TEST_F(AnswerPanelTest, ADoubleTapWhileAVerdictIsSaidGoesOnAtOnce) {
+  struct Case {
+    const char* name;
+    int question;  // of the three
+    bool right;
+    const char* verdict;  // a part of the verdict's line
+  };
+  const std::vector<Case> cases = {
+      {"a right answer: the next question is asked", 1, true, "t2309"},
+      {"a wrong answer: the next question is asked", 1, false, "t2310 C"},
+      {"the last answer: the points are said", 3, false, "t2310 C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnswerManager::Reset();
+    AnswerManager::Instance().Init();
+    AnswerManager::Instance().State(S::Open);
+    AnswerManager::Instance().CurQuestionNum(c.question);
+    OnlineMgr::Reset();
+    Show();
+    Ask({"A", "B", "C", "D"});
+    Heard();
+    Said();
+    Confirm(0);
+    Verdict(SAnswer::Success, c.right, 2, 10);
+    Pump(1);
+    EXPECT_TRUE(Has(Said(), c.verdict));
+    // Still said: the double tap does not wait for its end.
+    DoubleTap(2);
+    if (c.question < 3) {
+      EXPECT_NE(testsupport::TakeSent<CNextQuestion>(), nullptr);
+      EXPECT_TRUE(Said().empty());
+    } else {
+      EXPECT_TRUE(Has(Said(), T(2320)));
+      // A double tap while the points are said closes the quiz at once.
+      DoubleTap(2);
+      EXPECT_FALSE(Shown());
+    }
+    // The verdict's end, once cut, asks for nothing more.
+    Heard();
+    EXPECT_TRUE(testsupport::NothingSent());
+    if (Shown()) Panel()->Hide();
+    Pump(1);
+  }
+}
+
 TEST_F(AnswerPanelTest, AQuizRunsToItsPointsAndThePanelHides) {
   Show();
   for (int n = 1; n <= 3; ++n) {

@@ -356,6 +356,7 @@ class MapGamePanelsTest : public PanelTest {
                    PP::TTS_CAOZUO_MENU,
                    PP::TTS_OPERATION_TIPS,
                    PP::TTS_NO_OVER,
+                   PP::TTS_TOO_LATE,
                    1936,
                    1944,
                    4122,
@@ -1085,6 +1086,92 @@ TEST_F(MapGamePanelsTest, CellTapsWithinTheHoldBackEachActInTurnOnceItHasPassed)
   Wait(0.6);
   EXPECT_TRUE(Said().empty());
   EXPECT_TRUE(testsupport::NothingSent());
+}
+
+TEST_F(MapGamePanelsTest, AKeyForARiddleThatIsOverIsToldSoAndNeverPicksOnTheNext) {
+  enum class When {
+    WaitingForTheRiddle,  // pressed while the riddle was said, still waiting at its end
+    AfterItsEnd,          // pressed after its end, before the next riddle is said
+    PickUnderWay,         // taken, its pick not yet sent at the riddle's end
+    WaitingAtTheLast,     // still waiting when the last riddle ends
+  };
+  struct Case {
+    const char* name;
+    When when;
+  };
+  const std::vector<Case> cases = {
+      {"a key that waited for its riddle", When::WaitingForTheRiddle},
+      {"a key after its riddle's end", When::AfterItsEnd},
+      {"a key whose pick was under way", When::PickUnderWay},
+      {"a key that waited when the last riddle ended", When::WaitingAtTheLast},
+  };
+  const std::string tooLate = "[speech] " + T(PP::TTS_TOO_LATE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PoemState(true, 0);
+    ShowOnMap<PP>(kPoemMap);
+    Select(1);
+    DoubleTap();
+    Wait(4.1);
+    ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
+    poem::SStartPoem start;
+    start.handle();
+    Riddle(0, {"床", "前"});
+    Pump(1);
+    Said();
+    // Cells 0 and 1 (the riddle's two words), and cell 2 while the riddle is said.
+    Tap(100, 900);
+    Tap(700, 900);
+    if (c.when == When::WaitingForTheRiddle || c.when == When::WaitingAtTheLast) Tap(1500, 900);
+    Heard();
+    // The first key's word, heard, then its pick; the second key's word.
+    Wait(0.2);
+    ASSERT_NE(testsupport::TakeSent<poem::CPoemPickWord>(), nullptr);
+    Said();
+    Heard();
+    // The second key's word, once the hold-back has passed; its pick goes 0.2 s later.
+    Lines second;
+    for (int frame = 0; frame < 30 && second.empty(); ++frame) {
+      Pump(1);
+      second = Said();
+    }
+    ASSERT_EQ(second.size(), 1u);
+    if (c.when != When::PickUnderWay) {
+      Wait(0.25);
+      ASSERT_NE(testsupport::TakeSent<poem::CPoemPickWord>(), nullptr);
+    }
+    // The server: the riddle is over (the word of the last pick still said).
+    if (c.when == When::WaitingAtTheLast) {
+      poem::SFinishPoem finish;
+      finish.correctNum = 1;
+      finish.handle();
+    } else {
+      Riddle(1, {"明", "月", "光"});
+    }
+    Pump(1);
+    if (c.when == When::AfterItsEnd) {
+      EXPECT_TRUE(Said().empty());
+      Tap(1500, 300);
+      Tap(100, 300);
+    }
+    if (c.when == When::PickUnderWay) Wait(0.25);
+    const Lines said = Said();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.front(), tooLate);
+    if (c.when == When::AfterItsEnd) EXPECT_EQ(said, (Lines{tooLate, tooLate}));
+    if (c.when != When::WaitingAtTheLast) {
+      // The next riddle is said; no key of the last one picks on it.
+      Wait(2.4);
+      EXPECT_TRUE(Has(Said(), T(PP::TTS_RIDDLE_INFO) + " 二 三"));
+      Heard();
+      Wait(1);
+      EXPECT_TRUE(Said().empty());
+    }
+    EXPECT_TRUE(testsupport::NothingSent());
+    Poem()->Hide();
+    Pump(1);
+    OnlineMgr::Reset();
+  }
 }
 
 TEST_F(MapGamePanelsTest, ALaterRiddleWaitsForTheRiddleDoneSoundAndEmptyCellsIgnoreTouches) {

@@ -2,7 +2,8 @@
 // the manager's replies (reports left only on success, ids that are not the voice service's left
 // out, the recognised text sent on), and the panel walked with scripted gestures: the channel
 // grid, the numbered messages, paging that turns on the reply and numbers by the messages the
-// earlier pages held, the report steps and their answers.
+// earlier pages held, the idle repeat that never plays a message again, the report steps and
+// their answers.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
 #include "shell/ProjectUtils.h"
+#include "support/FakeVoiceKit.h"
 #include "support/ScriptedGameServer.h"
 #include "ui/ViewManager.h"
 
@@ -303,6 +305,47 @@ TEST_F(VoiceReportTest, PagesTurnOnTheReplyAndNumberByTheMessagesReceived) {
   Deliver(Log(3, 2, 3));
   EXPECT_EQ(Panel()->NumberOf(0), 4) << "back on the second page";
   EXPECT_TRUE(NothingSent());
+}
+
+TEST_F(VoiceReportTest, TheIdleRepeatSaysTheMessagesNumberAndNeverPlaysItAgain) {
+  enum class Clip { PlayedThrough, StillPlaying };
+  for (Clip clip : {Clip::PlayedThrough, Clip::StillPlaying}) {
+    SCOPED_TRACE(clip == Clip::PlayedThrough ? "played through" : "still playing");
+    VoiceMessageController* voice = nullptr;
+    testsupport::FakeVoiceKit* kit = testsupport::StartVoiceController(voice);
+    ASSERT_NE(kit, nullptr);
+    kit->calls.clear();
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 3000;
+    OpenWorld(2, 1);
+    EXPECT_EQ(Said(), (Lines{PageNum(0, 1)}));
+    // Its number said, the message plays.
+    FinishSpeech();
+    Pump(2);
+    ASSERT_EQ(kit->Count("DownloadRecordedFile"), 1);
+    kit->FinishDownload(audio::VoiceKit::Result::Success);
+    Pump(2);
+    ASSERT_EQ(kit->Count("PlayRecordedFile"), 1);
+    if (clip == Clip::PlayedThrough) {
+      kit->FinishPlay(audio::VoiceKit::Result::PlayFinished);
+      Pump(2);
+    }
+    QuietAfterTip(*Panel(), 3.5);
+    if (clip == Clip::PlayedThrough) {
+      EXPECT_EQ(Said(), (Lines{Num(1)}));
+      FinishSpeech();
+      Pump(2);
+    } else {
+      // A playing clip is neither cut nor said over.
+      EXPECT_TRUE(Said().empty());
+      EXPECT_TRUE(Panel()->Playing());
+    }
+    EXPECT_EQ(kit->Count("DownloadRecordedFile"), 1);
+    EXPECT_EQ(kit->Count("PlayRecordedFile"), 1);
+    EXPECT_EQ(kit->Count("StopPlayFile"), 0);
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
+    Panel()->Hide();
+    Pump(1);
+  }
 }
 
 TEST_F(VoiceReportTest, AReportWalksItsStepsAndTheServersAnswerIsSpoken) {

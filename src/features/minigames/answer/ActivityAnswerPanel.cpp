@@ -96,7 +96,7 @@ void ActivityAnswerPanel::OnDoubleTap() {
   ProjectUtils::PlayAudioDoubleTap();
   StopChoosing();
   if (!Mgr().IsOpen(activity_id)) {
-    HideWhenSpoken("closed", Speak(Utils::GetTTSText(TTS_ACTIVITY_NOT_OPEN)));
+    SayThenGoOn(Utils::GetTTSText(TTS_ACTIVITY_NOT_OPEN), [this] { Hide(); });
     return;
   }
   const auto it = std::find(mAnswerTxtList.begin(), mAnswerTxtList.end(), *chosen);
@@ -119,9 +119,9 @@ void ActivityAnswerPanel::OnAnswer() {
   engine::Log::Info("答对了");
   SetTip(Utils::GetString(TTS_ANSWER_TRUE) + Utils::GetString(TTS_GET) + ":" +
          Utils::GetDropInfo(Mgr().drop_info(), false, false, false));
-  ThenWhileShown(Speak(Utils::GetTTSText(TTS_ANSWER_TRUE) +
-                       Utils::GetDropInfo(Mgr().drop_info(), true, true, false)),
-                 [this] { AfterVerdict(); });
+  SayThenGoOn(
+      Utils::GetTTSText(TTS_ANSWER_TRUE) + Utils::GetDropInfo(Mgr().drop_info(), true, true, false),
+      [this] { AfterVerdict(); });
 }
 
 void ActivityAnswerPanel::AfterVerdict() {
@@ -131,7 +131,7 @@ void ActivityAnswerPanel::AfterVerdict() {
     return;
   }
   mHasQuestion = false;
-  HideWhenSpoken("finished", Speak(Utils::GetTTSText(TTS_FINISH_ALL_QUESTIONS)));
+  SayThenGoOn(Utils::GetTTSText(TTS_FINISH_ALL_QUESTIONS), [this] { Hide(); });
   engine::Log::Info("答完题了");
 }
 

@@ -153,7 +153,7 @@ void AnswerPanel::OnAnswer(int result, bool right, int rightIndex,
     }
   }
   SetTip(shown);
-  ThenWhileShown(Speak(spoken), [this] { AfterVerdict(); });
+  SayThenGoOn(spoken, [this] { AfterVerdict(); });
 }
 
 void AnswerPanel::AfterVerdict() {
@@ -163,15 +163,15 @@ void AnswerPanel::AfterVerdict() {
   }
   mHasQuestion = false;
   SetTip(Utils::GetString(TTS_ANSWER_ALL_POINT, {std::to_string(Mgr().DayPoint())}));
-  HideWhenSpoken("points", Speak(Utils::GetTTSText(TTS_ANSWER_ALL_POINT,
-                                                   {Utils::GetNumberTTSText(Mgr().DayPoint())})));
+  SayThenGoOn(Utils::GetTTSText(TTS_ANSWER_ALL_POINT, {Utils::GetNumberTTSText(Mgr().DayPoint())}),
+              [this] { Hide(); });
 }
 
 void AnswerPanel::OnStateClose() {
   mHasQuestion = false;
   StopChoosing();
   SetTip(Utils::GetString(TTS_HUODONG_CLOSE));
-  HideWhenSpoken("close", Speak(Utils::GetTTSText(TTS_HUODONG_CLOSE)));
+  SayThenGoOn(Utils::GetTTSText(TTS_HUODONG_CLOSE), [this] { Hide(); });
 }
 
 void AnswerPanel::RepeatTip() {

@@ -49,6 +49,7 @@ void QuizPanel::StartShowing() {
   mHasQuestion = false;
   mReading = false;
   mHeldKeys.clear();
+  mAfterVerdict = nullptr;
   HideBoth();
 }
 
@@ -83,6 +84,11 @@ void QuizPanel::ShowQuestion(const std::string& counter, const std::string& cont
 void QuizPanel::JoinConfirm(std::function<void()> confirm) {
   mConfirm = std::move(confirm);
   JoinDoubleTap([this] {
+    if (mAfterVerdict) {
+      ProjectUtils::PlayAudioDoubleTap();
+      GoOn();
+      return;
+    }
     if (mReading && !mCanDouble) {
       mHeldKeys.push_back(kHeldConfirm);
       return;
@@ -100,6 +106,8 @@ void QuizPanel::SpeakThenChoose(const std::string& text) {
 void QuizPanel::StopChoosing() {
   mCanDouble = false;
   mReading = false;
+  // A verdict still said when the quiz closes leads nowhere.
+  mAfterVerdict = nullptr;
   HideBoth();
 }
 
@@ -185,8 +193,23 @@ std::string QuizPanel::SpokenNumberAndQuestion(int number) const {
 void QuizPanel::SayWrong(const std::string& option, const std::string& optionTTS,
                          std::function<void()> then) {
   SetLabelText(txt_tip, Utils::GetString(TTS_ANSWER_FALSE, {option}));
-  ThenWhileShown(Speak(Utils::GetTTSText(TTS_ANSWER_FALSE, {Utils::GetTTSText(option, optionTTS)})),
-                 std::move(then));
+  SayThenGoOn(Utils::GetTTSText(TTS_ANSWER_FALSE, {Utils::GetTTSText(option, optionTTS)}),
+              std::move(then));
+}
+
+void QuizPanel::SayThenGoOn(const std::string& text, std::function<void()> then) {
+  mAfterVerdict = std::move(then);
+  const int verdict = ++mVerdicts;
+  ThenWhileShown(Speak(text), [this, verdict] {
+    if (verdict == mVerdicts && mAfterVerdict) GoOn();
+  });
+}
+
+void QuizPanel::GoOn() {
+  std::function<void()> then = std::move(mAfterVerdict);
+  mAfterVerdict = nullptr;
+  ++mVerdicts;
+  if (then) then();
 }
 
 void QuizPanel::OnSelect(int index) {

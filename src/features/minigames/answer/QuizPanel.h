@@ -10,6 +10,9 @@
 // is read is not lost either: it waits in turn with the swipes, and once the question has been
 // read the cell the swipes before it reach is said and, once heard, confirmed (at once when no
 // swipe came before it); swipes after it wait for the next question, as after any confirmation.
+// A double tap while a verdict is said goes on at once to what follows it (the next question is
+// asked for, or the quiz's last line said), as the verdict's end would; one while the quiz's
+// last line is said closes the quiz.
 // Each quiz says how its question is read, confirmed and judged.
 //
 // Main thread only.
@@ -85,9 +88,13 @@ class QuizPanel : public shell::SpokenPanel {
   const std::string* SelectedOption() const;
   // The question's spoken text with its number: t2303 n "," t2313 q.
   std::string SpokenNumberAndQuestion(int number) const;
-  // The shown and spoken verdict of a wrong answer naming the right option.
+  // The shown and spoken verdict of a wrong answer naming the right option (SayThenGoOn).
   void SayWrong(const std::string& option, const std::string& optionTTS,
                 std::function<void()> then);
+  // Speaks a verdict (or the quiz's last line) and runs `then` once it has been said, or at once
+  // on a double tap while it is said: such a line answers no key of the player, so it holds
+  // none; the next step's first line cuts it.
+  void SayThenGoOn(const std::string& text, std::function<void()> then);
   void SetTip(const std::string& shown) { SetLabelText(txt_tip, shown); }
 
   bool mCanDouble = false;
@@ -105,6 +112,9 @@ class QuizPanel : public shell::SpokenPanel {
   int Reach(std::vector<int>::const_iterator first, std::vector<int>::const_iterator last) const;
   // Moves the grid and the selection to this cell and says it.
   void SelectHeld(int index);
+
+  // The verdict being said is left for the step after it (the double tap's answer).
+  void GoOn();
 
   // A waiting double tap among the waiting swipes' steps.
   static constexpr int kHeldConfirm = 0;
@@ -124,6 +134,10 @@ class QuizPanel : public shell::SpokenPanel {
   // The question (or the cell before a waiting confirmation) is being read.
   bool mReading = false;
   std::function<void()> mConfirm;
+  // The step after the verdict being said (empty when none is said), and the count of verdicts
+  // said, so that the end of one that a double tap left behind runs nothing.
+  std::function<void()> mAfterVerdict;
+  int mVerdicts = 0;
 };
 
 }  // namespace minigames

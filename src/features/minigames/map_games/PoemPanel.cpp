@@ -104,6 +104,7 @@ void PoemPanel::onHide(ui::ViewType childView) {
   StopAllRoutines();
   mPlaying = false;
   mRiddleComing = false;
+  mRiddleOver = false;
   mWaitingTaps.clear();
   engine::Gestures::Instance().ClearGrid();
   MapGamePanel::onHide(childView);
@@ -216,6 +217,8 @@ bool PoemPanel::play() {
 
 engine::Routine PoemPanel::poem() {
   StopTips();
+  mRiddle = 0;
+  mRiddleOver = false;
   AwaitRiddle();
   mLastPickTime = -std::numeric_limits<double>::max();
   const cfg::PoemConstantCfg* row = Constants();
@@ -258,14 +261,23 @@ engine::Routine PoemPanel::takeWaitingTaps() {
 
 engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
   StopRoutine("taps");
-  // The taps still waiting were meant for the riddle that is over.
-  if (riddleIndex > 0) mWaitingTaps.clear();
+  mRiddle = riddleIndex;
+  if (riddleIndex > 0) {
+    // The taps still waiting were meant for the riddle that is over; so is every key until the
+    // next riddle begins to be said.
+    mRiddleOver = true;
+    if (!mWaitingTaps.empty()) {
+      mWaitingTaps.clear();
+      TooLate();
+    }
+  }
   AwaitRiddle();
   if (riddleIndex > 0) {
     co_await engine::Seconds(0.3);
     ProjectUtils::PlayAudio(cfg::Consts::AUDIO_CFG_ID_POEM_RIDDLE_CORRECT, 1, 0);
     co_await engine::Seconds(2);
   }
+  mRiddleOver = false;
   userSpeed();
   resetWords();
   std::string text;
@@ -293,6 +305,10 @@ engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
 }
 
 void PoemPanel::OnSimpleTap(const engine::Gesture& gesture) {
+  if (mRiddleOver) {
+    TooLate();
+    return;
+  }
   // While a riddle comes, and while earlier taps still wait their turn, a tap queues behind them.
   if (mRiddleComing || (mPlaying && !mWaitingTaps.empty())) {
     mWaitingTaps.push_back(gesture);
@@ -329,13 +345,23 @@ void PoemPanel::Take(const engine::Gesture& gesture) {
   const std::string pinyin = w < Mgr().ListPinyin().size() ? Mgr().ListPinyin()[w] : "";
   Settings::Instance().SetTTSSpeed(1, false);
   SpeakTip(Utils::GetTTSText(Mgr().ListWord()[w], pinyin));
-  StartRoutine(pick(touched->word));
+  StartRoutine(pick(touched->word, mRiddle));
 }
 
-engine::Routine PoemPanel::pick(int word) {
+engine::Routine PoemPanel::pick(int word, int riddle) {
   co_await engine::Seconds(0.2);
   userSpeed();
+  // The riddle ended meanwhile: the word is not the next riddle's.
+  if (riddle != mRiddle || !mPlaying) {
+    TooLate();
+    co_return;
+  }
   Mgr().PoemPickWord(word);
+}
+
+void PoemPanel::TooLate() {
+  userSpeed();
+  Say(Utils::GetTTSText(TTS_TOO_LATE));
 }
 
 void PoemPanel::OnPoemPickWord(bool correct) {
@@ -354,7 +380,12 @@ void PoemPanel::OnFinishPoem(int score, int rank, int correctNum,
                              const drop::msg::TotalDropInfo& drop) {
   mPlaying = false;
   mRiddleComing = false;
-  mWaitingTaps.clear();
+  mRiddleOver = false;
+  // The taps still waiting were meant for the last riddle, which is over.
+  if (!mWaitingTaps.empty()) {
+    mWaitingTaps.clear();
+    TooLate();
+  }
   ShowPart(m_play, false);
   engine::Gestures::Instance().ClearGrid();
   StopRoutine("riddle");

@@ -10,7 +10,10 @@
 // runs or a riddle is announced is not lost and cuts nothing: the keys wait in the order they
 // came and, once the riddle has been said, each is taken in turn, its word heard whole and the
 // hold-back past before the next (a key meanwhile queues behind them); those still waiting when
-// the riddle is over go with it. A key held back by the last pick waits the same way: it is
+// the riddle is over go with it: they came too late for it, and that is said (TTS_TOO_LATE), as
+// it is for a key from a riddle's end until the next riddle begins to be said, and for a pick
+// whose riddle ended before it was sent. A key never picks on a riddle the player has not begun
+// to hear. A key held back by the last pick waits the same way: it is
 // taken once that word has been heard and the hold-back has passed. A refused start is spoken
 // and the menu comes back. The user's speech speed is set back after each word and when the
 // panel hides. Main thread only.
@@ -54,6 +57,8 @@ class PoemPanel : public MapGamePanel {
   static constexpr int TTS_CAOZUO_MENU = 4232;
   static constexpr int TTS_OPERATION_TIPS = 4233;
   static constexpr int TTS_NO_OVER = 4234;
+  // A cell's key for a riddle that is over.
+  static constexpr int TTS_TOO_LATE = 4236;
   static constexpr int kActivity = 5;
   static constexpr int kExplain = 10;
 
@@ -90,7 +95,7 @@ class PoemPanel : public MapGamePanel {
   void userSpeed();
   engine::Routine poem();
   engine::Routine poemRiddle(int riddleIndex, int wordNum);
-  engine::Routine pick(int word);
+  engine::Routine pick(int word, int riddle);
   engine::Routine finishPoem(int score, int rank, int correctNum, drop::msg::TotalDropInfo drop);
   void OnSimpleTap(const engine::Gesture& gesture);
   void OnPoemPickWord(bool correct);
@@ -106,10 +111,16 @@ class PoemPanel : public MapGamePanel {
   void Take(const engine::Gesture& gesture);
   // A pick now would fall within the hold-back of the last one.
   bool HeldBack() const;
+  // Says that the player's key came after its riddle was over.
+  void TooLate();
 
   PoemGrid mGrid;
   bool mPlaying = false;
   bool mRiddleComing = false;
+  // From a riddle's end until the next one begins to be said: a cell's key is too late.
+  bool mRiddleOver = false;
+  // The riddle the grid's keys are for now.
+  int mRiddle = 0;
   std::deque<engine::Gesture> mWaitingTaps;
   int mCurPickIndex = 0;
   double mLastPickTime = 0;

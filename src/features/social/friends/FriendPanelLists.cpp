@@ -33,9 +33,11 @@ std::string SexText(int sex, bool isTTS) {
 }  // namespace
 
 void FriendPanel::getOnePlayerInfo(const Friend& one) {
+  // A player who left messages is announced by the hint's sound; the others by nothing (the
+  // bar's "|" belongs to the shown text only, the speech has no use for it).
   const bool hasMessages = !hub::Social().GetOneFriendChat(one.roleId).empty();
   const std::string marker =
-      hasMessages ? "#" + std::to_string(cfg::Consts::AUDIO_CFG_ID_HINT) + "#," : "|";
+      hasMessages ? "#" + std::to_string(cfg::Consts::AUDIO_CFG_ID_HINT) + "#," : std::string();
   const bool noFaction = one.factionId < 1;
   std::string shown = one.name;
   shown += "\n\n" + SexText(one.sex, false);

@@ -107,7 +107,7 @@ void MailPanel::onHide(ui::ViewType) {
 
 void MailPanel::RepeatTip() {
   mFirstTimeInMail = true;
-  tips();
+  tips(true);
 }
 
 bool MailPanel::TipRepeats() const {
@@ -273,7 +273,7 @@ std::string MailPanel::ListIntroduction(int introText) {
   return intro;
 }
 
-void MailPanel::tips() {
+void MailPanel::tips(bool repeat) {
   switch (mMenu) {
     case Menu::Menu: {
       std::string text = mFirstTimeInMail ? T(TTS_MAIL_STAGE_MENU) : std::string();
@@ -294,7 +294,7 @@ void MailPanel::tips() {
     case Menu::UnReadInfo:
     case Menu::HaveDropInfo:
     case Menu::GetDropInfo:
-      MailTips();
+      MailTips(repeat);
       return;
     case Menu::NoMail:
     case Menu::Playing:

@@ -18,7 +18,8 @@
 // A voice mail plays through the voice-message controller, once the panel has said that a voice
 // mail plays; its end (said too), a failure (said at once, with the level given back),
 // PlayWaitSeconds() without an end, or a key of the player (the clip stops, said too) all leave
-// the Playing level. A read
+// the Playing level. The idle repeat of an opened voice mail names it (and its reward) and never
+// plays its clip again, so a clip that ended or that the player stopped stays so. A read
 // confirmation counts only for the mail the panel opened. Sources: MailPanel.cpp the frame
 // (levels, lists, prompts, gestures), MailPanelMail.cpp an opened mail (reading, the reward,
 // the voice clip). Main thread only.
@@ -110,7 +111,9 @@ class MailPanel : public shell::SpokenPanel {
   void initMenu();
   void fillMenu();
   void fillInit(int index);
-  void tips();
+  // The prompt of the present level; `repeat` for the idle repeat (an opened voice mail is then
+  // named, its clip is not played again).
+  void tips(bool repeat = false);
   // The list introduction of the Read and UnRead levels, said straight before the entry.
   std::string ListIntroduction(int introText);
   // A mail's bar text (shown) and its entry as the lists speak it.
@@ -143,8 +146,9 @@ class MailPanel : public shell::SpokenPanel {
 
   // --- An opened mail (MailPanelMail.cpp) ------------------------------------------------------
   void fillMailInfo();
-  // The prompt of the mail levels: a voice mail plays, a text mail is spoken.
-  void MailTips();
+  // The prompt of the mail levels: a voice mail plays (named only, on a repeat), a text mail is
+  // spoken.
+  void MailTips(bool repeat);
   void OpenUnread();
   void TakeReward();
   void onFinish();

@@ -43,7 +43,7 @@ void MailPanel::fillMailInfo() {
   }
 }
 
-void MailPanel::MailTips() {
+void MailPanel::MailTips(bool repeat) {
   const MailInfo* mail = mOpenMail.get();
   if (mail == nullptr) return;
   if (mMenu == Menu::GetDropInfo) {
@@ -52,12 +52,15 @@ void MailPanel::MailTips() {
                [this] { onFinish(); });
     return;
   }
-  if (mail->isVoiceMail) {
+  if (mail->isVoiceMail && !repeat) {
     PlayVoice();
     return;
   }
-  std::string text = SpokenText(mail->subject, mail->subjectPinyin) + "。" +
-                     SpokenText(mail->content, mail->contentPinyin) + "。";
+  // A voice mail's clip plays once, when the mail is opened: the idle repeat only names it, so
+  // that neither a clip that ended nor one the player stopped starts again by itself.
+  std::string text = mail->isVoiceMail ? T(TTS_MAIL_URL) + "。"
+                                       : SpokenText(mail->subject, mail->subjectPinyin) + "。" +
+                                             SpokenText(mail->content, mail->contentPinyin) + "。";
   if (!Utils::IsDropInfoEmpty(mail->dropInfo)) {
     if (mMenu == Menu::ReadInfo)
       text += Utils::GetDropInfo(mail->dropInfo, true, true, true);

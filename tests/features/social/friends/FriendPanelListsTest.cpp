@@ -14,7 +14,7 @@ using First = P::FriendFirstMenu;
 using Add = P::FriendAddMenu;
 
 std::string Entry(const std::string& name, int level) {
-  return "|" + name + ",spoken male," + N(level) + "lv,spoken school2,Clan";
+  return name + ",spoken male," + N(level) + "lv,spoken school2,Clan";
 }
 
 class FriendPanelListsTest : public FriendPanelTest {
@@ -140,13 +140,13 @@ TEST_F(FriendPanelListsTest, APlayersEntryShowsAndSpeaksHisWholeCard) {
   const std::string hint = "#" + std::to_string(kHintAudio) + "#,";
   const std::vector<Case> cases = {
       {"with a faction", 1, 5, false, "Ann\n\nmale|\n\n30lv\n\nschool2\n\nClan",
-       "|Ann,spoken male," + N(30) + "lv,spoken school2,Clan"},
+       "Ann,spoken male," + N(30) + "lv,spoken school2,Clan"},
       {"a woman without a faction", 2, 0, false, "Ann\n\nfemale|\n\n30lv\n\nschool2\n\nno faction",
-       "|Ann,spoken female," + N(30) + "lv,spoken school2,no faction"},
+       "Ann,spoken female," + N(30) + "lv,spoken school2,no faction"},
       {"who left messages", 1, 5, true, "Ann\n\nmale|\n\n30lv\n\nschool2\n\nClan",
        hint + "Ann,spoken male," + N(30) + "lv,spoken school2,Clan"},
       {"an unknown sex", 7, 5, false, "Ann\n\n|\n\n30lv\n\nschool2\n\nClan",
-       "|Ann,," + N(30) + "lv,spoken school2,Clan"},
+       "Ann,," + N(30) + "lv,spoken school2,Clan"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

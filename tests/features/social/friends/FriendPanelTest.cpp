@@ -18,7 +18,7 @@ using Op = P::FriendOperationMenu;
 
 // The spoken entry of a friend made by Player (level given, no messages).
 std::string Entry(const std::string& name, int level) {
-  return "|" + name + ",spoken male," + N(level) + "lv,spoken school2,Clan";
+  return name + ",spoken male," + N(level) + "lv,spoken school2,Clan";
 }
 
 TEST_F(FriendPanelTest, EachOpeningLandsOnItsLevelAndAnEmptyListSaysSoFirst) {

@@ -569,6 +569,69 @@ TEST_F(MailPanelTest, AKeyWhileAVoiceMailIsComingOrPlaysStopsItAndSaysSo) {
   }
 }
 
+TEST_F(MailPanelTest, TheIdleRepeatNamesAVoiceMailAndNeverPlaysItsClipAgain) {
+  enum class End { PlayedThrough, StoppedByAKey, Failed };
+  struct Case {
+    const char* name;
+    End end;
+    bool rewarded;
+  };
+  const std::vector<Case> cases = {
+      {"after the clip played through", End::PlayedThrough, false},
+      {"after a key stopped the clip", End::StoppedByAKey, false},
+      {"after the clip failed", End::Failed, false},
+      {"a rewarded one after a key stopped its clip", End::StoppedByAKey, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 3000;
+    // A clip of its own each time: one fetched before would be played without a download.
+    const std::string clip = "voice-repeat-" + std::to_string(&c - cases.data());
+    const MailInfo voiceMail = c.rewarded ? Rewarded(Voice(Mail(2), clip)) : Voice(Mail(2), clip);
+    AtUnread({voiceMail, Mail(1)});
+    kit->calls.clear();
+    DoubleTap();
+    EXPECT_EQ(Said(), (Lines{kAnnounced}));
+    Heard();
+    ASSERT_EQ(kit->Count("DownloadRecordedFile"), 1);
+    switch (c.end) {
+      case End::PlayedThrough:
+        Played(Result::Success);
+        EXPECT_EQ(Said(), (Lines{S(social::kClipEnded)}));
+        break;
+      case End::StoppedByAKey:
+        DoubleTap();
+        EXPECT_EQ(Said(), (Lines{S(social::kClipStopped)}));
+        break;
+      case End::Failed:
+        Played(Result::Failed);
+        EXPECT_EQ(Said(), (Lines{S("play failed")}));
+        break;
+    }
+    const Level level = Panel()->Level();
+    Heard();
+    for (int repeat = 0; repeat < 2; ++repeat) {
+      QuietAfterTip(*Panel(), 3.5);
+      EXPECT_EQ(
+          Said(),
+          (Lines{S("a voice mail。" + (c.rewarded ? Reward(voiceMail) + "tap to take" : ""))}));
+      Heard();
+      EXPECT_EQ(Panel()->Level(), level);
+      EXPECT_EQ(kit->Count("DownloadRecordedFile"), 1);
+      EXPECT_EQ(kit->Count("PlayRecordedFile"), c.end == End::PlayedThrough ? 1 : 0);
+    }
+    if (c.end == End::StoppedByAKey) {
+      // The stopped clip's download ends late: nothing plays.
+      kit->FinishDownload(Result::Success);
+      Pump(2);
+      EXPECT_EQ(kit->Count("PlayRecordedFile"), 0);
+      EXPECT_TRUE(Said().empty());
+    }
+    cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
+    Errors();
+  }
+}
+
 TEST_F(MailPanelTest, AFailedVoiceMailDoesNotHoldTheUnreadMailOpen) {
   AtUnread({Voice(Mail(2)), Mail(1)});
   DoubleTap();
