@@ -237,6 +237,29 @@ TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServ
   EXPECT_EQ(stored["accounts"][0]["role"]["relations"]["spouseId"], kBride);
 }
 
+// The marriage's page tells the wedding's time in the server's zone, eight hours east of UTC,
+// which the client takes off again: an application at 12:20 UTC is told as 20:20 of the zone,
+// and the server's time beside it in the same form, so that the days married count from it.
+TEST_F(RelationsModuleTest, TheWeddingsTimeIsToldInTheServersZone) {
+  constexpr std::int64_t kAt = 1767356400;  // 2026-01-02 12:20 UTC
+  constexpr std::int64_t kZone = 8 * 3600;
+  now = static_cast<double>(kAt);
+  Wed();
+  const auto* info = Last<marry::msg::SMarryInfo>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->marrystate);
+  EXPECT_EQ(info->marrytime, kAt + kZone);
+  EXPECT_EQ(info->servertime, kAt + kZone);
+  // Two days on, the login tells the same wedding time and two days married.
+  now = static_cast<double>(kAt + 2 * 86400 + 60);
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  info = Last<marry::msg::SMarryInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->marrytime, kAt + kZone);
+  EXPECT_EQ((info->servertime - info->marrytime) / 86400, 2);
+}
+
 // A player who formed a team by keys before going to the matchmaker leads it alone: the bride
 // joins it, as the sworn hall's brothers join theirs, and the couple is wed.
 TEST_F(RelationsModuleTest, ATeamTheRoleLeadsAloneTakesTheBrideIn) {

@@ -5,7 +5,8 @@
 // The role marries the sample role 苏婉 (kBride, a bot of team.json); the sample couple 林风 and
 // 秦月 hold the wedding that guests join; the sample brothers 赵刚 and 钱勇 (bots of team.json)
 // swear brotherhood with the role at the sworn hall.
-//   at the role's login  (in a world with MarryCfg or SwornLevelCfg rows) SMarryInfo and
+//   at the role's login  (in a world with MarryCfg or SwornLevelCfg rows) SMarryInfo (its
+//                        wedding's time and the server's time in zoned form, ZonedTimes.h) and
 //                        SMarriage (the role's marriage), SIntimacy, STimes and SSworns
 //   CApplyMarriage       Hasmarried when married, Divorce (the role's name) while the divorce
 //                        cool-down (MarryCfg divorceCD days) runs, Notachievelevel below
@@ -91,6 +92,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/RoleTables.h"
 #include "config/SocialTables.h"
 #include "engine/Fields.h"
@@ -130,8 +132,8 @@ struct SampleRole {
 };
 
 constexpr SampleRole kSampleRoles[] = {
-    {kBride, "苏婉", "su1 wan3", 2, 8},          {kGuestHusband, "林风", "lin2 feng1", 1, 30},
-    {kGuestWife, "秦月", "qin2 yue4", 2, 28},     {kBrother1, "赵刚", "zhao4 gang1", 1, 22},
+    {kBride, "苏婉", "su1 wan3", 2, 8},        {kGuestHusband, "林风", "lin2 feng1", 1, 30},
+    {kGuestWife, "秦月", "qin2 yue4", 2, 28},  {kBrother1, "赵刚", "zhao4 gang1", 1, 22},
     {kBrother2, "钱勇", "qian2 yong3", 1, 21},
 };
 
@@ -171,13 +173,11 @@ struct RelationsState {
   std::int32_t rolls = 0;
   std::map<std::int32_t, std::int32_t> courages;
   using S = RelationsState;
-  static constexpr auto fields =
-      engine::FieldList<&S::spouseId, &S::marriedAt, &S::weddingStart, &S::candyTimes,
-                        &S::giftSilver, &S::divorcedAt, &S::guestStart, &S::giftTimes,
-                        &S::intimacy, &S::flowersSent, &S::today, &S::flowersToday, &S::hugsToday,
-                        &S::kissesToday, &S::records, &S::swornLevel, &S::soulInsId,
-                        &S::soulCfgId, &S::soulProps, &S::freshInsId, &S::freshCfgId,
-                        &S::freshProps, &S::rolls, &S::courages>{};
+  static constexpr auto fields = engine::FieldList<
+      &S::spouseId, &S::marriedAt, &S::weddingStart, &S::candyTimes, &S::giftSilver, &S::divorcedAt,
+      &S::guestStart, &S::giftTimes, &S::intimacy, &S::flowersSent, &S::today, &S::flowersToday,
+      &S::hugsToday, &S::kissesToday, &S::records, &S::swornLevel, &S::soulInsId, &S::soulCfgId,
+      &S::soulProps, &S::freshInsId, &S::freshCfgId, &S::freshProps, &S::rolls, &S::courages>{};
 };
 
 enum class Interaction { Flowers = 0, Hug = 1, Kiss = 2 };
@@ -192,8 +192,8 @@ class RelationsModule final : public FeatureModule {
     core.Speaks(merriage::msg::Register);
     core.Speaks(spouse::msg::Register);
     core.Speaks(sworn::msg::Register);
-    state_ = core.Accounts().AddSection<RelationsState>("relations",
-                                                        [] { return RelationsState{}; });
+    state_ =
+        core.Accounts().AddSection<RelationsState>("relations", [] { return RelationsState{}; });
     maps_.Install(core, "weddingReturn");
     ReadContent();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
@@ -279,7 +279,9 @@ class RelationsModule final : public FeatureModule {
   void TellMarriage(GameConnection& c, const GameRole& role) {
     const RelationsState& s = state_.Of(role);
     marry::msg::SMarryInfo info;
-    info.servertime = static_cast<std::int32_t>(Now());
+    // The wedding's time in the server's zone, as the client tells it; the server's time beside
+    // it in the same form, from which the client counts the days married.
+    info.servertime = ZonedTime(Now());
     info.spouseId = s.spouseId;
     merriage::msg::SMarriage marriage;
     marriage.isMarried = s.spouseId != 0;
@@ -293,7 +295,7 @@ class RelationsModule final : public FeatureModule {
       info.wifename = spouse.name;
       info.wifenamepinyin = spouse.pinyin;
       info.wifelevel = spouse.level;
-      info.marrytime = static_cast<std::int32_t>(s.marriedAt);
+      info.marrytime = ZonedTime(s.marriedAt);
       marriage.spouseRoleInfo = Other(s.spouseId);
     }
     core_->Send(c, info);
@@ -480,8 +482,8 @@ class RelationsModule final : public FeatureModule {
 
   void Gift(GameConnection& c, GameRole& role, std::int32_t gift) {
     RelationsState& s = state_.Of(role);
-    const bool amount = gift > 0 && (gift == marry_.gift1 || gift == marry_.gift2 ||
-                                     gift == marry_.gift3);
+    const bool amount =
+        gift > 0 && (gift == marry_.gift1 || gift == marry_.gift2 || gift == marry_.gift3);
     if (!Waiting(s.guestStart) || !OnWeddingMap(role) || !amount) {
       core_->Log(Head(c, "Gift") + "refused: not a guest's gift before the ceremony");
       return;
@@ -622,15 +624,13 @@ class RelationsModule final : public FeatureModule {
     using namespace spouse::msg;
     RelationsState& s = state_.Of(role);
     Today(s);
-    const Codes codes = kind == Interaction::Flowers
-                            ? Codes{SSendFlowers::SendflowersItemidLessThan,
-                                    SSendFlowers::TimeLessThan, SSendFlowers::SpouseLogoff,
-                                    SSendFlowers::IntimacyLimit}
-                        : kind == Interaction::Hug
-                            ? Codes{SHug::HugItemidLessThan, -1, SHug::SpouseLogoff,
-                                    SHug::IntimacyLimit}
-                            : Codes{SKiss::KissItemidLessThan, -1, SKiss::SpouseLogoff,
-                                    SKiss::IntimacyLimit};
+    const Codes codes =
+        kind == Interaction::Flowers
+            ? Codes{SSendFlowers::SendflowersItemidLessThan, SSendFlowers::TimeLessThan,
+                    SSendFlowers::SpouseLogoff, SSendFlowers::IntimacyLimit}
+        : kind == Interaction::Hug
+            ? Codes{SHug::HugItemidLessThan, -1, SHug::SpouseLogoff, SHug::IntimacyLimit}
+            : Codes{SKiss::KissItemidLessThan, -1, SKiss::SpouseLogoff, SKiss::IntimacyLimit};
     const std::int32_t item = kind == Interaction::Flowers ? spouse_.sendFlowersItemid
                               : kind == Interaction::Hug   ? spouse_.hugItemid
                                                            : spouse_.kissItemid;
@@ -669,9 +669,9 @@ class RelationsModule final : public FeatureModule {
       record.addintimacy = added;
       s.records.push_back(record);
       if (s.records.size() > kRecordsKept)
-        s.records.erase(s.records.begin(),
-                        s.records.begin() + static_cast<std::ptrdiff_t>(s.records.size() -
-                                                                        kRecordsKept));
+        s.records.erase(
+            s.records.begin(),
+            s.records.begin() + static_cast<std::ptrdiff_t>(s.records.size() - kRecordsKept));
       core_->Changed(GameCore::Write::Now);
     }
     if (kind == Interaction::Flowers)
@@ -893,8 +893,8 @@ class RelationsModule final : public FeatureModule {
     } else if (!BrothersInTeam(role)) {
       reply.result = M::LessMember;
     } else if (s.swornLevel < kSoulLevel || medals_.find(medal) == medals_.end()) {
-      core_->Log(Head(c, "Roll") + "refused: level " + std::to_string(s.swornLevel) +
-                 ", medal " + std::to_string(medal));
+      core_->Log(Head(c, "Roll") + "refused: level " + std::to_string(s.swornLevel) + ", medal " +
+                 std::to_string(medal));
       return;
     } else {
       ++s.rolls;
@@ -915,7 +915,8 @@ class RelationsModule final : public FeatureModule {
   void Save(GameConnection& c, GameRole& role, std::int64_t insId) {
     RelationsState& s = state_.Of(role);
     if (s.freshInsId == 0 || insId != s.freshInsId) {
-      core_->Log(Head(c, "Save") + "refused: soul " + std::to_string(insId) + " is not the fresh one");
+      core_->Log(Head(c, "Save") + "refused: soul " + std::to_string(insId) +
+                 " is not the fresh one");
       return;
     }
     s.soulInsId = s.freshInsId;
