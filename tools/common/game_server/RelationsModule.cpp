@@ -39,12 +39,19 @@
 //                        mostGiftTimes: the silver taken, SProvideGift with the count; otherwise
 //                        logged and unanswered, as the candy
 //   CSilverAmout         SSilverAmout: the silver the couple received in cash gifts
-//   CLeaveWedding        SLeaveWedding Success and back where the role stood; Defeat off the map
+//   CLeaveWedding        SLeaveWedding Success and back where the role stood; the couple's own
+//                        wedding is then done, and the bride leaves the role's team through
+//                        the teams' keeper (GameCore::DropCompanions: a team formed for the two
+//                        ends); Defeat off the map
 //   CWeddingChat         a voice clip of the voice store (--voice-clip) from a role on the
 //                        wedding map: no other player listens, so it goes nowhere; any other is
 //                        refused; its id is never logged
-//   CDivorce             Nomarry when not married, Spouselogin while the spouse is not in the
-//                        role's team, Silverisnotenough without divorceFee silver; else Success,
+//   CDivorce             the spouse out of the role's team is taken into it first, as the
+//                        bride for the application (a new team, or the one the role leads
+//                        alone), and leaves it again after the answer; Nomarry when not
+//                        married, Spouselogin while the spouse is not in the role's team (it
+//                        stands in a team with others), Silverisnotenough without divorceFee
+//                        silver; else Success,
 //                        the marriage and its intimacy gone, the cool-down begun (SMarryInfo,
 //                        SMarriage, SIntimacy follow)
 //   CSendFlowers, CHug, CKiss  the spouse only (SpouseLogoff, logged, for any other id): the
@@ -526,10 +533,18 @@ class RelationsModule final : public FeatureModule {
       return;
     }
     reply.result = marry::msg::SLeaveWedding::Success;
-    if (!maps_.Leave(c, role, marry_.mapId, reply, &why))
+    if (!maps_.Leave(c, role, marry_.mapId, reply, &why)) {
       core_->Log(Head(c, "Leave") + why);
-    else
-      core_->Log(Head(c, "Leave") + "left the wedding");
+      return;
+    }
+    core_->Log(Head(c, "Leave") + "left the wedding");
+    // The couple's own wedding is done: the bride, taken into the team for it, leaves it again
+    // (a team formed for the two ends), as every feature's sample companions do. A guest's
+    // leaving takes nobody along.
+    const RelationsState& s = state_.Of(role);
+    if (s.spouseId == 0 || Held(s.guestStart) || !TeamHolds(role, s.spouseId)) return;
+    if (!core_->DropCompanions(c, role, {s.spouseId}, &why))
+      core_->Log(Head(c, "Leave") + "the bride stays in the team: " + why);
   }
 
   void Chat(GameConnection& c, GameRole& role, const std::string& fileId) {
@@ -549,6 +564,20 @@ class RelationsModule final : public FeatureModule {
     RelationsState& s = state_.Of(role);
     marry::msg::SDivorce reply;
     std::string why;
+    // The sample spouse comes into the team for the divorce, as the bride did for the
+    // application, and leaves it again whatever the answer.
+    const std::int64_t spouseId = s.spouseId;
+    bool brought = false;
+    if (spouseId != 0 && !TeamHolds(role, spouseId)) {
+      if (!core_->InTeam(role))
+        brought = core_->FormTeam(c, role, spouseId, &why);
+      else if (core_->TeamMembersOf(role).size() == 1)
+        brought = core_->TakeIntoTeam(c, role, spouseId, &why);
+      if (!brought)
+        core_->Log(Head(c, "Divorce") + "the spouse does not join the team: " +
+                   (why.empty() ? "the role is in a team with others" : why));
+      brought = brought && TeamHolds(role, spouseId);
+    }
     if (s.spouseId == 0) {
       reply.result = marry::msg::SDivorce::Nomarry;
     } else if (!TeamHolds(role, s.spouseId)) {
@@ -573,6 +602,8 @@ class RelationsModule final : public FeatureModule {
       core_->Send(c, spouse::msg::SIntimacy{});
     }
     core_->Log(Head(c, "Divorce") + "result " + std::to_string(reply.result));
+    if (brought && !core_->DropCompanions(c, role, {spouseId}, &why))
+      core_->Log(Head(c, "Divorce") + "the spouse stays in the team: " + why);
   }
 
   // --- The spouse ------------------------------------------------------------------------------
