@@ -153,6 +153,10 @@ TEST_F(GmConsoleScenarioTest, TheCodeSaysWhatItDidAndTheConsoleReadsBackWhatIsTy
   ASSERT_TRUE(Hear("[speech:host] 删除 b")) << Transcripts();
   Keys("c\r");
   ASSERT_TRUE(Hear("[speech:host] c")) << Transcripts();
+  // Enter says what was sent; the server's refusal and its reason follow it.
+  ASSERT_TRUE(Hear({"[speech] 已发送：ac", "[speech] GM命令被拒绝：no command \"ac\""}))
+      << Transcripts();
+  EXPECT_TRUE(NotCut("已发送：ac")) << Transcripts();
   ASSERT_TRUE(GameLog("\"ac\" refused: no command")) << Transcripts();
   // Escape closes the console, and asks nothing more: the next keys are the code again, which
   // a waiting quit question would take as its answer.
@@ -163,6 +167,31 @@ TEST_F(GmConsoleScenarioTest, TheCodeSaysWhatItDidAndTheConsoleReadsBackWhatIsTy
   Keys("g");
   ASSERT_TRUE(Hear(wantsClear)) << Transcripts();
   EXPECT_EQ(Transcripts().find("确定要退出游戏吗"), std::string::npos) << Transcripts();
+  EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// A command's result follows the lines that answer the keys: the level a command sets is told
+// once Enter's answer has been said, and Escape's close line is heard whole, whenever the
+// level-up comes; a refused number is told with its reason.
+TEST_F(GmConsoleScenarioTest, TheResultsFollowTheLinesThatAnswerTheKeys) {
+  const std::string code = std::string(key::Back) + key::Left + key::Home + key::Right;
+  ASSERT_TRUE(Hear("你现在位于青石镇"));
+  ASSERT_TRUE(PressUntil(key::Enter, "[speech] 附近没有可以互动的对象")) << Transcripts();
+  Keys(code);
+  ASSERT_TRUE(Hear("[speech] 迷雾已散去")) << Transcripts();
+  Keys("g");
+  ASSERT_TRUE(Hear("[speech] GM控制台已打开，请输入命令")) << Transcripts();
+  Keys("level abc\r");
+  ASSERT_TRUE(Hear({"[speech] 已发送：level abc", "[speech] GM命令被拒绝：\"abc\" is no number"}))
+      << Transcripts();
+  Keys("level 10\r");
+  ASSERT_TRUE(Hear("[speech] 已发送：level 10")) << Transcripts();
+  ASSERT_TRUE(GameLog("\"level 10\" done for role 10001")) << Transcripts();
+  ASSERT_TRUE(ClientLog("add LevelUp")) << Transcripts();
+  Keys(key::Escape);
+  ASSERT_TRUE(Hear({"[speech] GM控制台已关闭", "[speech] 恭喜你升到十级"})) << Transcripts();
+  EXPECT_TRUE(NotCut("GM控制台已关闭")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

@@ -5,14 +5,16 @@
 // him to the wedding hall,
 // where the couple is greeted and the countdown is heard; he hands out candy, hears the ceremony
 // ask for quiet, and leaves once it is over. From the friend list he sends his wife flowers and
-// hears the intimacy rise, and at the matchmaker he divorces her after the warning.
+// hears the intimacy rise, and at the matchmaker he divorces her after the warning (she comes
+// into his team for it, having left it with the wedding).
 // A guest: the matchmaker names the sample couple's wedding, the player enters it, is greeted
 // as a guest, hears the countdown and gives a cash gift.
 // Sworn brothers: a player who leads a team of his own applies at the sworn hall's 结义使, the
 // two sample brothers join the team and accept, and the sworn level is raised with its item.
 // The sworn page's seek walks a player to the envoy.
 // The road of a new player: the refusals say the level and the ring missing, the GM console sets
-// the level, the matchmaker's shop sells the ring, and the application is made.
+// the level, the matchmaker's shop sells the ring, and the application is made; once the couple
+// has left its wedding the bride has left the team, and the daily quiz opens.
 
 #include <chrono>
 #include <string>
@@ -98,6 +100,9 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   ASSERT_TRUE(Hear("[speech] 再次双击确认离开婚礼")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(GameLog("[RelationsModule.Leave] connection 1: left the wedding")) << Transcripts();
+  // The wedding done, the bride leaves the team he made, which stays his.
+  ASSERT_TRUE(GameLog("[TeamModule.DropCompanions] connection 1: role 95001 leaves team 1"))
+      << Transcripts();
   ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
 
   // The wife on the friend list: flowers raise the intimacy.
@@ -126,6 +131,7 @@ TEST_F(RelationsWeddingScenarioTest, TheCoupleWedsHandsOutCandySendsFlowersAndDi
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 离婚成功")) << Transcripts();
   ASSERT_TRUE(GameLog("[RelationsModule.Divorce] connection 1: result 0")) << Transcripts();
+  ASSERT_TRUE(GameLog("role 95001 leaves team 1")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
@@ -279,6 +285,24 @@ TEST_F(RelationsRoadScenarioTest, TheRefusalsSayWhatIsMissingAndTheShopsRingMake
   ASSERT_TRUE(GameLog("leads team 1 with role 95001")) << Transcripts();
   ASSERT_TRUE(GameLog("[RelationsModule.Apply] connection 1: wed to the sample role"))
       << Transcripts();
+
+  // The couple leaves its wedding by the candy panel's last entry: the wedding is done, and the
+  // bride leaves the team formed for it, which ends.
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 35 loaded")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 欢迎新人，长按屏幕可以发喜糖")) << Transcripts();
+  ASSERT_TRUE(PressUntil("l", "[speech] 发喜糖，每次花费一百银两")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 离开婚礼", 2)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 再次双击确认离开婚礼")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(GameLog("[RelationsModule.Leave] connection 1: left the wedding")) << Transcripts();
+  ASSERT_TRUE(GameLog("role 95001 leaves team 1; the team ends")) << Transcripts();
+  ASSERT_TRUE(GameLog("[RoleModule.EnteredMap] connection 1: map 1 loaded")) << Transcripts();
+
+  // Out of the team, the daily quiz of the calendar opens with its first question.
+  ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题")) << Transcripts();
+  EXPECT_EQ(Transcripts().find("你在队伍中，请先离开队伍"), std::string::npos) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

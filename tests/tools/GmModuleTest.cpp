@@ -1,5 +1,6 @@
 // The game-master commands of the local game server: answered for the game-master accounts of
-// the options only, each changing the role through the keeper of what it changes.
+// the options only, each changing the role through the keeper of what it changes; a refusal is
+// told to the player with its reason.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "ModuleTestCore.h"
 #include "features/bag/ItemMsg.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "features/tasks/GuideMsg.h"
 #include "net/GmMsg.h"
 #include "net/RoleMsg.h"
@@ -60,6 +62,8 @@ class GmModuleTest : public moduletest::ModuleFixture {
         out.push_back("item " + std::to_string(x->itemId) + " " + std::to_string(x->num));
       else if (auto* x = dynamic_cast<const guide::msg::SOpenFunction*>(sent.get()))
         out.push_back("function " + std::to_string(x->function));
+      else if (auto* x = dynamic_cast<const notice::msg::SNoticeTTS*>(sent.get()))
+        out.push_back("said " + x->content);
       else
         out.push_back(sent->className());
     }
@@ -96,13 +100,14 @@ TEST_F(GmModuleTest, TheTestAccountsCommandsSetTheLevelAddMoneyAndItemsAndOpenFu
   EXPECT_TRUE(told);
 }
 
-// A command of any other account, and a command that is not one, changes nothing and tells
-// nothing.
+// A command of any other account, and a command that is not one, changes nothing; the player
+// hears that it was refused and why (the other account's line is not repeated).
 TEST_F(GmModuleTest, EveryOtherAccountAndEveryMalformedCommandIsRefused) {
+  const V otherAccount{"said GM命令被拒绝：this account is no game-master account"};
   for (const char* user : {"20001", "", "100000000"}) {
     c.userId = user;
-    EXPECT_TRUE(Gm("silver 300").empty()) << user;
-    EXPECT_TRUE(Gm("level 30").empty()) << user;
+    EXPECT_EQ(Gm("silver 300"), otherAccount) << user;
+    EXPECT_EQ(Gm("level 30"), otherAccount) << user;
   }
   EXPECT_TRUE(core->Logged("user 20001 is no game-master account; the command is refused"));
   c.userId = "10000000";
@@ -120,19 +125,22 @@ TEST_F(GmModuleTest, EveryOtherAccountAndEveryMalformedCommandIsRefused) {
       {"silver 99999999999999999999", "is no number"},
       {"level 36", "level 36 is not in RoleUpgradeCfg.json"},
       {"level 0", "level 0"},
-      {"item 999 1", "refused"},
+      {"item 999 1", "item 999 x 1 is not in the table"},
       {"item 30001 0", "item 30001 x 0"},
       {"function 999", "function 999 is not in the world's table"},
       {"function 1", "function 1 is open already"},
   };
   for (const auto& k : cases) {
-    EXPECT_TRUE(Gm(k.line).empty()) << k.line;
+    const V told = Gm(k.line);
+    ASSERT_EQ(told.size(), 1u) << k.line;
+    EXPECT_EQ(told[0].rfind("said GM命令被拒绝：", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find(k.why), std::string::npos) << told[0];
     EXPECT_TRUE(core->Logged(k.why)) << k.line;
   }
   EXPECT_EQ(Info().level, 1);
   EXPECT_EQ(Info().silver, 0);
   c.roleId = 0;
-  EXPECT_TRUE(Gm("silver 3").empty());
+  EXPECT_EQ(Gm("silver 3"), V{"said GM命令被拒绝：no role logged in"});
   EXPECT_TRUE(core->Logged("no role logged in; the command is refused"));
 }
 

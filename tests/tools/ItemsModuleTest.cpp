@@ -476,6 +476,16 @@ TEST_F(ItemsModuleTest, ACompositionTakesItsIngredientsForEachTimeAndGivesThePro
     }
   }
   EXPECT_EQ(ItemsAtLogin(), (std::map<std::int32_t, std::int32_t>{{1, 5}, {2, 1}, {3, 0}, {4, 0}}));
+  // A product that does not fit beside those held spends no ingredient.
+  std::string why;
+  ASSERT_TRUE(core->GiveItems(c, *core->role, {{1, INT32_MAX - 5}, {4, 3}}, &why));
+  core->Take();
+  im::CCompose full;
+  full.formulaId = 61;
+  full.selectnum = 1;
+  EXPECT_EQ(Send(full), Lines{});
+  EXPECT_TRUE(core->Logged("more do not fit in the bag"));
+  EXPECT_EQ(ItemsAtLogin()[4], 3);
 }
 
 TEST_F(ItemsModuleTest, OtherModulesGiveItemsThroughTheCore) {
@@ -489,6 +499,14 @@ TEST_F(ItemsModuleTest, OtherModulesGiveItemsThroughTheCore) {
   EXPECT_FALSE(core->GiveItems(c, *core->role, {{4, 0}}, &why));
   EXPECT_TRUE(core->Take().empty());
   EXPECT_EQ(ItemsAtLogin()[4], 7);
+  // Items that would take a count past INT32_MAX give nothing at all, the others neither.
+  EXPECT_TRUE(core->GiveItems(c, *core->role, {{4, INT32_MAX - 7}}, &why));
+  EXPECT_EQ(core->Take(), (Lines{"item 4=" + std::to_string(INT32_MAX)}));
+  EXPECT_FALSE(core->GiveItems(c, *core->role, {{3, 1}, {4, 1}}, &why));
+  EXPECT_NE(why.find("do not fit in the bag"), std::string::npos) << why;
+  EXPECT_TRUE(core->Take().empty());
+  EXPECT_EQ(ItemsAtLogin()[3], 2);
+  EXPECT_EQ(ItemsAtLogin()[4], INT32_MAX);
 }
 
 TEST_F(ItemsModuleTest, OtherModulesTakeItemsThroughTheCoreAllOrNone) {

@@ -69,8 +69,26 @@ struct Teams : tools::GameTeams {
       *why = "in another team";
       return false;
     }
-    if (members.empty()) members.push_back(role.roleId);
+    if (members.empty()) {
+      members.push_back(role.roleId);
+      formed = true;
+    }
     return TakeIntoTeam(c, role, id, why);
+  }
+  // The members asked for leave; a team formed for them, left with the role alone, ends.
+  bool DropCompanions(tools::GameConnection&, const tools::GameRole& role,
+                      const std::vector<std::int64_t>& ids, std::string* why) override {
+    const std::size_t before = members.size();
+    for (std::int64_t id : ids)
+      if (id != role.roleId)
+        members.erase(std::remove(members.begin(), members.end(), id), members.end());
+    if (members.size() == before) {
+      *why = "none of them is in the team";
+      return false;
+    }
+    if (formed && members.size() == 1) members.clear();
+    dropped.insert(dropped.end(), ids.begin(), ids.end());
+    return true;
   }
   bool TakeIntoTeam(tools::GameConnection&, const tools::GameRole&, std::int64_t id,
                     std::string* why) override {
@@ -87,6 +105,8 @@ struct Teams : tools::GameTeams {
   std::vector<std::int64_t> MembersOf(const tools::GameRole&) const override { return members; }
   std::vector<std::int64_t> members;
   bool elsewhere = false;
+  bool formed = false;
+  std::vector<std::int64_t> dropped;
 };
 
 class RelationsModuleTest : public moduletest::ModuleFixture {
@@ -148,6 +168,14 @@ class RelationsModuleTest : public moduletest::ModuleFixture {
   void Wed() {
     bag.held[kRing] = 1;
     ASSERT_EQ(Result<marry::msg::SApplyMarriage>(marry::msg::CApplyMarriage{}), 0);
+  }
+  // A fresh core and keepers, for a case that starts anew.
+  void Fresh() {
+    TearDown();
+    teams = Teams{};
+    places = Places{};
+    bag = moduletest::GivingBag{};
+    SetUp();
   }
   void Sworn() {
     teams.members = {10001};
@@ -237,6 +265,29 @@ TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServ
   EXPECT_EQ(stored["accounts"][0]["role"]["relations"]["spouseId"], kBride);
 }
 
+// The marriage's page tells the wedding's time in the server's zone, eight hours east of UTC,
+// which the client takes off again: an application at 12:20 UTC is told as 20:20 of the zone,
+// and the server's time beside it in the same form, so that the days married count from it.
+TEST_F(RelationsModuleTest, TheWeddingsTimeIsToldInTheServersZone) {
+  constexpr std::int64_t kAt = 1767356400;  // 2026-01-02 12:20 UTC
+  constexpr std::int64_t kZone = 8 * 3600;
+  now = static_cast<double>(kAt);
+  Wed();
+  const auto* info = Last<marry::msg::SMarryInfo>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->marrystate);
+  EXPECT_EQ(info->marrytime, kAt + kZone);
+  EXPECT_EQ(info->servertime, kAt + kZone);
+  // Two days on, the login tells the same wedding time and two days married.
+  now = static_cast<double>(kAt + 2 * 86400 + 60);
+  core->sent.clear();
+  core->RoleLoggedIn(c, *core->role);
+  info = Last<marry::msg::SMarryInfo>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->marrytime, kAt + kZone);
+  EXPECT_EQ((info->servertime - info->marrytime) / 86400, 2);
+}
+
 // A player who formed a team by keys before going to the matchmaker leads it alone: the bride
 // joins it, as the sworn hall's brothers join theirs, and the couple is wed.
 TEST_F(RelationsModuleTest, ATeamTheRoleLeadsAloneTakesTheBrideIn) {
@@ -245,6 +296,41 @@ TEST_F(RelationsModuleTest, ATeamTheRoleLeadsAloneTakesTheBrideIn) {
   EXPECT_EQ(Result<marry::msg::SApplyMarriage>(marry::msg::CApplyMarriage{}), 0);
   EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
   EXPECT_NE(moduletest::Find<role::msg::SEnterMap>(core->sent), nullptr);
+}
+
+// Leaving its own wedding, the couple's wedding is done: the bride leaves the team she joined
+// for it (a team formed for the two ends; the role's own team stays its). A guest's leaving,
+// or a leave refused off the wedding map, takes nobody out of the team.
+TEST_F(RelationsModuleTest, LeavingTheOwnWeddingTakesTheBrideOutOfTheTeam) {
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> team;  // before the application
+    std::vector<std::int64_t> after;
+  } cases[] = {
+      {"in no team: the team formed for the two ends", {}, {}},
+      {"leading a team alone: it stays the role's", {10001}, {10001}},
+  };
+  for (const auto& k : cases) {
+    Fresh();
+    teams.members = k.team;
+    Wed();
+    ASSERT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride})) << k.what;
+    ASSERT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}), 0) << k.what;
+    EXPECT_EQ(teams.members, k.after) << k.what;
+    EXPECT_EQ(teams.dropped, (std::vector<std::int64_t>{kBride})) << k.what;
+    // Off the wedding map the leave is refused and drops nobody more.
+    EXPECT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}),
+              marry::msg::SLeaveWedding::Defeat)
+        << k.what;
+    EXPECT_EQ(teams.dropped.size(), 1u) << k.what;
+  }
+  // A guest at the sample couple's wedding takes nobody along.
+  Fresh();
+  teams.members = {10001, kBride};
+  ASSERT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}), 0);
+  ASSERT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}), 0);
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
+  EXPECT_TRUE(teams.dropped.empty());
 }
 
 TEST_F(RelationsModuleTest, CandyAndGiftsGoOnlyBeforeTheCeremonyWithinCountAndSilver) {
@@ -311,17 +397,43 @@ TEST_F(RelationsModuleTest, AGuestGivesOneOfTheThreeAmountsBeforeTheCeremony) {
   EXPECT_EQ(Last<marry::msg::SProvideCandy>(), nullptr);
 }
 
+// The divorce takes the spouse into the role's team, as the application took the bride: a
+// role in a team with others is refused; each answer lets a spouse brought for it go again.
 TEST_F(RelationsModuleTest, ADivorceNeedsTheSpouseInTheTeamAndTheFeeAndStartsTheCoolDown) {
   using D = marry::msg::SDivorce;
   EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Nomarry);
   Wed();
+  teams.formed = false;
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> team;
+    std::int64_t silver;
+    int result;
+    std::vector<std::int64_t> after;
+  } refused[] = {
+      {"a team with another", {10001, kBrother1}, 1000, D::Spouselogin, {10001, kBrother1}},
+      {"a team of three",
+       {10001, kBrother1, kBrother2},
+       1000,
+       D::Spouselogin,
+       {10001, kBrother1, kBrother2}},
+      {"leading alone, short of the fee", {10001}, 499, D::Silverisnotenough, {10001}},
+      {"in the team with her, short of the fee",
+       {10001, kBride},
+       499,
+       D::Silverisnotenough,
+       {10001, kBride}},
+  };
+  for (const auto& k : refused) {
+    teams.members = k.team;
+    purse.held[1] = k.silver;
+    EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), k.result) << k.what;
+    EXPECT_EQ(teams.members, k.after) << k.what;
+  }
   teams.members = {10001};
-  EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Spouselogin);
-  teams.members = {10001, kBride};
-  purse.held[1] = 499;
-  EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Silverisnotenough);
   purse.held[1] = 500;
   EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Success);
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001}));
   EXPECT_FALSE(Last<marry::msg::SMarryInfo>()->marrystate);
   EXPECT_FALSE(Last<merriage::msg::SMarriage>()->isMarried);
   EXPECT_EQ(Last<spouse::msg::SIntimacy>()->intimacy, 0);

@@ -34,11 +34,17 @@ using namespace shop::msg;
 using moduletest::WriteFile;
 using V = std::vector<std::string>;
 
-// A bag that takes everything it is given and keeps the counts.
+// A bag that takes everything it is given and keeps the counts, unless a count would pass
+// INT32_MAX: then it takes nothing.
 struct GivingBag : tools::GameItems {
   std::map<std::int32_t, std::int32_t> held;
   bool Give(tools::GameConnection&, tools::GameRole&,
-            const std::map<std::int32_t, std::int32_t>& items, std::string*) override {
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    for (const auto& [id, n] : items)
+      if (std::int64_t{held[id]} + n > INT32_MAX) {
+        *why = "the bag is full of item " + std::to_string(id);
+        return false;
+      }
     for (const auto& [id, n] : items) held[id] += n;
     return true;
   }
@@ -176,6 +182,38 @@ TEST_F(ShopModuleTest, ARefusedPurchaseIsAnsweredWithNothingAndTakesNothing) {
   EXPECT_TRUE(bag.held.empty());
   // All of it is still there to buy.
   EXPECT_EQ(Buy(1, 5), (V{"SUpdateSilver 0", "SBuy 1 5 100"}));
+}
+
+// Units the bag cannot take refuse the purchase after its payment: the money goes back, no
+// SBuy is sent (the client's wait ends in its refusal) and nothing counts as bought.
+TEST_F(ShopModuleTest, APurchaseTheBagCannotTakeCostsNothingAndIsNotAnswered) {
+  Install(root / "world");
+  bag.held[301] = INT32_MAX;
+  bag.held[302] = INT32_MAX - 3;
+  struct Case {
+    int id, num;
+    const char* silver;  // the last SUpdate of the purse: the amount held before
+  };
+  for (const Case& k : {Case{1, 1, "SUpdateSilver 100"}, Case{2, 2, "SUpdateGoldLeaf 50"}}) {
+    SCOPED_TRACE(k.id);
+    core->lines.clear();
+    const V sent = Buy(k.id, k.num);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), k.silver);
+    for (const std::string& s : sent) EXPECT_EQ(s.find("SBuy"), std::string::npos) << s;
+    ASSERT_EQ(LogWith("[ShopModule.Buy]").size(), 1u);
+    EXPECT_NE(LogWith("[ShopModule.Buy]")[0].find("not taken by the bag"), std::string::npos);
+    EXPECT_NE(LogWith("[ShopModule.Buy]")[0].find("the payment goes back"), std::string::npos);
+  }
+  EXPECT_EQ(bag.held,
+            (std::map<std::int32_t, std::int32_t>{{301, INT32_MAX}, {302, INT32_MAX - 3}}));
+  // Nothing was bought: the limited goods has all of its five left, and no record was made.
+  V records;
+  EXPECT_EQ(Login(&records).at(2), "5 9000 30");
+  EXPECT_TRUE(records.empty());
+  // Room made, the same purchase goes through at its price.
+  bag.held[302] = 0;
+  EXPECT_EQ(Buy(2, 2), (V{"SUpdateGoldLeaf 30", "SBuy 2 2 20"}));
 }
 
 TEST_F(ShopModuleTest, TheSampleWorldsShopsLoadWhole) {

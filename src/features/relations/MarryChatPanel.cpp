@@ -19,6 +19,7 @@
 #include "hub/IWorld.h"
 #include "hub/Speaker.h"
 #include "login/OnlineMgr.h"
+#include "shell/SpeechTurn.h"
 #include "ui/ViewManager.h"
 
 namespace relations {
@@ -184,7 +185,8 @@ void MarryChatPanel::clockSecond(int second) {
       if (tipsTimeArr[k] != second) continue;
       // The whole minutes still to wait, a started one counted.
       leftMinute = (wait - second + 59) / 60;
-      Say(Utils::GetTTSText(TTS_START_TIME, {Spelled(leftMinute)}));
+      // The countdown answers no key: it waits for the line being said (a gift's entry).
+      shell::SayInTurn(Utils::GetTTSText(TTS_START_TIME, {Spelled(leftMinute)}));
     }
     return;
   }

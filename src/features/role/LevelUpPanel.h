@@ -2,7 +2,8 @@
 // LevelUpPanel: the spoken pop-up of the level-ups gathered in one LevelUpSum (the role's, then
 // its buddies' in the summary's order). The pop-up queue (ViewQueue) shows it with the summary
 // as its parameter; the panel shows the lines, plays the level-up sound, speaks the lines two
-// seconds later together with the change of combat power, and closes when that speech ends (at
+// seconds later (once no line it would cut holds the voice: shell::UntilTurn) together with the change
+// of combat power, and closes when that speech ends (at
 // once when it is refused). The levels are read when the panel shows, so a summary that waited
 // in the queue announces the levels reached by then. A buddy the player no longer owns (or
 // without its cfg::BuddyCfg row) is left out with a log line. A short swipe down closes the

@@ -211,6 +211,9 @@ void GmConsole::submit() {
       msg.cmd = cmd;
       hub::Connection().Send(msg);
       AwaitItem(cmd);
+      // Enter is answered at once; what the server did follows (its refusal is a notice that
+      // waits for this line).
+      Say(kSent + cmd);
     }
     AddToHostory(cmd);
   }

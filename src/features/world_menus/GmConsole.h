@@ -26,8 +26,8 @@
 // A server command that puts an item into the bag ("item ID [N]", N from 1, default 1) is
 // answered when the bag's count of that item next changes (hub ItemEvent), also after the
 // console has closed: "获得" the count, the unit and the item's name (text 3549), so that the
-// player hears what was given. A command the server refuses changes no count and is not
-// answered.
+// player hears what was given. A line sent to the server is answered at once with kSent and the
+// line; a command the server refuses changes no count, and the server's notice says why.
 //
 // Main thread only.
 #pragma once
@@ -50,6 +50,8 @@ class GmConsole : public shell::SpokenPanel {
       "GM控制台已打开，请输入命令，回车键发送，上下方向键选择历史命令，返回键关闭";
   static constexpr const char* kNotOpen = "GM控制台只在GM账号在线时开放";
   static constexpr const char* kClosed = "GM控制台已关闭";
+  // What Enter says of a line sent to the server, before the line.
+  static constexpr const char* kSent = "已发送：";
   // What an item command gave: count, unit, name.
   static constexpr int TTS_GOT_ITEMS = 3549;
 

@@ -86,52 +86,29 @@ class MarryPanelsTest : public PanelTest {
           << error;
     cfg::Consts::SYNTHESIS_DELAY_TIME_VERY_LONG = 0;
     cfg::Consts::TOUCH_MIN_TIME = 500;
-    SetStrings({{8306, "intro"},
-                {8307, "apply"},
-                {8308, "wedding"},
-                {8338, "divorce"},
-                {8316, "same sex"},
-                {8317, "married"},
-                {8318, "two players"},
-                {8319, "no ring"},
-                {8320, "low level"},
-                {7326, " needs {0}"},
-                {8321, "marrying"},
-                {8322, "joined"},
-                {8323, "no wedding"},
-                {8324, "applied"},
-                {8330, "no silver"},
-                {8331, "in team"},
-                {8332, "cannot back"},
-                {8337, "{0} waits {1}"},
-                {8339, "unmarried"},
-                {8340, "fee {0} cd {1}"},
-                {8341, "divorced"},
-                {8342, "spouse here"},
-                {8343, "{0} weds {1}"},
-                {876, "password"},
-                {1502, "closed"},
-                {8309, "candy"},
-                {8310, "gifts"},
-                {8311, "leave"},
-                {8312, "gift one"},
-                {8313, "gift two"},
-                {8314, "gift three"},
-                {8315, "go"},
-                {8325, "cannot leave"},
-                {8327, ",{0} each {1} left"},
-                {8328, "candy given {0}"},
-                {8329, "sure"},
-                {8333, "sent {0}"},
-                {8334, ",costs {0}"},
-                {8335, "no times"},
-                {8344, "got {0}"},
-                {8303, "quiet"},
-                {8326, "sweet"},
-                {8345, "{0} minutes"},
-                {8346, "welcome guest"},
-                {8347, "welcome couple"},
-                {8348, "cannot speak"}});
+    SetStrings({{8306, "intro"},           {8307, "apply"},
+                {8308, "wedding"},         {8338, "divorce"},
+                {8316, "same sex"},        {8317, "married"},
+                {8318, "two players"},     {8319, "no ring"},
+                {8320, "low level"},       {7326, " needs {0}"},
+                {8321, "marrying"},        {8322, "joined"},
+                {8323, "no wedding"},      {8324, "applied"},
+                {8330, "no silver"},       {8331, "in team"},
+                {8332, "cannot back"},     {8337, "{0} waits {1}"},
+                {8339, "unmarried"},       {8340, "fee {0} cd {1}"},
+                {8341, "divorced"},        {8342, "spouse here"},
+                {8343, "{0} weds {1}"},    {876, "password"},
+                {1502, "closed"},          {8309, "candy"},
+                {8310, "gifts"},           {8311, "leave"},
+                {8312, "gift one"},        {8313, "gift two"},
+                {8314, "gift three"},      {8315, "go"},
+                {8325, "cannot leave"},    {8327, ",{0} each {1} left"},
+                {8328, "candy given {0}"}, {8329, "sure"},
+                {8333, "sent {0}"},        {8334, ",costs {0}"},
+                {8335, "no times"},        {8344, "got {0}"},
+                {8303, "quiet"},           {8326, "sweet"},
+                {8345, "{0} minutes"},     {8346, "welcome guest"},
+                {8347, "welcome couple"},  {8348, "cannot speak"}});
     cfg::MarryCfg row;
     row.id = 1, row.divorceFee = 500, row.divorceCD = 7, row.provideCandySilver = 100;
     row.mostCandyTimes = 10, row.gift1 = 10, row.gift2 = 20, row.gift3 = 30, row.mostGiftTimes = 3;
@@ -510,9 +487,12 @@ TEST_F(MarryPanelsTest, TheWeddingClockSpeaksTheCountdownAndRunsTheCeremony) {
     MarryChatPanel* chat = Show<MarryChatPanel>(MarryChatPanel::kName);
     Clock().Advance(2.1);
     Pump(2);
+    // Each line is heard to its end: the countdown waits for the voice.
+    FinishSpeech();
     for (int t = c.step > 2 ? c.step : 3; c.arrival + t <= c.until; t += c.step) {
       Clock().SetReal(t + 0.01);
       Pump(1);
+      FinishSpeech();
     }
     EXPECT_EQ(Said(), c.heard) << c.arrival;
     EXPECT_EQ(MarryMgr::Instance().silentTime, c.silent) << c.arrival;
@@ -524,6 +504,28 @@ TEST_F(MarryPanelsTest, TheWeddingClockSpeaksTheCountdownAndRunsTheCeremony) {
     ViewManager::GetInstance().Destroy(ViewManager::Name2Type(MarryChatPanel::kName));
     Pump(1);
   }
+}
+
+// The countdown answers no key: said while the guest hears a gift's entry, it waits for the
+// entry's end instead of cutting it.
+TEST_F(MarryPanelsTest, TheCountdownWaitsForTheGiftEntryBeingSaid) {
+  (*role)->silver = 1000;
+  MarryMgr::Instance().marryTime = 1000;
+  MarryMgr::Instance().weddingTime = 110;
+  Clock().SetReal(0);
+  Show<MarryChatPanel>(MarryChatPanel::kName);
+  Clock().Advance(2.1);
+  Pump(2);
+  EXPECT_EQ(Said(), (Lines{S("welcome guest")}));
+  FinishSpeech();
+  Show<SendCashGiftPanel>(SendCashGiftPanel::kName);
+  EXPECT_EQ(Said(), (Lines{S("gift one,costs " + N(10))}));
+  // The countdown's second (120) comes while the entry is said.
+  Clock().SetReal(10.01);
+  Pump(3);
+  EXPECT_EQ(Said(), Lines{});
+  FinishSpeech();
+  EXPECT_EQ(Said(), (Lines{S(N(8) + " minutes")}));
 }
 
 TEST_F(MarryPanelsTest, OnlyTheCoupleAndTheirFriendsMaySpeak) {

@@ -125,6 +125,26 @@ TEST_F(LevelUpPanelTest, BuddiesOnlyAnUnownedBuddyAndTheCombatChange) {
   cfg::RoleUpgradeCfg::Reset();
 }
 
+// The level-up answers no key: a line it would cut (a key's answer, said while its sound
+// played) is heard whole, and the level-up follows it.
+TEST_F(LevelUpPanelTest, TheLevelUpWaitsForALineItWouldCut) {
+  LevelUp(true, {});
+  Pump();
+  Wait(1);
+  TTSController::Instance()->Synthesis("closed", engine::SpeechPriority::Normal);
+  Pump(1);
+  EXPECT_EQ(Said(), (Lines{"[speech] closed"}));
+  Wait(1.5);
+  EXPECT_TRUE(Said().empty());
+  EXPECT_TRUE(Shown<LevelUpPanel>());
+  FinishSpeech();
+  Pump(1);
+  EXPECT_EQ(Spoken(), (Lines{"[speech] " + Role(5)}));
+  FinishSpeech();
+  EXPECT_FALSE(Shown<LevelUpPanel>());
+  EXPECT_TRUE(Queue().IsEmpty());
+}
+
 TEST_F(LevelUpPanelTest, ARefusedSpeechOrTheCloseSwipeEndsThePopUpAtOnce) {
   LevelUp(true, {});
   Pump();

@@ -170,10 +170,13 @@ TEST_F(GmConsoleTest, EveryOtherLineReachesTheServerExactlyAsTyped) {
   for (const char* local : {"SKIPGUIDE", "reloads", "startguide", "startguide x1", "getvoice",
                             "testtree", "checkshow", "reload NoSuchPanel"})
     Enter(c, local);
+  Said();
   Enter(c, "AddItem  1001 5");
   auto cmd = ServerReads<gm::msg::CGMCommand>();
   ASSERT_TRUE(cmd);
   EXPECT_EQ(cmd->cmd, "AddItem  1001 5");
+  // Enter is answered at once with what was sent.
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 已发送：AddItem 1001 5"});
   Enter(c, " level 60");  // a leading blank gives an empty first word: sent too
   cmd = ServerReads<gm::msg::CGMCommand>();
   ASSERT_TRUE(cmd);
@@ -312,6 +315,7 @@ TEST_F(GmConsoleTest, AnItemCommandSaysWhatTheBagWasGiven) {
   Said();
   Enter(c, "item 30871");
   ASSERT_TRUE(ServerReads<gm::msg::CGMCommand>());
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 已发送：item 30871"});
   ItemEvent::OnItemChangedEvent.Raise(30872, 4);  // not the item asked for
   Frame();
   EXPECT_TRUE(Said().empty());

@@ -17,7 +17,9 @@
 //                                  (GameCore::OpenFunction: SOpenFunction)
 //               Every command is logged with what it did. A command of any other account, one
 //               without a role, an unknown word, a missing or malformed number, or one the keeper
-//               refuses, is logged and changes nothing; nothing is sent back.
+//               refuses, is logged and changes nothing; the player hears the refusal and why
+//               (kRefused and the reason, as a spoken notice: SNoticeTTS, which waits for the
+//               line being said). A command done is told by what it changed.
 // It keeps no section of the stored role: what a command changes is the keepers'.
 #include <cctype>
 #include <charconv>
@@ -33,6 +35,7 @@
 
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "net/GmMsg.h"
 
 namespace tools {
@@ -56,6 +59,9 @@ std::optional<std::int64_t> Number(const std::string& word) {
   return value;
 }
 
+// What a refused command's notice begins with; the reason follows, as logged.
+constexpr const char* kRefused = "GM命令被拒绝：";
+
 class GmModule final : public FeatureModule {
  public:
   GmModule() : FeatureModule("GmModule") {}
@@ -63,6 +69,7 @@ class GmModule final : public FeatureModule {
   void Install(GameCore& core) override {
     core_ = &core;
     core.Speaks(gm::msg::Register);
+    core.Speaks(notice::msg::Register);
     core.On<gm::msg::CGMCommand>(
         [this](GameConnection& c, const gm::msg::CGMCommand& m) { Command(c, m.cmd); });
   }
@@ -138,11 +145,13 @@ class GmModule final : public FeatureModule {
     // The line of another account is not repeated: it may be anything a player typed.
     if (core_->ServerOptions().gmUsers.count(c.userId) == 0) {
       core_->Log(head + "user " + c.userId + " is no game-master account; the command is refused");
+      Refuse(c, "this account is no game-master account");
       return;
     }
     GameRole* role = core_->RoleOf(c);
     if (role == nullptr) {
       core_->Log(head + "no role logged in; the command is refused");
+      Refuse(c, "no role logged in");
       return;
     }
     std::vector<std::string> words = Words(line);
@@ -177,6 +186,14 @@ class GmModule final : public FeatureModule {
       }
     }
     core_->Log(head + "\"" + line + "\" refused: " + why);
+    Refuse(c, why);
+  }
+
+  // Tells the player that the command was refused, and why.
+  void Refuse(GameConnection& c, const std::string& why) {
+    notice::msg::SNoticeTTS notice;
+    notice.content = kRefused + why;
+    core_->Send(c, notice);
   }
 };
 

@@ -31,6 +31,8 @@
 //                            not all held
 // The module keeps the core's bags (GameItems): another module adds items to a role's bag (a
 // battle's reward) or takes them (what a vein's level costs), which sends SItemChanged for each.
+// A count never passes INT32_MAX: items that would take one past it are refused whole (a gift,
+// a purchase, a composition's products), never clamped.
 //
 // What things are comes from the client's tables (tables/ItemCfg.json, EquipmentCfg.json,
 // FormulaCfg.json, GemCfg.json); the server's own rules, which no client table carries, are
@@ -168,6 +170,15 @@ class ItemsModule final : public FeatureModule, public GameItems {
       }
     }
     ItemsState& state = state_.Of(role);
+    // A count the bag cannot hold gives nothing at all, rather than a part of it.
+    for (const auto& [id, num] : items) {
+      auto held = state.items.find(id);
+      if (held != state.items.end() && !Fits(held->second, num)) {
+        *why = "item " + std::to_string(id) + ": " + std::to_string(held->second) + " held, " +
+               std::to_string(num) + " more do not fit in the bag";
+        return false;
+      }
+    }
     for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
     core_->Changed(GameCore::Write::Now);
     core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
@@ -279,6 +290,10 @@ class ItemsModule final : public FeatureModule, public GameItems {
     return s;
   }
 
+  // Whether `more` of an item fit beside the `held` ones (a count is at most INT32_MAX).
+  static bool Fits(std::int64_t held, std::int64_t more) {
+    return held + more <= std::numeric_limits<std::int32_t>::max();
+  }
   static std::int32_t Sum(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(a + b, 0, std::numeric_limits<std::int32_t>::max()));
@@ -405,6 +420,17 @@ class ItemsModule final : public FeatureModule, public GameItems {
           break;
         }
       }
+    }
+    if (why.empty()) {
+      // The products must fit beside those held, or the ingredients would buy nothing.
+      const bool gem = row->second.targetGemId >= 1;
+      const std::int32_t product = gem ? row->second.targetGemId : row->second.targetItemId;
+      const auto& held = gem ? s->gems : s->items;
+      auto it = held.find(product);
+      if (it != held.end() && !Fits(it->second, m.selectnum))
+        why = std::string(gem ? "gem " : "item ") + std::to_string(product) + ": " +
+              std::to_string(it->second) + " held, " + std::to_string(m.selectnum) +
+              " more do not fit in the bag";
     }
     if (!why.empty()) {
       core_->Log(Head(c, "Compose") + what + " refused: " + why);

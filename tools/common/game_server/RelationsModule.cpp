@@ -5,7 +5,8 @@
 // The role marries the sample role 苏婉 (kBride, a bot of team.json); the sample couple 林风 and
 // 秦月 hold the wedding that guests join; the sample brothers 赵刚 and 钱勇 (bots of team.json)
 // swear brotherhood with the role at the sworn hall.
-//   at the role's login  (in a world with MarryCfg or SwornLevelCfg rows) SMarryInfo and
+//   at the role's login  (in a world with MarryCfg or SwornLevelCfg rows) SMarryInfo (its
+//                        wedding's time and the server's time in zoned form, ZonedTimes.h) and
 //                        SMarriage (the role's marriage), SIntimacy, STimes and SSworns
 //   CApplyMarriage       Hasmarried when married, Divorce (the role's name) while the divorce
 //                        cool-down (MarryCfg divorceCD days) runs, Notachievelevel below
@@ -38,12 +39,19 @@
 //                        mostGiftTimes: the silver taken, SProvideGift with the count; otherwise
 //                        logged and unanswered, as the candy
 //   CSilverAmout         SSilverAmout: the silver the couple received in cash gifts
-//   CLeaveWedding        SLeaveWedding Success and back where the role stood; Defeat off the map
+//   CLeaveWedding        SLeaveWedding Success and back where the role stood; the couple's own
+//                        wedding is then done, and the bride leaves the role's team through
+//                        the teams' keeper (GameCore::DropCompanions: a team formed for the two
+//                        ends); Defeat off the map
 //   CWeddingChat         a voice clip of the voice store (--voice-clip) from a role on the
 //                        wedding map: no other player listens, so it goes nowhere; any other is
 //                        refused; its id is never logged
-//   CDivorce             Nomarry when not married, Spouselogin while the spouse is not in the
-//                        role's team, Silverisnotenough without divorceFee silver; else Success,
+//   CDivorce             the spouse out of the role's team is taken into it first, as the
+//                        bride for the application (a new team, or the one the role leads
+//                        alone), and leaves it again after the answer; Nomarry when not
+//                        married, Spouselogin while the spouse is not in the role's team (it
+//                        stands in a team with others), Silverisnotenough without divorceFee
+//                        silver; else Success,
 //                        the marriage and its intimacy gone, the cool-down begun (SMarryInfo,
 //                        SMarriage, SIntimacy follow)
 //   CSendFlowers, CHug, CKiss  the spouse only (SpouseLogoff, logged, for any other id): the
@@ -91,6 +99,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/RoleTables.h"
 #include "config/SocialTables.h"
 #include "engine/Fields.h"
@@ -130,8 +139,8 @@ struct SampleRole {
 };
 
 constexpr SampleRole kSampleRoles[] = {
-    {kBride, "苏婉", "su1 wan3", 2, 8},          {kGuestHusband, "林风", "lin2 feng1", 1, 30},
-    {kGuestWife, "秦月", "qin2 yue4", 2, 28},     {kBrother1, "赵刚", "zhao4 gang1", 1, 22},
+    {kBride, "苏婉", "su1 wan3", 2, 8},        {kGuestHusband, "林风", "lin2 feng1", 1, 30},
+    {kGuestWife, "秦月", "qin2 yue4", 2, 28},  {kBrother1, "赵刚", "zhao4 gang1", 1, 22},
     {kBrother2, "钱勇", "qian2 yong3", 1, 21},
 };
 
@@ -171,13 +180,11 @@ struct RelationsState {
   std::int32_t rolls = 0;
   std::map<std::int32_t, std::int32_t> courages;
   using S = RelationsState;
-  static constexpr auto fields =
-      engine::FieldList<&S::spouseId, &S::marriedAt, &S::weddingStart, &S::candyTimes,
-                        &S::giftSilver, &S::divorcedAt, &S::guestStart, &S::giftTimes,
-                        &S::intimacy, &S::flowersSent, &S::today, &S::flowersToday, &S::hugsToday,
-                        &S::kissesToday, &S::records, &S::swornLevel, &S::soulInsId,
-                        &S::soulCfgId, &S::soulProps, &S::freshInsId, &S::freshCfgId,
-                        &S::freshProps, &S::rolls, &S::courages>{};
+  static constexpr auto fields = engine::FieldList<
+      &S::spouseId, &S::marriedAt, &S::weddingStart, &S::candyTimes, &S::giftSilver, &S::divorcedAt,
+      &S::guestStart, &S::giftTimes, &S::intimacy, &S::flowersSent, &S::today, &S::flowersToday,
+      &S::hugsToday, &S::kissesToday, &S::records, &S::swornLevel, &S::soulInsId, &S::soulCfgId,
+      &S::soulProps, &S::freshInsId, &S::freshCfgId, &S::freshProps, &S::rolls, &S::courages>{};
 };
 
 enum class Interaction { Flowers = 0, Hug = 1, Kiss = 2 };
@@ -192,8 +199,8 @@ class RelationsModule final : public FeatureModule {
     core.Speaks(merriage::msg::Register);
     core.Speaks(spouse::msg::Register);
     core.Speaks(sworn::msg::Register);
-    state_ = core.Accounts().AddSection<RelationsState>("relations",
-                                                        [] { return RelationsState{}; });
+    state_ =
+        core.Accounts().AddSection<RelationsState>("relations", [] { return RelationsState{}; });
     maps_.Install(core, "weddingReturn");
     ReadContent();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
@@ -279,7 +286,9 @@ class RelationsModule final : public FeatureModule {
   void TellMarriage(GameConnection& c, const GameRole& role) {
     const RelationsState& s = state_.Of(role);
     marry::msg::SMarryInfo info;
-    info.servertime = static_cast<std::int32_t>(Now());
+    // The wedding's time in the server's zone, as the client tells it; the server's time beside
+    // it in the same form, from which the client counts the days married.
+    info.servertime = ZonedTime(Now());
     info.spouseId = s.spouseId;
     merriage::msg::SMarriage marriage;
     marriage.isMarried = s.spouseId != 0;
@@ -293,7 +302,7 @@ class RelationsModule final : public FeatureModule {
       info.wifename = spouse.name;
       info.wifenamepinyin = spouse.pinyin;
       info.wifelevel = spouse.level;
-      info.marrytime = static_cast<std::int32_t>(s.marriedAt);
+      info.marrytime = ZonedTime(s.marriedAt);
       marriage.spouseRoleInfo = Other(s.spouseId);
     }
     core_->Send(c, info);
@@ -480,8 +489,8 @@ class RelationsModule final : public FeatureModule {
 
   void Gift(GameConnection& c, GameRole& role, std::int32_t gift) {
     RelationsState& s = state_.Of(role);
-    const bool amount = gift > 0 && (gift == marry_.gift1 || gift == marry_.gift2 ||
-                                     gift == marry_.gift3);
+    const bool amount =
+        gift > 0 && (gift == marry_.gift1 || gift == marry_.gift2 || gift == marry_.gift3);
     if (!Waiting(s.guestStart) || !OnWeddingMap(role) || !amount) {
       core_->Log(Head(c, "Gift") + "refused: not a guest's gift before the ceremony");
       return;
@@ -524,10 +533,18 @@ class RelationsModule final : public FeatureModule {
       return;
     }
     reply.result = marry::msg::SLeaveWedding::Success;
-    if (!maps_.Leave(c, role, marry_.mapId, reply, &why))
+    if (!maps_.Leave(c, role, marry_.mapId, reply, &why)) {
       core_->Log(Head(c, "Leave") + why);
-    else
-      core_->Log(Head(c, "Leave") + "left the wedding");
+      return;
+    }
+    core_->Log(Head(c, "Leave") + "left the wedding");
+    // The couple's own wedding is done: the bride, taken into the team for it, leaves it again
+    // (a team formed for the two ends), as every feature's sample companions do. A guest's
+    // leaving takes nobody along.
+    const RelationsState& s = state_.Of(role);
+    if (s.spouseId == 0 || Held(s.guestStart) || !TeamHolds(role, s.spouseId)) return;
+    if (!core_->DropCompanions(c, role, {s.spouseId}, &why))
+      core_->Log(Head(c, "Leave") + "the bride stays in the team: " + why);
   }
 
   void Chat(GameConnection& c, GameRole& role, const std::string& fileId) {
@@ -547,6 +564,20 @@ class RelationsModule final : public FeatureModule {
     RelationsState& s = state_.Of(role);
     marry::msg::SDivorce reply;
     std::string why;
+    // The sample spouse comes into the team for the divorce, as the bride did for the
+    // application, and leaves it again whatever the answer.
+    const std::int64_t spouseId = s.spouseId;
+    bool brought = false;
+    if (spouseId != 0 && !TeamHolds(role, spouseId)) {
+      if (!core_->InTeam(role))
+        brought = core_->FormTeam(c, role, spouseId, &why);
+      else if (core_->TeamMembersOf(role).size() == 1)
+        brought = core_->TakeIntoTeam(c, role, spouseId, &why);
+      if (!brought)
+        core_->Log(Head(c, "Divorce") + "the spouse does not join the team: " +
+                   (why.empty() ? "the role is in a team with others" : why));
+      brought = brought && TeamHolds(role, spouseId);
+    }
     if (s.spouseId == 0) {
       reply.result = marry::msg::SDivorce::Nomarry;
     } else if (!TeamHolds(role, s.spouseId)) {
@@ -571,6 +602,8 @@ class RelationsModule final : public FeatureModule {
       core_->Send(c, spouse::msg::SIntimacy{});
     }
     core_->Log(Head(c, "Divorce") + "result " + std::to_string(reply.result));
+    if (brought && !core_->DropCompanions(c, role, {spouseId}, &why))
+      core_->Log(Head(c, "Divorce") + "the spouse stays in the team: " + why);
   }
 
   // --- The spouse ------------------------------------------------------------------------------
@@ -622,15 +655,13 @@ class RelationsModule final : public FeatureModule {
     using namespace spouse::msg;
     RelationsState& s = state_.Of(role);
     Today(s);
-    const Codes codes = kind == Interaction::Flowers
-                            ? Codes{SSendFlowers::SendflowersItemidLessThan,
-                                    SSendFlowers::TimeLessThan, SSendFlowers::SpouseLogoff,
-                                    SSendFlowers::IntimacyLimit}
-                        : kind == Interaction::Hug
-                            ? Codes{SHug::HugItemidLessThan, -1, SHug::SpouseLogoff,
-                                    SHug::IntimacyLimit}
-                            : Codes{SKiss::KissItemidLessThan, -1, SKiss::SpouseLogoff,
-                                    SKiss::IntimacyLimit};
+    const Codes codes =
+        kind == Interaction::Flowers
+            ? Codes{SSendFlowers::SendflowersItemidLessThan, SSendFlowers::TimeLessThan,
+                    SSendFlowers::SpouseLogoff, SSendFlowers::IntimacyLimit}
+        : kind == Interaction::Hug
+            ? Codes{SHug::HugItemidLessThan, -1, SHug::SpouseLogoff, SHug::IntimacyLimit}
+            : Codes{SKiss::KissItemidLessThan, -1, SKiss::SpouseLogoff, SKiss::IntimacyLimit};
     const std::int32_t item = kind == Interaction::Flowers ? spouse_.sendFlowersItemid
                               : kind == Interaction::Hug   ? spouse_.hugItemid
                                                            : spouse_.kissItemid;
@@ -669,9 +700,9 @@ class RelationsModule final : public FeatureModule {
       record.addintimacy = added;
       s.records.push_back(record);
       if (s.records.size() > kRecordsKept)
-        s.records.erase(s.records.begin(),
-                        s.records.begin() + static_cast<std::ptrdiff_t>(s.records.size() -
-                                                                        kRecordsKept));
+        s.records.erase(
+            s.records.begin(),
+            s.records.begin() + static_cast<std::ptrdiff_t>(s.records.size() - kRecordsKept));
       core_->Changed(GameCore::Write::Now);
     }
     if (kind == Interaction::Flowers)
@@ -893,8 +924,8 @@ class RelationsModule final : public FeatureModule {
     } else if (!BrothersInTeam(role)) {
       reply.result = M::LessMember;
     } else if (s.swornLevel < kSoulLevel || medals_.find(medal) == medals_.end()) {
-      core_->Log(Head(c, "Roll") + "refused: level " + std::to_string(s.swornLevel) +
-                 ", medal " + std::to_string(medal));
+      core_->Log(Head(c, "Roll") + "refused: level " + std::to_string(s.swornLevel) + ", medal " +
+                 std::to_string(medal));
       return;
     } else {
       ++s.rolls;
@@ -915,7 +946,8 @@ class RelationsModule final : public FeatureModule {
   void Save(GameConnection& c, GameRole& role, std::int64_t insId) {
     RelationsState& s = state_.Of(role);
     if (s.freshInsId == 0 || insId != s.freshInsId) {
-      core_->Log(Head(c, "Save") + "refused: soul " + std::to_string(insId) + " is not the fresh one");
+      core_->Log(Head(c, "Save") + "refused: soul " + std::to_string(insId) +
+                 " is not the fresh one");
       return;
     }
     s.soulInsId = s.freshInsId;

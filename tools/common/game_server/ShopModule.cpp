@@ -7,8 +7,10 @@
 //                      price counted in 64 bits) and what they give goes into the bag (items
 //                      only: the sample shops sell nothing else); then SBuy with the new record.
 //                      A goods not on offer, an amount below 1 or above what is left, money
-//                      short, or a request without a role logged in is logged and answered with
-//                      nothing (SBuy carries no result: every SBuy is a purchase).
+//                      short, units the bag cannot take (their payment given back), or a request
+//                      without a role logged in is logged and answered with nothing (SBuy
+//                      carries no result: every SBuy is a purchase; the client's wait for it
+//                      ends in its refusal).
 // The stock is the role's: a limited goods has its limit less what the role bought of it.
 // Its section of the stored role: "shop", the units bought by goods and the records (at most
 // kMaxRecords, newest first).
@@ -152,8 +154,14 @@ class ShopModule final : public FeatureModule {
       core_->Log(head + " not paid (" + why + "); ignored");
       return;
     }
-    if (!core_->GiveItems(c, *role, {{row.getID, static_cast<std::int32_t>(units)}}, &why))
-      core_->Log(head + " paid but the bag took nothing (" + why + ")");
+    // A bag that cannot take the units refuses the purchase: the payment goes back.
+    if (!core_->GiveItems(c, *role, {{row.getID, static_cast<std::int32_t>(units)}}, &why)) {
+      std::string refund;
+      const bool back = core_->GiveMoney(c, *role, row.currencyType, cost, &refund);
+      core_->Log(head + " not taken by the bag (" + why + "); ignored, " +
+                 (back ? "the payment goes back" : "the payment does not go back: " + refund));
+      return;
+    }
     ShopState& state = state_.Of(*role);
     if (offered->second.limit >= 0) state.bought[m.id] += m.num;
     ShopRecordRoleInfo record;

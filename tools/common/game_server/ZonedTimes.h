@@ -1,7 +1,8 @@
 // ZonedTimes: the points in time the server sends in its zone's form, eight hours east of UTC:
 // the client takes the zone off before it tells them (Utils::GetOneTimeWithTimeZone): the
 // periods of the single ranking, the accumulated cost and the recharge offers, the cannibal
-// contest's opening, the team contest's records and the mails' send times.
+// contest's opening, the team contest's records, the mails' send times and the time of a
+// marriage's wedding with the server's time beside it.
 #pragma once
 
 #include <cstdint>
