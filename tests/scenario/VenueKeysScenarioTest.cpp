@@ -38,7 +38,7 @@ TEST_F(TournamentVenueKeysScenarioTest, KeysAreAnsweredWhileTheVenuesLinesAreSai
 
   // Each key on a line of the venue, pressed once as the line begins: its answer comes.
   struct Press {
-    std::string_view line;    // the venue's line the key is pressed on
+    std::string_view line;  // the venue's line the key is pressed on
     std::string_view key;
     std::string_view answer;  // how the answer begins
   };

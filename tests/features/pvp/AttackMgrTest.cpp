@@ -73,7 +73,8 @@ class VotePanel : public uitest::RecordingView {
     RecordingView::onShow(param, parent, child);
     const int* kind = std::any_cast<int>(&param);
     TTSController::Instance()->Synthesis(
-        kind && *kind == pvp::ATTACK_PANEL_SURRENDER_VOTE ? "vote?" : "menu", TTSController::Normal);
+        kind && *kind == pvp::ATTACK_PANEL_SURRENDER_VOTE ? "vote?" : "menu",
+        TTSController::Normal);
   }
 };
 
@@ -275,8 +276,8 @@ TEST_F(AttackMgrTest, TheVoteWaitingForTheRevivalAsksOnceTheRevivalIsSaid) {
     if (overMeanwhile) Mgr().isOver = true;
     FinishSpeech();
     Pump(2);
-    EXPECT_EQ(Heard(), overMeanwhile ? std::vector<std::string>{}
-                                     : std::vector<std::string>{"vote?"})
+    EXPECT_EQ(Heard(),
+              overMeanwhile ? std::vector<std::string>{} : std::vector<std::string>{"vote?"})
         << overMeanwhile;
     ViewManager::GetInstance().HideAll();
     Mgr().TeamSurrender = false;
