@@ -174,12 +174,14 @@ void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinGesture(GestureKind::TouchDown,
               [](const engine::Gesture&) { hub::Role().RecordLastOperationTime(); });
   JoinGesture(GestureKind::LongTap, [this](const engine::Gesture& g) {
+    if (AnswerInBattle(g)) return;
     if (g.touchCount >= 2)
       OnLongTap2Fingers(g);
     else
       OnLongTap();
   });
   JoinGesture(GestureKind::DoubleTap, [this](const engine::Gesture& g) {
+    if (AnswerInBattle(g)) return;
     if (g.touchCount >= 2)
       OnDoubleTap2Fingers();
     else {
@@ -493,8 +495,16 @@ std::string MistPanel::HereHint() {
   return Utils::GetTTSText(text != 0 ? text : TTS_OPERATION_TIPS_WITHOUT_MAIN);
 }
 
+bool MistPanel::AnswerInBattle(const engine::Gesture& g) {
+  if (g.fingerIndex != 0 || !hub::Battle().InBattle() || hub::Guide().IsGuiding()) return false;
+  if (engine::Gestures::Instance().ListenerCount(g.kind) > 1) return false;
+  Say(Utils::GetTTSText(TTS_IN_BATTLE));
+  return true;
+}
+
 // Such a swipe is answered with what can be done here, the hint of the map.
 void MistPanel::AnswerUnheardSwipe(const engine::Gesture& g) {
+  if (AnswerInBattle(g)) return;
   if (g.touchCount >= 2 || !HeardHereOnly(g)) return;
   Say(HereHint());
   hub::Role().RecordLastOperationTime();

@@ -8,7 +8,8 @@
 // other map), and a two-finger double tap opens the shortcut hub on a normal map. A one-finger
 // swipe that nothing else listens to (no panel is open) is answered with the map's hint, a
 // double tap that nothing else does (no character or spot in reach either) with a word that
-// nothing here answers it, then the hint. Every
+// nothing here answers it, then the hint; while a battle is being entered (its panel not up yet)
+// such a gesture is told that the role is in battle. Every
 // gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up that
 // takes the keys waits (unless a guide runs), no battle runs, the map is ready and the connection
 // is online. A spoken notice of the queue (a server's line, a map's name) holds no gesture: the
@@ -88,6 +89,8 @@ class MistPanel : public shell::SpokenPanel {
   // The shortcuts refused on a feature's map (a venue, a home's room, an instance).
   static constexpr const char* kNoShortcutsHere = "这里不能打开快捷菜单";
   static constexpr int TTS_SHORTCUTS = 4501;
+  // Said to a gesture that nothing hears while a battle is being entered (its panel not up yet).
+  static constexpr int TTS_IN_BATTLE = 3667;
   static constexpr int TTS_NOT_WHILE_TEAMED = 5801;
 
   // Function code (cfg.Function) of the main menu.
@@ -170,6 +173,9 @@ class MistPanel : public shell::SpokenPanel {
   // The digits entered so far are the whole code.
   bool CodeEntered() const;
   bool HeardHereOnly(const engine::Gesture& g);
+  // A gesture that nothing else hears while a battle is entered and its panel is not up yet is
+  // answered that the role is in battle (true then).
+  bool AnswerInBattle(const engine::Gesture& g);
   // The hint of the role's map, or the plain one where the map has none.
   static std::string HereHint();
   void AnswerUnheardSwipe(const engine::Gesture& g);

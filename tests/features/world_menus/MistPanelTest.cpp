@@ -255,7 +255,8 @@ class MistPanelTest : public MenusTest {
                 {3702, "等待对战{0}{1}"},
                 {3388, "帮会联赛"},
                 {3389, "本轮轮空"},
-                {3390, "开始"}});
+                {3390, "开始"},
+                {3667, "战斗中"}});
     answers.online = [this] { return online; };
     connection->online = &online;
     answers.teamState = [this] { return team; };
@@ -430,17 +431,30 @@ TEST_F(MistPanelTest, ASpokenNoticeLetsEveryGestureThroughButNoUnaskedHint) {
     const char* heard;  // how the answer begins; "" nothing
   };
   const std::vector<Case> cases = {
-      {"long tap on a venue", MapType::Quanfuzhengba,
-       [] { engine::Gestures::Instance().LongTap(480, 320, 1); }, {"AllServerFightFOPPanel"}, ""},
-      {"two-finger double tap", MapType::Normal,
-       [] { engine::Gestures::Instance().DoubleTap(480, 320, 2); }, {"ShortcutPanel"}, ""},
-      {"two-finger double tap on a venue", MapType::Quanfuzhengba,
-       [] { engine::Gestures::Instance().DoubleTap(480, 320, 2); }, {},
+      {"long tap on a venue",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().LongTap(480, 320, 1); },
+       {"AllServerFightFOPPanel"},
+       ""},
+      {"two-finger double tap",
+       MapType::Normal,
+       [] { engine::Gestures::Instance().DoubleTap(480, 320, 2); },
+       {"ShortcutPanel"},
+       ""},
+      {"two-finger double tap on a venue",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().DoubleTap(480, 320, 2); },
+       {},
        "这里不能打开快捷菜单。长按打开副本菜单"},
-      {"double tap", MapType::Quanfuzhengba, [] { engine::Gestures::Instance().DoubleTap(480, 320); },
-       {}, "附近没有可以互动的对象。长按打开副本菜单"},
-      {"swipe", MapType::Quanfuzhengba,
-       [] { engine::Gestures::Instance().Swipe(SwipeDirection::Left, 0.05f); }, {},
+      {"double tap",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().DoubleTap(480, 320); },
+       {},
+       "附近没有可以互动的对象。长按打开副本菜单"},
+      {"swipe",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().Swipe(SwipeDirection::Left, 0.05f); },
+       {},
        "长按打开副本菜单"},
   };
   for (const Case& c : cases) {
@@ -886,9 +900,36 @@ TEST_F(MistPanelTest, ASwipeNothingElseHearsIsAnsweredByTheHint) {
   Swipe(SwipeDirection::Right);
   EXPECT_TRUE(Said().empty());
   guiding = false;
+  // In a battle whose panel is not up yet, the swipe is told that the role is in battle.
   battle->in = true;
   Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 战斗中"}));
+}
+
+// While a battle is entered, before its panel takes the gestures, every gesture the base screen
+// alone hears says that the role is in battle, and opens nothing; once another panel hears them
+// it answers instead.
+TEST_F(MistPanelTest, AGestureBeforeTheBattlesPanelIsUpIsToldTheRoleIsInBattle) {
+  battle->in = true;
+  auto& gestures = engine::Gestures::Instance();
+  const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+      {"long tap", [&gestures] { gestures.LongTap(480, 320, 1); }},
+      {"two-finger double tap", [&gestures] { gestures.DoubleTap(480, 320, 2); }},
+      {"double tap", [&gestures] { gestures.DoubleTap(480, 320); }},
+      {"swipe", [&gestures] { gestures.Swipe(SwipeDirection::Down, 0.05f); }},
+  };
+  for (const auto& [name, press] : presses) {
+    press();
+    Pump();
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 战斗中"})) << name;
+    EXPECT_TRUE(Opened().empty()) << name;
+    FinishSpeech();
+  }
+  const int other = gestures.Add(engine::GestureKind::DoubleTap, [](const engine::Gesture&) {});
+  gestures.DoubleTap(480, 320);
+  Pump();
   EXPECT_TRUE(Said().empty());
+  gestures.Remove(other);
 }
 
 TEST_F(MistPanelTest, AWrongCodeOrAPauseClearsTheEntry) {
