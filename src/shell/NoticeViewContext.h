@@ -31,6 +31,9 @@ class NoticeViewContext : public ViewContext {
   // Ends the notice: its speech stops, or, still waiting for its turn, it is not said.
   void Stop() override;
   double MaxShowSeconds() const override { return 60; }
+  // A line the player did not ask for: a key acts while it is said, and its answer cuts it (the
+  // line stays in the spoken history).
+  bool HoldsKeys() const override { return false; }
 
   std::string text;
   SubType subType = SubType::Normal;

@@ -327,6 +327,16 @@ bool ViewQueue::IsAudioEnabled() const {
   return true;
 }
 
+bool ViewQueue::HoldsKeys() const {
+  if (ShowingHoldsKeys()) return true;
+  return std::any_of(mListViewContext.begin(), mListViewContext.end(),
+                     [](const ViewContextPtr& c) { return c->HoldsKeys(); });
+}
+
+bool ViewQueue::ShowingHoldsKeys() const {
+  return mIsShowing && (!mCurViewContext || mCurViewContext->HoldsKeys());
+}
+
 bool ViewQueue::ContainsType(Type type) const {
   return std::any_of(mListViewContext.begin(), mListViewContext.end(),
                      [type](const ViewContextPtr& c) { return c->GetType() == type; });

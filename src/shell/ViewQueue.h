@@ -107,6 +107,10 @@ class ViewContext {
   }
   // The longest a context with an action may show before the queue ends it.
   virtual double MaxShowSeconds() const { return 300; }
+  // Whether the context keeps the player's keys on the base screen back while it shows or
+  // waits: a pop-up that takes the screen does; a line the player did not ask for (a spoken
+  // notice) does not, as a key's answer may cut it.
+  virtual bool HoldsKeys() const { return true; }
 
   int id = 0;
   bool enableAudio = false;
@@ -167,6 +171,10 @@ class ViewQueue : public engine::Component {
   void Clear();
 
   bool IsEmpty() const { return mListViewContext.empty(); }
+  // A context showing or waiting keeps the base screen's keys back (ViewContext::HoldsKeys).
+  bool HoldsKeys() const;
+  // The context showing now keeps them back.
+  bool ShowingHoldsKeys() const;
   bool IsAudioEnabled() const;
   bool ContainsType(Type type) const;
   bool IsTeamInvite(std::int64_t teamId) const { return !Queued(Type::TeamInvite, teamId); }

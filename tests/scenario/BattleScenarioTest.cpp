@@ -86,14 +86,14 @@ TEST_F(BattleScenarioTest, ABattleSpotIsFoughtByKeysAndThePlayerIsBackOnTheMap) 
   ASSERT_TRUE(Quit());
 }
 
-// Keys that have nothing to act on in a battle still answer: Home says the selected entry again
-// (a battle's panels do not close), and a swipe past the last row of the health list says that it
-// is the last.
+// Keys that have nothing to act on in a battle still answer: Home says that the battle is not left
+// (a battle's panels do not close) and the selected entry again, and a swipe past the last row of
+// the health list says that it is the last.
 TEST_F(BattleScenarioTest, HomeAndASwipePastTheHealthListsEndAreAnswered) {
   ASSERT_TRUE(StartTheBattle()) << Transcripts();
   ASSERT_TRUE(Hear({"[speech] 第一回合", "[speech] 请选择招式：劈砍"})) << Transcripts();
-  Keys("\x1b[H");  // Home: the selected trick again
-  ASSERT_TRUE(Hear("[speech] 劈砍")) << Transcripts();
+  Keys("\x1b[H");  // Home: no battle panel closes, which it says, then the selected trick
+  ASSERT_TRUE(Hear("[speech] 战斗中不能离开，劈砍")) << Transcripts();
   ASSERT_TRUE(StepUntil(scenario::key::Right, "[speech] 查看生命", 6)) << Transcripts();
   Keys(scenario::key::Enter);
   ASSERT_TRUE(Hear("[speech] 我方")) << Transcripts();
@@ -101,7 +101,8 @@ TEST_F(BattleScenarioTest, HomeAndASwipePastTheHealthListsEndAreAnswered) {
   Keys(scenario::key::Right);
   ASSERT_TRUE(Hear("[speech] 已经是最后一页")) << Transcripts();
   Keys("\x1b[H");
-  ASSERT_TRUE(Hear("山贼头目")) << Transcripts();
+  ASSERT_TRUE(Hear("[speech] 战斗中不能离开，")) << Transcripts();
+  EXPECT_NE(Heard().find("山贼头目"), std::string::npos) << Heard();
   ASSERT_TRUE(Quit());
 }
 

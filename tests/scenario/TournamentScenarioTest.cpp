@@ -182,10 +182,20 @@ TEST_F(TournamentVenuePlayScenarioTest, TheTeamsGamesArePlayedAndTheTeamIsBackIn
   const std::string why =
       "[speech] 决赛第二局，萧远的队伍战胜了你的队伍，零比二，萧远的队伍获得冠军，"
       "你的队伍获得亚军，全服争霸赛结束，你离开了赛场";
-  ASSERT_TRUE(Hear({"来到青石镇。", why})) << Transcripts();
+  ASSERT_TRUE(Hear(why)) << Transcripts();
   // Each game's result was said, in order, before it: at a second a game the games outrun their
-  // lines, and those still waiting when the venue is left are said in the town.
+  // lines, and those still waiting when the venue is left are said in the town (the town's name
+  // may come before any of them, once the venue is left).
   const std::vector<std::string> lines = Client().Lines();
+  const auto venue = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("全服争霸场。") != std::string::npos;
+  });
+  ASSERT_NE(std::find_if(venue, lines.end(),
+                         [](const std::string& line) {
+                           return line.find("来到青石镇。") != std::string::npos;
+                         }),
+            lines.end())
+      << Transcripts();
   auto first = lines.begin();
   for (const char* said :
        {"[speech] 四强赛第一局，你的队伍战胜了沈青的队伍，一比零",

@@ -29,7 +29,6 @@
 #include "features/battle/BattleMgr.h"
 #include "features/battle/BattlePanel.h"
 #include "features/battle/BattleRecord.h"
-#include "net/BloodyMsg.h"
 #include "features/battle/FighterRoster.h"
 #include "features/battle/TrickWorkflow.h"
 #include "hub/BattleEvent.h"
@@ -39,7 +38,9 @@
 #include "hub/IWorld.h"
 #include "login/OnlineEvent.h"
 #include "login/OnlineMgr.h"
+#include "net/BloodyMsg.h"
 #include "shell/ProjectUtils.h"
+#include "shell/SpokenPanel.h"
 #include "ui/ViewManager.h"
 
 namespace battle {
@@ -59,6 +60,16 @@ std::function<void()> Join(F handler) {
     handler(mgr, m);
   });
   return [token] { M::handler.Remove(token); };
+}
+
+// A panel the player opened is up (one that holds the role: a menu, a venue's panel).
+bool PlayerPanelOpen() {
+  ViewManager& views = ViewManager::GetInstance();
+  for (ui::ViewType type : views.Visible()) {
+    const auto* panel = dynamic_cast<const shell::SpokenPanel*>(views.GetView(type));
+    if (panel != nullptr && panel->HoldsRoleControl()) return true;
+  }
+  return false;
 }
 
 template <class E, class F>
@@ -228,6 +239,9 @@ void BattleMgr::OnSBattleInfo(const msg::SBattleInfo& msg) {
     CannotShow("no battle row");
     return;
   }
+  // Entering the battle closes what the player had open: the player hears it, so that the keys
+  // meant for that panel are not taken for lost.
+  if (PlayerPanelOpen()) SpeakNormal(Utils::GetTTSText(ProjectUtils::TTS_CLOSE_PANEL));
   Utils::StartConroutine(ProjectUtils::EnterBattle(BattleCfgId));
 }
 

@@ -128,8 +128,8 @@ void BattlePanel::onHide(ui::ViewType) {
 // and the health of the rows.
 void BattlePanel::joinCommon() {
   JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
-  JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinGesture(engine::GestureKind::LongTap, [this](const engine::Gesture&) { OnLongTap(); });
+  JoinGesture(engine::GestureKind::DoubleTap, [this](const engine::Gesture& g) { OnDoubleTap(g); });
+  JoinGesture(engine::GestureKind::LongTap, [this](const engine::Gesture& g) { OnLongTap(g); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   Join(BattleEvent::OnHpChanged, [this](std::int64_t id, int, int, int) { fillHp(id); });
 }
@@ -706,9 +706,13 @@ void BattlePanel::OnTouchSelect(int index) {
 // --- Double tap
 // --------------------------------------------------------------------------------------
 
-void BattlePanel::OnDoubleTap() {
+void BattlePanel::OnDoubleTap(const engine::Gesture& g) {
   if (mIsFighter) Mgr().ResetBattleAFK();
   if (mGuiding) return;
+  if (g.touchCount >= 2) {
+    sayNotHere(TTS_NO_SHORTCUTS);
+    return;
+  }
   switch (mStage) {
     case Stage::SelectTrick:
       doubleTapTrick();
@@ -724,9 +728,42 @@ void BattlePanel::OnDoubleTap() {
     case Stage::GuardReurn:
       guardReturn();
       break;
+    case Stage::None:
+      // No menu to confirm yet: the fighter hears how the battle is fought meanwhile.
+      if (mIsFighter) speak(whereTips());
+      break;
     default:
       break;
   }
+}
+
+std::string BattlePanel::whereTips() {
+  mFirstTime = false;
+  switch (mStage) {
+    case Stage::SelectTrick:
+      return trickTips();
+    case Stage::SelectTarget:
+      return targetTips();
+    case Stage::LookUpHp:
+      return lookUpTips();
+    case Stage::Surrenderring:
+      return Utils::GetTTSText(TTS_SURRENDER_TIPS);
+    case Stage::Guard:
+    case Stage::GuardReurn:
+      return mMenuTypeIndex >= 0 && mMenuTypeIndex < static_cast<int>(mMenuTypeListTts.size())
+                 ? mMenuTypeListTts[mMenuTypeIndex]
+                 : std::string();
+    default:
+      if (!mIsFighter) return {};
+      return Utils::GetTTSText(Mgr().Auto ? TTS_AUTO_ON : TTS_AUTO_OFF);
+  }
+}
+
+void BattlePanel::sayNotHere(int textId) {
+  std::string text = Utils::GetTTSText(textId);
+  const std::string where = whereTips();
+  if (!text.empty() && !where.empty()) text += "，";
+  speak(text + where);
 }
 
 void BattlePanel::doubleTapTrick() {
@@ -856,12 +893,22 @@ void BattlePanel::guardReturn() {
 
 void BattlePanel::OnSwipe(const engine::Gesture& g) {
   if (mIsFighter) Mgr().ResetBattleAFK();
+  const bool sideways =
+      g.swipe == engine::SwipeDirection::Left || g.swipe == engine::SwipeDirection::Right;
+  if (sideways) {
+    // The menus step by their own swipes; with none shown the fighter hears the fighting mode.
+    if (mStage == Stage::None && mIsFighter && !mGuiding) speak(whereTips());
+    return;
+  }
   if (g.swipe == engine::SwipeDirection::Up) {
     if (guideRound(1)) return;
     if (mStage == Stage::SelectTarget) {
       stopEnemyHeartBeatAndPant();
       setActive(m_arrowsObj, false);
     } else if (mStage != Stage::LookUpHp && mStage != Stage::Surrenderring) {
+      // The trick menu is the battle's top: there is no level to go back to.
+      if (mIsFighter && !mGuiding && (mStage == Stage::SelectTrick || mStage == Stage::None))
+        sayNotHere(TTS_NO_LEAVING);
       return;
     }
     mStage = Stage::SelectTrick;
@@ -873,11 +920,10 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
   }
   if (g.swipe != engine::SwipeDirection::Down) return;
   if (mStage == Stage::SelectTrick || mStage == Stage::SelectTarget || mStage == Stage::LookUpHp ||
-      mStage == Stage::Surrenderring) {
-    // A battle's panels do not close: the swipe down says where the player stands instead.
+      mStage == Stage::Surrenderring || (mStage == Stage::None && mIsFighter)) {
+    // A battle's panels do not close: the swipe down says so, and where the player stands.
     if (mGuiding) return;
-    mFirstTime = false;
-    tips();
+    sayNotHere(TTS_NO_LEAVING);
     return;
   }
   if (mStage == Stage::Gain && !gainRound(1)) {
@@ -894,8 +940,15 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
   }
 }
 
-void BattlePanel::OnLongTap() {
+void BattlePanel::OnLongTap(const engine::Gesture& g) {
   BattleMgr& mgr = Mgr();
+  if (g.touchCount >= 2) {
+    // Held over several events, a fighter's touch is answered once.
+    if (mGuiding || (mIsFighter && mAutoChanged)) return;
+    mAutoChanged = mIsFighter;
+    sayNotHere(TTS_IN_BATTLE);
+    return;
+  }
   if (!mIsFighter && canLongTap) {
     mFirstGuardPanel = true;
     mgr.InGuardPanel = true;
@@ -909,10 +962,15 @@ void BattlePanel::OnLongTap() {
     return;
   }
   if (mgr.BattleType == msg::BattleType::HomeDefend) return;
-  if (mStage == Stage::SelectTrick || mStage == Stage::SelectTarget || mStage == Stage::Gain ||
-      mStage == Stage::GuideGain)
-    return;
   if (mAutoChanged) return;
+  if (mStage == Stage::SelectTrick || mStage == Stage::SelectTarget || mStage == Stage::Gain ||
+      mStage == Stage::GuideGain) {
+    // Not while choosing: the touch is answered once, that it does not switch now.
+    mAutoChanged = true;
+    if (!mGuiding && mIsFighter && (mStage == Stage::SelectTrick || mStage == Stage::SelectTarget))
+      sayNotHere(TTS_NO_AUTO_WHILE_CHOOSING);
+    return;
+  }
   mAutoChanged = true;
   if (mgr.IsGuideBattle() && mgr.Round < 3) return;
   if (gainRound(1)) return;

@@ -11,6 +11,12 @@
 // per touch. Every tap, double tap and swipe of a fighter tells the server the player is back
 // (BattleMgr::ResetBattleAFK, which sends only while the player is marked away).
 //
+// Every key answers (a guide speech aside): a swipe up at the trick menu, a swipe down (no battle
+// panel closes), a two-finger double tap (no shortcuts here), a long tap while choosing (no
+// switch of the fighting mode then) and any two-finger long tap say that they do nothing here,
+// then where the player stands; between the choosing turns, when there is no menu to act on, a
+// fighter's swipe or double tap is told the fighting mode.
+//
 // A spectator (no fighter record of the role) gets, on a long tap, a menu that reads out every
 // fighter (white side first, then black) and a return entry that leaves the watched battle and
 // shows the result panel.
@@ -129,6 +135,16 @@ class BattlePanel : public shell::SpokenPanel {
   static constexpr int TTS_RETURN_GUARD = 9006;
   static constexpr int TTS_START_GUARD = 9012;
   static constexpr int TTS_GUARD_PANEL = 9021;
+  // What a key says where it does nothing in the battle, before where the player stands: the
+  // swipes that would close or leave the battle's screen, the shortcuts, the automatic fighting
+  // while choosing, and any other two-finger gesture.
+  static constexpr int TTS_NO_LEAVING = 5915;
+  static constexpr int TTS_NO_SHORTCUTS = 1463;
+  static constexpr int TTS_NO_AUTO_WHILE_CHOOSING = 1464;
+  static constexpr int TTS_IN_BATTLE = 3667;
+  // The fighting mode, said to a key between the choosing turns (no menu to act on).
+  static constexpr int TTS_AUTO_ON = 1413;
+  static constexpr int TTS_AUTO_OFF = 1414;
   static constexpr int TTS_ROLETYPE_AWAKENING = 885;
   static constexpr int TTS_ROLETYPE_DISCREN = 886;
 
@@ -227,9 +243,15 @@ class BattlePanel : public shell::SpokenPanel {
 
   // Gestures.
   void OnTouchSelect(int index);
-  void OnDoubleTap();
+  void OnDoubleTap(const engine::Gesture& g);
   void OnSwipe(const engine::Gesture& g);
-  void OnLongTap();
+  void OnLongTap(const engine::Gesture& g);
+  // Where the player stands: the stage's entry (the trick, the target, the fighter looked up,
+  // the surrender question, the spectator's entry), or between the choosing turns the fighting
+  // mode; empty for a spectator without the menu.
+  std::string whereTips();
+  // A key that does nothing here says so (the text), then where the player stands.
+  void sayNotHere(int textId);
   void doubleTapTrick();
   void doubleTapTarget();
   void guardReturn();

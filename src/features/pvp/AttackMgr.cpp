@@ -649,10 +649,23 @@ void AttackMgr::OnSAttackResurgence(const SAttackResurgence&) {
   resurgenceTimeId = 0;
   if (attackContestCfg != nullptr)
     ProjectUtils::PlayAudio(attackContestCfg->resurgenceAudio, 1, 0, "");
-  Announce(Utils::GetTTSText(TTS_HAS_RESURGENCE));
   Death = false;
   Freeze(false);
-  if (TeamSurrender) ShowAttackPanel(ATTACK_PANEL_SURRENDER_VOTE);
+  if (!TeamSurrender) {
+    Announce(Utils::GetTTSText(TTS_HAS_RESURGENCE));
+    return;
+  }
+  // The teammate's surrender vote waited for the revival: its question comes once the revival
+  // has been said, so it neither cuts the line being said nor comes before what leads to it.
+  Announce(Utils::GetTTSText(TTS_HAS_RESURGENCE), [](const TTSInfoPtr& said) {
+    Utils::StartConroutine(AfterSpoken(
+        said,
+        [] {
+          AttackMgr& mgr = AttackMgr::Instance();
+          if (mgr.TeamSurrender && !mgr.isOver) ShowAttackPanel(ATTACK_PANEL_SURRENDER_VOTE);
+        },
+        "AttackMgr.OnSAttackResurgence"));
+  });
 }
 
 void AttackMgr::OnSRepelAudio(const SRepelAudio&) {

@@ -174,12 +174,14 @@ void MistPanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
   JoinGesture(GestureKind::TouchDown,
               [](const engine::Gesture&) { hub::Role().RecordLastOperationTime(); });
   JoinGesture(GestureKind::LongTap, [this](const engine::Gesture& g) {
+    if (AnswerInBattle(g)) return;
     if (g.touchCount >= 2)
       OnLongTap2Fingers(g);
     else
       OnLongTap();
   });
   JoinGesture(GestureKind::DoubleTap, [this](const engine::Gesture& g) {
+    if (AnswerInBattle(g)) return;
     if (g.touchCount >= 2)
       OnDoubleTap2Fingers();
     else {
@@ -247,9 +249,22 @@ bool MistPanel::canShow(bool alert, PopUps popUps) const {
   if (!hub::Role().IsRoleControllable() && !heldByPopUp)
     return verdict(false, "can not control role");
   if (hub::Plot().IsPlaying()) return verdict(false, "plot is playing");
-  const bool popUpsHold = queue && (popUps == PopUps::Hold           ? !queue->IsEmpty()
-                                    : popUps == PopUps::ShowingHolds ? queue->IsShowing()
-                                                                     : false);
+  bool popUpsHold = false;
+  if (queue != nullptr) {
+    switch (popUps) {
+      case PopUps::Any:
+        popUpsHold = !queue->IsEmpty();
+        break;
+      case PopUps::Hold:
+        popUpsHold = queue->HoldsKeys();
+        break;
+      case PopUps::ShowingHolds:
+        popUpsHold = queue->ShowingHoldsKeys();
+        break;
+      case PopUps::Ignored:
+        break;
+    }
+  }
   if (popUpsHold && !hub::Guide().IsGuiding()) {
     ViewContext* cur = queue->CurViewContext();
     return verdict(false, "view queue is not empty and not guiding, showing view is " +
@@ -267,7 +282,7 @@ bool MistPanel::canShow(bool alert, PopUps popUps) const {
 
 bool MistPanel::onlyPopUpsHold() const {
   const ViewQueue* queue = ViewQueue::Instance();
-  if (queue == nullptr || queue->IsEmpty() || hub::Guide().IsGuiding()) return false;
+  if (queue == nullptr || !queue->HoldsKeys() || hub::Guide().IsGuiding()) return false;
   return canShow(false, PopUps::Ignored);
 }
 
@@ -289,9 +304,10 @@ struct KeptQueue {
   KeptQueue& operator=(const KeptQueue&) = delete;
 };
 
+// No pop-up that takes the keys shows: a spoken notice showing does not keep the menu back.
 bool NoPopUpShowing() {
   const ViewQueue* queue = ViewQueue::Instance();
-  return queue == nullptr || !queue->IsShowing();
+  return queue == nullptr || !queue->ShowingHoldsKeys();
 }
 
 }  // namespace
@@ -316,6 +332,12 @@ void MistPanel::OnLongTap() {
     return;
   }
   openLongTapMenu();
+  holdNoticesForPlayer();
+}
+
+void MistPanel::holdNoticesForPlayer() {
+  ViewQueue* queue = ViewQueue::Instance();
+  if (queue != nullptr && !queue->IsEmpty()) queue->HoldForPlayer();
 }
 
 void MistPanel::openLongTapMenu() {
@@ -406,6 +428,7 @@ void MistPanel::OnDoubleTap2Fingers() {
         HereHint());
   } else {
     Open("ShortcutPanel");
+    holdNoticesForPlayer();
     return;
   }
   hub::Role().RecordLastOperationTime();
@@ -472,8 +495,16 @@ std::string MistPanel::HereHint() {
   return Utils::GetTTSText(text != 0 ? text : TTS_OPERATION_TIPS_WITHOUT_MAIN);
 }
 
+bool MistPanel::AnswerInBattle(const engine::Gesture& g) {
+  if (g.fingerIndex != 0 || !hub::Battle().InBattle() || hub::Guide().IsGuiding()) return false;
+  if (engine::Gestures::Instance().ListenerCount(g.kind) > 1) return false;
+  Say(Utils::GetTTSText(TTS_IN_BATTLE));
+  return true;
+}
+
 // Such a swipe is answered with what can be done here, the hint of the map.
 void MistPanel::AnswerUnheardSwipe(const engine::Gesture& g) {
+  if (AnswerInBattle(g)) return;
   if (g.touchCount >= 2 || !HeardHereOnly(g)) return;
   Say(HereHint());
   hub::Role().RecordLastOperationTime();
@@ -529,7 +560,7 @@ void MistPanel::TickIdleHint(float idle, bool& skipRest) {
   // An interval of 0 or less (the constant missing from the data) would speak every frame.
   const int interval = cfg::Consts::OPERATION_TIPS_INTERVAL;
   if (interval <= 0 || idle * 1000.0f <= static_cast<float>(interval)) return;
-  if (!canShow(false) || hub::Guide().IsGuiding()) return;
+  if (!canShow(false, PopUps::Any) || hub::Guide().IsGuiding()) return;
   const int loaded = hub::World().MapCfgId();
   if (loaded == hub::Faction().BanquetMapCfgId() ||
       loaded == hub::Pvp().FactionFightBattleMapCfgId())
@@ -580,7 +611,7 @@ void MistPanel::TickBanquetHints() {
       if (team != hub::ITeam::NoTeam) text += Utils::GetTTSText(TTS_TIP_PLEASE_QUIT_TEAM) + ",";
       SayBanquet(text + Utils::GetTTSText(TTS_TIP_FACTION_ANSWER));
     }
-  } else if (!inFight && canShow(false)) {
+  } else if (!inFight && canShow(false, PopUps::Any)) {
     if (gap > 3 * d)
       SayBanquet(Utils::GetTTSText(team == hub::ITeam::TeamMember
                                        ? TTS_TEAM_MEMBER_INS_OPERATION_TIPS
@@ -588,7 +619,8 @@ void MistPanel::TickBanquetHints() {
   }
   // A hint just spoken above counts: the gap is taken again.
   const double gapNow = static_cast<double>(Now()) - static_cast<double>(mCycleTipsTime);
-  if (inFight && hub::Pvp().FactionFightIsPrepare() && canShow(false) && gapNow > 4 * d) {
+  if (inFight && hub::Pvp().FactionFightIsPrepare() && canShow(false, PopUps::Any) &&
+      gapNow > 4 * d) {
     SayBanquet(
         Utils::GetTTSText(team == hub::ITeam::NoTeam ? TTS_TIP_PREPARE : TTS_TIP_WAIT,
                           {hub::Pvp().OpponentFactionName(),

@@ -8,9 +8,12 @@
 // other map), and a two-finger double tap opens the shortcut hub on a normal map. A one-finger
 // swipe that nothing else listens to (no panel is open) is answered with the map's hint, a
 // double tap that nothing else does (no character or spot in reach either) with a word that
-// nothing here answers it, then the hint. Every
-// gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up waits
-// (unless a guide runs), no battle runs, the map is ready and the connection is online. The long
+// nothing here answers it, then the hint; while a battle is being entered (its panel not up yet)
+// such a gesture is told that the role is in battle. Every
+// gesture passes one gate first (canShow): the role can be moved, no plot plays, no pop-up that
+// takes the keys waits (unless a guide runs), no battle runs, the map is ready and the connection
+// is online. A spoken notice of the queue (a server's line, a map's name) holds no gesture: the
+// gesture acts as it would without it, and its answer cuts the notice. The long
 // tap does not wait for the pop-ups still to come (the login's welcome, broadcast and notices):
 // its menu opens once the pop-up showing now is done, before the next one; the rest wait until
 // the player is back from the menu (ViewQueue::HoldForPlayer) and are said then; nothing is
@@ -86,6 +89,8 @@ class MistPanel : public shell::SpokenPanel {
   // The shortcuts refused on a feature's map (a venue, a home's room, an instance).
   static constexpr const char* kNoShortcutsHere = "这里不能打开快捷菜单";
   static constexpr int TTS_SHORTCUTS = 4501;
+  // Said to a gesture that nothing hears while a battle is being entered (its panel not up yet).
+  static constexpr int TTS_IN_BATTLE = 3667;
   static constexpr int TTS_NOT_WHILE_TEAMED = 5801;
 
   // Function code (cfg.Function) of the main menu.
@@ -114,9 +119,12 @@ class MistPanel : public shell::SpokenPanel {
   static bool IsInsMap(int type);
   static bool HasInsMainPanelMap(int type);
 
-  // What of the pop-up queue closes the gate: any pop-up showing or to come; only one showing
-  // now; none (and a role held by the pop-up showing counts as free).
-  enum class PopUps { Hold, ShowingHolds, Ignored };
+  // What of the pop-up queue closes the gate: any pop-up showing or to come, a spoken notice too
+  // (for the lines the base screen says unasked, which must not cut it); any that takes the keys
+  // showing or to come (a player's gesture: a spoken notice lets it through, and its answer may
+  // cut the notice); only one that takes the keys showing now; none (and a role held by the
+  // pop-up showing counts as free).
+  enum class PopUps { Any, Hold, ShowingHolds, Ignored };
   // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert.
   bool canShow(bool alert, PopUps popUps = PopUps::Hold) const;
   // The gate is closed by the pop-up queue alone: pop-ups wait or one shows (the welcome, which
@@ -127,6 +135,10 @@ class MistPanel : public shell::SpokenPanel {
   // Opens the long tap's menu once the pop-up showing now is done; the queue keeps the rest
   // back until the player is back from the menu.
   engine::Routine longTapMenuAfterPopUp();
+  // A menu opened while spoken notices of the queue show or wait: those still to come, and the
+  // lines waiting beside them, wait until the player is back from the menu
+  // (ViewQueue::HoldForPlayer), instead of being said into it or lost when it closes.
+  void holdNoticesForPlayer();
 
   // --- Read-outs (tests) ---------------------------------------------------------------------
   float Alpha() const { return mAlpha; }
@@ -161,6 +173,9 @@ class MistPanel : public shell::SpokenPanel {
   // The digits entered so far are the whole code.
   bool CodeEntered() const;
   bool HeardHereOnly(const engine::Gesture& g);
+  // A gesture that nothing else hears while a battle is entered and its panel is not up yet is
+  // answered that the role is in battle (true then).
+  bool AnswerInBattle(const engine::Gesture& g);
   // The hint of the role's map, or the plain one where the map has none.
   static std::string HereHint();
   void AnswerUnheardSwipe(const engine::Gesture& g);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,85 @@ TEST_F(BattlePanelTest, ALongTapHeldOverTwoEventsSwitchesOnceUntilTheFingerLifts
   Turn();
   LongTap();
   ExpectNothingMore();
+}
+
+// Every key of a fighter answers. Between the choosing turns, with no menu to act on, a swipe or
+// a double tap hears the fighting mode; at the trick menu the keys that do nothing here say so,
+// then the trick chosen, and none of them picks it or switches the fighting mode.
+TEST_F(BattlePanelTest, KeysThatDoNothingInTheBattleSaySoAndWhereThePlayerStands) {
+  Battle(kBattle, 3, {kSlash, kStab}, {Monster(7001, 1, kWolf)});
+  Show();
+  Said();
+  Swipe(SwipeDirection::Right);
+  DoubleTap();
+  Swipe(SwipeDirection::Down);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("manual"), S("manual"), S("no leaving，manual")}));
+
+  Turn();
+  Said();
+  auto& gestures = engine::Gestures::Instance();
+  struct Case {
+    const char* key;
+    std::function<void()> press;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"swipe up", [this] { Swipe(SwipeDirection::Up); }, S("no leaving，slash")},
+      {"swipe down", [this] { Swipe(SwipeDirection::Down); }, S("no leaving，slash")},
+      {"two-finger double tap", [&gestures] { gestures.DoubleTap(600, 400, 2); },
+       S("no shortcuts，slash")},
+      {"long tap", [&gestures] { gestures.LongTap(600, 400); }, S("no switch now，slash")},
+      {"two-finger long tap", [&gestures] { gestures.LongTap(600, 400, 2); }, S("fighting，slash")},
+  };
+  for (const Case& c : cases) {
+    c.press();
+    Pump(1);
+    EXPECT_EQ(Said(), (std::vector<std::string>{c.said})) << c.key;
+    EXPECT_EQ(Panel()->CurrentStage(), Stage::SelectTrick) << c.key;
+    TouchUp();
+  }
+  ExpectNothingMore();
+}
+
+// A menu the player opened: it holds the role while it shows.
+class HeldMenu : public shell::SpokenPanel {
+ public:
+  static constexpr const char* kName = "HeldMenu";
+
+ protected:
+  void OnCreated() override {
+    View::OnCreated();
+    ViewManager::GetInstance().addView(this);
+  }
+  void onInit() override {}
+  void onShow(const std::any&, ui::ViewType, ui::ViewType) override { HoldRoleControl(); }
+  void onHide(ui::ViewType) override {}
+  void onDestroy() override {}
+};
+
+// A battle that starts closes what the player had open, and says so; with nothing open it says
+// nothing of it.
+TEST_F(BattlePanelTest, ABattleThatStartsOverAnOpenMenuSaysItClosesIt) {
+  ui::ViewRegistry views;
+  views.AddView<HeldMenu>();
+  WriteLayout(HeldMenu::kName, uitest::PanelLayout(HeldMenu::kName));
+  for (bool open : {false, true}) {
+    if (open) ViewManager::GetInstance().ShowView<HeldMenu>();
+    Pump();
+    ASSERT_EQ(ViewManager::GetInstance().IsShow<HeldMenu>(), open);
+    Said();
+    bm::SBattleInfo info;
+    info.battleId = 900;
+    info.battleCfgId = kBattle;
+    info.battleType = bm::BattleType::Task;
+    BattleMgr::Instance().OnSBattleInfo(info);
+    Pump(1);
+    const std::vector<std::string> said = Said();
+    EXPECT_EQ(!said.empty() && said.front() == S("closing."), open)
+        << open << ": " << (said.empty() ? std::string() : said.front());
+    ViewManager::GetInstance().HideAll();
+    Pump(1);
+  }
 }
 
 TEST_F(BattlePanelTest, EveryGestureOfAnAwayFighterTellsTheServerItIsBack) {

@@ -135,6 +135,12 @@ class BattlePanelTest : public PanelTest {
                 {BattlePanel::TTS_GUIDE_GAIN_ADD, "well shouted, {0} up."},
                 {BattlePanel::TTS_GUIDE_GAIN_SUB, "weak, {0} down."},
                 {BattlePanel::TTS_GUIDE_GAIN_CANCEL_AUTO, "no auto"},
+                {BattlePanel::TTS_NO_LEAVING, "no leaving"},
+                {BattlePanel::TTS_NO_SHORTCUTS, "no shortcuts"},
+                {BattlePanel::TTS_NO_AUTO_WHILE_CHOOSING, "no switch now"},
+                {BattlePanel::TTS_IN_BATTLE, "fighting"},
+                {BattlePanel::TTS_AUTO_ON, "auto"},
+                {BattlePanel::TTS_AUTO_OFF, "manual"},
                 {ProjectUtils::TTS_CLOSE_PANEL, "closing."}});
     cfg::BattleCfg open, closed, guide, gain;
     open.id = kBattle;

@@ -1,10 +1,10 @@
 // The siege manager on a fake clock, fake role, world and battle, the fake strings table and the
 // real speech controller: its unasked lines waiting for the line being said, the start count-up
-// (waitTime + 1 s), the resurrection ticks (-5 each
-// from 1 s on, every 5 s), a second entry or death stopping the running count, the game-over
-// texts by durabilities and camp with the pop-up always queued, the fighting values, the items
-// and pick-up spots, the challenge outcomes, the deferred surrender vote, the voice ids played
-// and what a logout forgets.
+// (waitTime + 1 s), the resurrection ticks (-5 each from 1 s on, every 5 s), a second entry or
+// death stopping the running count, the game-over texts by durabilities and camp with the pop-up
+// always queued, the fighting values, the items and pick-up spots, the challenge outcomes, the
+// deferred surrender vote (asked once the revival is said), the voice ids played and what a
+// logout forgets.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,8 @@
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
 #include "support/SentRequests.h"
+#include "ui/TestPanels.h"
+#include "ui/ViewRegistry.h"
 
 namespace attack_mgr_test {
 
@@ -59,6 +61,21 @@ struct World : hub::IWorld {
 struct Battle : hub::IBattle {
   bool in = false;
   bool InBattle() override { return in; }
+};
+
+// The siege panel as far as the surrender vote goes: it asks its question as it opens.
+class VotePanel : public uitest::RecordingView {
+ public:
+  static constexpr const char* kName = "AttackPanel";
+
+ protected:
+  void onShow(const std::any& param, ui::ViewType parent, ui::ViewType child) override {
+    RecordingView::onShow(param, parent, child);
+    const int* kind = std::any_cast<int>(&param);
+    TTSController::Instance()->Synthesis(
+        kind && *kind == pvp::ATTACK_PANEL_SURRENDER_VOTE ? "vote?" : "menu",
+        TTSController::Normal);
+  }
 };
 
 class AttackMgrTest : public PanelTest {
@@ -234,6 +251,39 @@ TEST_F(AttackMgrTest, ResurrectionTicksSpeakMinusFiveEachThenNothing) {
   EXPECT_FALSE(Mgr().Death);
   EXPECT_TRUE((*role)->controllable);
   EXPECT_EQ(TimeUtil::Count(), 0u);
+}
+
+// A teammate's surrender proposal that came while the role lay dead opens the vote with the
+// revival: the count-down's line being said is heard whole, then the revival, then the vote's
+// question; a match over before the revival has been said asks nothing.
+TEST_F(AttackMgrTest, TheVoteWaitingForTheRevivalAsksOnceTheRevivalIsSaid) {
+  ui::ViewRegistry views;
+  views.AddView<VotePanel>();
+  WriteLayout(VotePanel::kName, uitest::PanelLayout(VotePanel::kName));
+  for (bool overMeanwhile : {false, true}) {
+    Mgr().isOver = false;
+    SAttackDeath death;
+    death.time = 12;
+    death.handle();
+    At(now + 1);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"rise in 七"})) << overMeanwhile;
+    Mgr().TeamSurrender = true;
+    SAttackResurgence{}.handle();
+    Pump(2);
+    EXPECT_TRUE(Heard().empty()) << "the count-down's line is not cut: " << overMeanwhile;
+    FinishSpeech();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"risen"})) << overMeanwhile;
+    if (overMeanwhile) Mgr().isOver = true;
+    FinishSpeech();
+    Pump(2);
+    EXPECT_EQ(Heard(),
+              overMeanwhile ? std::vector<std::string>{} : std::vector<std::string>{"vote?"})
+        << overMeanwhile;
+    ViewManager::GetInstance().HideAll();
+    Mgr().TeamSurrender = false;
+    if (!speech->CurrentId().empty()) FinishSpeech();
+    Heard();
+  }
 }
 
 TEST_F(AttackMgrTest, ADeathOfZeroSecondsNeverFreezesFromTheCountDown) {

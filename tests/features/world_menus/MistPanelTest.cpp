@@ -33,6 +33,7 @@
 #include "hub/RoleEvent.h"
 #include "hub/SpouseEvent.h"
 #include "shell/MessageBox.h"
+#include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
@@ -254,7 +255,8 @@ class MistPanelTest : public MenusTest {
                 {3702, "等待对战{0}{1}"},
                 {3388, "帮会联赛"},
                 {3389, "本轮轮空"},
-                {3390, "开始"}});
+                {3390, "开始"},
+                {3667, "战斗中"}});
     answers.online = [this] { return online; };
     connection->online = &online;
     answers.teamState = [this] { return team; };
@@ -412,6 +414,90 @@ TEST_F(MistPanelTest, AQueuedPopUpClosesTheGateUnlessAGuideRuns) {
       << AlertBox::recentTip;
   guiding = true;
   EXPECT_TRUE(Mist()->canShow(false));
+  queue->Clear();
+}
+
+// A spoken notice of the queue (a server's line) holds no key: each gesture acts as without it,
+// its answer cutting the notice, and a menu it opens keeps the notices still to come until the
+// player is back. The hints the screen says unasked still wait for it, and a pop-up that takes
+// the keys queued behind it still closes the gate.
+TEST_F(MistPanelTest, ASpokenNoticeLetsEveryGestureThroughButNoUnaskedHint) {
+  auto* queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
+  struct Case {
+    const char* name;
+    int type;  // the map's
+    std::function<void()> gesture;
+    std::vector<std::string> opened;
+    const char* heard;  // how the answer begins; "" nothing
+  };
+  const std::vector<Case> cases = {
+      {"long tap on a venue",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().LongTap(480, 320, 1); },
+       {"AllServerFightFOPPanel"},
+       ""},
+      {"two-finger double tap",
+       MapType::Normal,
+       [] { engine::Gestures::Instance().DoubleTap(480, 320, 2); },
+       {"ShortcutPanel"},
+       ""},
+      {"two-finger double tap on a venue",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().DoubleTap(480, 320, 2); },
+       {},
+       "这里不能打开快捷菜单。长按打开副本菜单"},
+      {"double tap",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().DoubleTap(480, 320); },
+       {},
+       "附近没有可以互动的对象。长按打开副本菜单"},
+      {"swipe",
+       MapType::Quanfuzhengba,
+       [] { engine::Gestures::Instance().Swipe(SwipeDirection::Left, 0.05f); },
+       {},
+       "长按打开副本菜单"},
+  };
+  for (const Case& c : cases) {
+    world->type = c.type;
+    queue->Add(std::make_shared<NoticeViewContext>("江湖传闻"));
+    queue->Add(std::make_shared<NoticeViewContext>("下一局"));
+    Pump(2);
+    ASSERT_EQ(Said(), (std::vector<std::string>{"[speech] 江湖传闻"})) << c.name;
+    EXPECT_TRUE(Mist()->canShow(false)) << c.name;
+    c.gesture();
+    Pump();
+    EXPECT_EQ(Opened(), c.opened) << c.name;
+    const std::vector<std::string> heard = Said();
+    if (*c.heard) {
+      ASSERT_EQ(heard.size(), 1u) << c.name;
+      EXPECT_EQ(heard[0].rfind(std::string("[speech] ") + c.heard, 0), 0u) << heard[0];
+    }
+    // A menu keeps the next notice back until the player is back from it.
+    EXPECT_EQ(queue->HeldForPlayer(), !c.opened.empty()) << c.name;
+    ViewManager::GetInstance().HideAllExcept(ui::ViewTypeOf<MistPanel>());
+    queue->Clear();
+    while (!speech->CurrentId().empty()) FinishSpeech();
+    Said();
+  }
+
+  // The idle hint waits for the notices.
+  world->type = MapType::Normal;
+  queue->Add(std::make_shared<NoticeViewContext>("江湖传闻"));
+  Pump(2);
+  Said();
+  Idle(61);
+  EXPECT_TRUE(Said().empty());
+  FinishSpeech();
+  Pump(3);
+  Idle(0.1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 长按打开主菜单"}));
+  FinishSpeech();
+
+  // A pop-up that takes the keys, behind a notice, keeps the gate closed.
+  queue->Add(std::make_shared<NoticeViewContext>("江湖传闻"));
+  queue->Add(std::make_shared<KindViewContext>(ViewContext::Type::FactionFight));
+  Pump(2);
+  EXPECT_FALSE(Mist()->canShow(false));
   queue->Clear();
 }
 
@@ -814,9 +900,36 @@ TEST_F(MistPanelTest, ASwipeNothingElseHearsIsAnsweredByTheHint) {
   Swipe(SwipeDirection::Right);
   EXPECT_TRUE(Said().empty());
   guiding = false;
+  // In a battle whose panel is not up yet, the swipe is told that the role is in battle.
   battle->in = true;
   Swipe(SwipeDirection::Right);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 战斗中"}));
+}
+
+// While a battle is entered, before its panel takes the gestures, every gesture the base screen
+// alone hears says that the role is in battle, and opens nothing; once another panel hears them
+// it answers instead.
+TEST_F(MistPanelTest, AGestureBeforeTheBattlesPanelIsUpIsToldTheRoleIsInBattle) {
+  battle->in = true;
+  auto& gestures = engine::Gestures::Instance();
+  const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+      {"long tap", [&gestures] { gestures.LongTap(480, 320, 1); }},
+      {"two-finger double tap", [&gestures] { gestures.DoubleTap(480, 320, 2); }},
+      {"double tap", [&gestures] { gestures.DoubleTap(480, 320); }},
+      {"swipe", [&gestures] { gestures.Swipe(SwipeDirection::Down, 0.05f); }},
+  };
+  for (const auto& [name, press] : presses) {
+    press();
+    Pump();
+    EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 战斗中"})) << name;
+    EXPECT_TRUE(Opened().empty()) << name;
+    FinishSpeech();
+  }
+  const int other = gestures.Add(engine::GestureKind::DoubleTap, [](const engine::Gesture&) {});
+  gestures.DoubleTap(480, 320);
+  Pump();
   EXPECT_TRUE(Said().empty());
+  gestures.Remove(other);
 }
 
 TEST_F(MistPanelTest, AWrongCodeOrAPauseClearsTheEntry) {
