@@ -172,6 +172,8 @@ bool TTSController::Begin(const TTSInfoPtr& info, bool dropMarkers) {
   mCurTTSInfo = info;
   mCurSinceFrame = engine::Clock::FrameCount();
   mCurSinceKeys = mKeys;
+  // Begun after a key in that key's frame: the key's answer.
+  info->asked = info->host || mKeyFrame == mCurSinceFrame;
   mDicId2Info[info->id] = info;
   return true;
 }
@@ -407,6 +409,10 @@ void TTSController::KeyPressed() {
   StopHostSpeech();
   ++mKeys;
   mKeyFrame = engine::Clock::FrameCount();
+}
+
+bool TTSController::AnswerSpeaking() const {
+  return IsSpeaking() && mCurTTSInfo->asked;
 }
 
 bool TTSController::HostSpeaking() const {

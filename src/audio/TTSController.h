@@ -112,6 +112,9 @@ class TTSController : public engine::Component {
   void KeyPressed();
   // Whether the running speech is a host line.
   bool HostSpeaking() const;
+  // Whether the running speech answers the player's key (TTSInfo::asked): a host line, or a game
+  // line begun after a key in that key's frame.
+  bool AnswerSpeaking() const;
   bool IsSpeaking() const;
   // Whether `info` is the line speaking now (not finished, not replaced).
   bool Speaks(const TTSInfoPtr& info) const {

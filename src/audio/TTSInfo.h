@@ -29,6 +29,10 @@ class TTSInfo : public std::enable_shared_from_this<TTSInfo> {
   bool sole = false;
   // The host's own line (HostSynthesis): it answers a key and gives way to any game line.
   bool host = false;
+  // The line answers the player's key: a host line, or a game line begun after a key in that
+  // key's frame (its panel's answer). Lines that answer no key (hints, notices, greetings) give
+  // way to it: they do not cut it (MapMgr::HintTurn).
+  bool asked = false;
   TTSInfoDelegate OnFinish;
 
   // A routine on the shared runner that ends as soon as finished is set (tested at once, then

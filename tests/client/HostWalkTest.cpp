@@ -35,7 +35,9 @@ using engine::Vector3;
 struct Role : hub::IRole {
   std::int64_t RoleId() override { return 1; }
   int MapCfgId() override { return 1; }
-  bool IsRoleControllable() override { return true; }
+  bool IsRoleControllable() override { return controllable; }
+  // Whether the role is the player's to move (a pop-up may hold it).
+  static inline bool controllable = true;
 };
 
 // The role's controller on a map that is ready and walkable everywhere.
@@ -74,6 +76,7 @@ class HostWalkTest : public AppTest {
     cfg::Consts::ROLE_RUN_SPEED = 3.5f;
     Clock().SetFrameStep(0);
     HostKeys::Start(client::KeyMap::BuiltIn());
+    Role::controllable = true;
   }
   void TearDown() override {
     HostKeys::Stop();
@@ -176,6 +179,52 @@ TEST_F(HostWalkTest, HowFarPressesWalkDependsOnTheirTimesAloneNotOnTheFrames) {
       EXPECT_FALSE(c.mMove);
       EXPECT_NEAR(c.GetPos().x, k.walked.x, 1e-3f);
       EXPECT_NEAR(c.GetPos().z, k.walked.z, 1e-3f);
+    }
+  }
+}
+
+// A walk whose presses began while the role was held (a pop-up speaking as the map is entered)
+// walks from the moment the role is the player's again, for as long as the presses go on.
+// Holding and releasing stop the role's controller, as the role's manager does.
+TEST_F(HostWalkTest, AWalkBegunWhileTheRoleIsHeldWalksOnceTheRoleIsFree) {
+  const float speed = 3.5f;
+  const double first = 0.1, pace = 0.35;
+  const double end = first + 9 * pace + HostKeys::kWalkStepSeconds;  // ten presses' walk
+  struct Case {
+    const char* what;
+    double heldFrom, heldUntil;  // seconds after the start
+    float walked;
+  };
+  const Case cases[] = {
+      {"held from before the first press until 1 s", 0.0, 1.0,
+       static_cast<float>((end - 1.0) * speed)},
+      {"held from before the first press until its third", 0.0, first + 2 * pace,
+       static_cast<float>((end - first - 2 * pace) * speed)},
+      {"held past the last press", 0.0, end + 0.5, 0.f},
+  };
+  for (const Case& k : cases) {
+    for (const Frames& frames : kFrames) {
+      SCOPED_TRACE(std::string(k.what) + ", " + frames.what);
+      WalkingRole& c = Stand({});
+      const double start = now;
+      const auto presses = Presses("s", 10, pace, first);
+      std::vector<double> at{start + k.heldFrom, start + k.heldUntil};
+      for (const Press& p : presses) at.push_back(start + p.time);
+      size_t next = 0;
+      for (double t : FrameTimes(frames, start + end + 1, at)) {
+        const bool held = t >= start + k.heldFrom - 1e-9 && t < start + k.heldUntil - 1e-9;
+        if (held != !Role::controllable) {
+          Role::controllable = !held;
+          c.Stop();
+        }
+        if (next < presses.size() && start + presses[next].time <= t + 1e-9)
+          HostKeys::Feed(presses[next++].key);
+        Tick(t);
+      }
+      Role::controllable = true;
+      EXPECT_FALSE(c.mMove);
+      EXPECT_NEAR(c.GetPos().x, 0, 1e-3f);
+      EXPECT_NEAR(c.GetPos().z, -k.walked, 1e-3f);
     }
   }
 }

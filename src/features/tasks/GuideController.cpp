@@ -219,6 +219,10 @@ bool GuideController::Process(GestureKind kind, engine::Gesture& g) {
 
 bool GuideController::Filter(GestureKind kind, engine::Gesture& g) {
   if (!mIsGuiding || kind == K::DoubleTap2Fingers || mWait) return true;
+  // A touch begun during the last words of a guide whose phases are done reaches the world (a
+  // touch's start does nothing by itself), so that a walk the player goes on with once they
+  // end is walked; its drags wait for the guide's end like any other key.
+  if (mClosing && kind == K::TouchStart) return true;
   if (mSkipGuiding && (kind == K::DoubleTap || g.swipe == engine::SwipeDirection::Up)) return true;
   if (!mSetUsedEventName.count(kind)) {
     // The error cue goes the way of the menus' cues, which the composition root plays.
@@ -458,7 +462,7 @@ engine::Routine GuideController::Tips(const cfg::GuideTips* tips, int phaseId, b
 
 engine::Routine GuideController::PlayRoutine() {
   const cfg::GuideCfg* guide = mGuideCfg;
-  mFinished = mWait = mSkipGuide = mLost = false;
+  mFinished = mWait = mSkipGuide = mLost = mClosing = false;
   mIsGuiding = true;
   mGuidePhaseType = -1;
   registerSets(-1);
@@ -517,7 +521,9 @@ engine::Routine GuideController::PlayRoutine() {
       co_await engine::Until([this] { return !mWait || mSkipGuide; });
       mWait = false;
     }
+    mClosing = phaseId == guide->listPhase.back();
     co_await Tips(&phase->afterTips, phaseId, false);
+    mClosing = false;
     if (mLost) {
       Stop();
       co_return;

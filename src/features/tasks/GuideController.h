@@ -126,6 +126,7 @@ class GuideController : public engine::Component {
   bool mReadingAfterTips = false;
   bool mReadingDropTips = false;
   bool mWait = false;
+  bool mClosing = false;  // the last phase's after-tips are being said
   std::set<GestureKind> mSetUsedEventName;
   std::set<GestureKind> mSetErrorEventName;
   int mTimes = 0;

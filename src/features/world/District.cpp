@@ -59,7 +59,7 @@ engine::Routine District::sayName() {
   co_await engine::Until([this] { return !NameWaitsOn(this); });
   if (MapMgr::Instance().CurrentTriggeredDistrict() != this) co_return;
   if (TTSController* tts = ProjectUtils::GetTTSController())
-    tts->Synthesis(Utils::GetTTSText(name, pinyin), TTSController::Less);
+    MapMgr::Instance().SaidName(tts->Synthesis(Utils::GetTTSText(name, pinyin), TTSController::Less));
 }
 
 void District::OnZoneExit(engine::Collider& other) {

@@ -1063,7 +1063,15 @@ bool MapMgr::HintTurn() const {
   if (const ViewQueue* queue = ViewQueue::Instance())
     if (!queue->IsAudioEnabled() || !queue->IsEmpty()) return false;
   if (engine::Gestures::Instance().Captured()) return false;
-  return !shell::AlertsFirst() && shell::VoiceFreeReplacing(TTSController::Less);
+  if (shell::AlertsFirst() || !shell::VoiceFreeReplacing(TTSController::Less)) return false;
+  // What the player asked for is heard whole: the answer to a key (a host line among them) and
+  // a district's name, though quieter lines, are not cut by a hint.
+  const TTSController* tts = TTSController::Instance();
+  return tts == nullptr || (!tts->AnswerSpeaking() && !tts->Speaks(nameLine_.lock()));
+}
+
+void MapMgr::SaidName(const TTSInfoPtr& line) {
+  nameLine_ = line;
 }
 
 void MapMgr::playNpcHintAudio() {

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/TTSController.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -232,6 +233,8 @@ class MapMgr {
   // name, does not count; an alert waiting for its turn speaks first). A hint that may not be
   // said now is tried again on the first free tick.
   bool HintTurn() const;
+  // A district's name being said: no hint cuts it.
+  void SaidName(const TTSInfoPtr& line);
 
   // Back to no map (tests).
   static void Reset();
@@ -245,6 +248,7 @@ class MapMgr {
   engine::Routine noticeWhenFree(std::uint64_t generation);
   // The map's name waits for what sent the role here (noticeWhenFree): its hints wait for it.
   bool nameDue_ = false;
+  std::weak_ptr<TTSInfo> nameLine_;
   bool buildTemplate(const std::string& text, const std::string& source);
   // The spot objects of these ids, replacing the ones there were.
   void createSpots(const std::vector<int>& spotCfgIds);

@@ -65,8 +65,9 @@ bool RoleController::isPosAvailable(engine::Vector3 pos) const {
 }
 
 void RoleController::Stop() {
+  // The role stops; a finger still on the screen is not lifted by that: its next drag walks
+  // again from where the role then stands.
   mMove = false;
-  mTouchStart = false;
   mDir = engine::Vector3::Zero();
   RaiseMoveStop();
   spotGuideHint(false);
@@ -91,7 +92,10 @@ std::string RoleController::GetPostfix(PostfixType /*postfixType*/) {
 // --- Touch walking ------------------------------------------------------------------------------
 
 void RoleController::OnTouchStart(const engine::Gesture& gesture) {
-  if (gesture.touchCount > 1 || !canMove()) return;
+  if (gesture.touchCount > 1) return;
+  // A touch that begins while the role may not move (a pop-up holds it, the map is still being
+  // entered) is kept all the same: it walks from the moment the role may move again, so the
+  // presses of a walk begun a little early are not lost for as long as they go on.
   mTouchStartPoint = {gesture.x, gesture.y};
   mTouchStart = true;
   mWalkedHeld = 0;

@@ -174,6 +174,25 @@ TEST_F(GuidePanelTest, KeysDuringTheClosingWordsLetTheGuideEnd) {
   EXPECT_FALSE(guide->IsGuiding());
 }
 
+// A touch begun during those words reaches the world (a walk that goes on once they end is the
+// role's), while its drags still wait for the end; before the last phase is done a touch's start
+// is the guide's.
+TEST_F(GuidePanelTest, ATouchBegunDuringTheClosingWordsReachesTheWorld) {
+  Tables({Guide(10, {1})}, {Phase(1, PT::DoubleTap, 1, "double tap", "the guide is over")});
+  Start(10);
+  EndSpeech();
+  Said();
+  EXPECT_FALSE(Raise(G(K::TouchStart)));
+  EXPECT_TRUE(Raise(G(K::DoubleTap)));
+  Pump(2);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] the guide is over"}));
+  engine::PlayerAction::Begin();
+  EXPECT_TRUE(Raise(G(K::TouchStart)));
+  EXPECT_FALSE(Raise(G(K::TouchDown)));
+  EndSpeech();
+  EXPECT_FALSE(guide->IsGuiding());
+}
+
 TEST_F(GuidePanelTest, TheInstructionRepeatsAfterTwiceTheDelayOnlyBeforeTheAction) {
   Tables({Guide(10, {1})}, {Phase(1, PT::Tap, 1, "tap once")});
   Start(10);

@@ -315,6 +315,8 @@ TEST_F(RoleControllerTest, ATouchWalksTheTimeItWasHeldWhateverTheFramesThatRepor
   ExpectNear(c.GetPos(), {2, 0, 0});
 }
 
+// Stopping ends the walk, not the finger on the screen: the touch's next drag walks again, from
+// where the role stands and from that drag's time on (the time before it is not walked).
 TEST_F(RoleControllerTest, StopEndsTheWalkAndAlwaysAnnouncesIt) {
   TestRole& c = Make();
   c.Stop();
@@ -324,9 +326,10 @@ TEST_F(RoleControllerTest, StopEndsTheWalkAndAlwaysAnnouncesIt) {
   c.Stop();
   EXPECT_EQ(stops, 2);
   EXPECT_FALSE(c.mMove);
-  EXPECT_FALSE(c.mTouchStart);
-  Drag(0, 80);  // the touch no longer walks
-  EXPECT_FALSE(c.mMove);
+  const Vector3 stoodAt = c.GetPos();
+  Drag(0, 80, 1.0f);
+  EXPECT_TRUE(c.mMove);
+  ExpectNear(c.GetPos(), stoodAt);
 }
 
 TEST_F(RoleControllerTest, BumpsAreClassedByWhereTheObstacleIsAndHowTheRoleWalks) {

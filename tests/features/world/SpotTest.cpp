@@ -2,6 +2,7 @@
 // leaving, and the double tap's actions by spot type and team state.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -376,7 +377,8 @@ TEST_F(SpotTest, WhileNavigatingTheSoundsPlayOnButTheHintWaitsForTheFirstFreeTic
 TEST_F(SpotTest, TheHintWaitsForAnotherLineAndForAQuestionThatTakesTheScreen) {
   Spot& well = Make(kWell);
   Frame(3);
-  // Another line holds the voice as the role walks in (a question's cancel): heard whole.
+  // The answer to a key holds the voice as the role walks in (a question's cancel): heard whole.
+  tts->KeyPressed();
   tts->Synthesis("已取消退出", TTSController::Normal);
   Frame();
   Take();
@@ -400,6 +402,66 @@ TEST_F(SpotTest, TheHintWaitsForAnotherLineAndForAQuestionThatTakesTheScreen) {
   gestures.Remove(token);
   Frame();
   EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
+}
+
+// What the player asked for is heard whole before the hint: the answer to a key, a host line
+// (the host's answer to a key) and a district's name, though no more urgent than the hint; a
+// quieter line that answers no key gives way to it.
+TEST_F(SpotTest, TheHintWaitsForAKeysAnswerAndAName) {
+  struct Case {
+    const char* what;
+    std::function<TTSInfoPtr()> say;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"a key's answer",
+       [&] {
+         tts->KeyPressed();
+         return tts->Synthesis("角色菜单", TTSController::Normal);
+       },
+       false},
+      {"a quiet key's answer",
+       [&] {
+         tts->KeyPressed();
+         return tts->Synthesis("第一项", TTSController::Less);
+       },
+       false},
+      {"a host line", [&] { return tts->HostSynthesis("此功能尚未开放"); }, false},
+      {"a district's name",
+       [&] {
+         TTSInfoPtr name = tts->Synthesis("集市", TTSController::Less);
+         MapMgr::Instance().SaidName(name);
+         return name;
+       },
+       false},
+      {"a quiet line that answers no key",
+       [&] { return tts->Synthesis("远处传来钟声", TTSController::Less); }, true},
+  };
+  Spot& well = Make(kWell);
+  Frame(3);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const TTSInfoPtr line = k.say();
+    Frame();
+    Take();
+    Enter(well);
+    Frame(2);
+    const shelltest::Calls said = Said();
+    if (k.cut) {
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_NE(said[0].find("a well (interrupts: "), std::string::npos) << said[0];
+    } else {
+      EXPECT_EQ(said, shelltest::Calls{});
+      EXPECT_TRUE(tts->Speaks(line));
+      FinishSpeech();
+      Frame();
+      EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
+    }
+    FinishSpeech();
+    Frame();
+    Exit(well);
+    Take();
+  }
 }
 
 TEST_F(SpotTest, ADoubleTapsAnswerTakesTheHintsPlace) {
