@@ -1060,14 +1060,31 @@ bool MapMgr::HintTurn() const {
   // Named first; and nothing of the map once the role is on its way off it: a request awaits
   // its answer (which may move the role), or the server has moved the role already.
   if (nameDue_ || !IsReady() || OnlineMgr::Ins().IsWaiting()) return false;
+  if (PopUpsHoldWorld()) return false;
+  // A hint the player walks to waits for no line he did not ask for: it goes before the lines
+  // waiting their turn and cuts an unasked one of its own priority (a notice, a greeting).
+  const bool walking = PlayerWalking();
   if (const ViewQueue* queue = ViewQueue::Instance())
-    if (!queue->IsAudioEnabled() || !queue->IsEmpty()) return false;
+    if (!walking && !queue->IsAudioEnabled()) return false;
   if (engine::Gestures::Instance().Captured()) return false;
-  if (shell::AlertsFirst() || !shell::VoiceFreeReplacing(TTSController::Less)) return false;
+  if ((!walking && shell::AlertsFirst()) ||
+      !shell::VoiceFreeReplacing(walking ? TTSController::Normal : TTSController::Less))
+    return false;
   // What the player asked for is heard whole: the answer to a key (a host line among them) and
   // a district's name, though quieter lines, are not cut by a hint.
   const TTSController* tts = TTSController::Instance();
   return tts == nullptr || (!tts->AnswerSpeaking() && !tts->Speaks(nameLine_.lock()));
+}
+
+bool MapMgr::PopUpsHoldWorld() const {
+  const ViewQueue* queue = ViewQueue::Instance();
+  if (queue == nullptr || queue->IsEmpty()) return false;
+  return queue->HoldsKeys() || !PlayerWalking();
+}
+
+bool MapMgr::PlayerWalking() const {
+  const RoleController* controller = GetRoleController();
+  return controller != nullptr && controller->WalkedWithin(kWalkHintSeconds);
 }
 
 void MapMgr::SaidName(const TTSInfoPtr& line) {

@@ -233,6 +233,14 @@ class MapMgr {
   // name, does not count; an alert waiting for its turn speaks first). A hint that may not be
   // said now is tried again on the first free tick.
   bool HintTurn() const;
+  // Whether the pop-up queue keeps the world from the player: a pop-up that holds his keys does,
+  // and so does a spoken notice (a line he did not ask for) unless he is walking: the spot or
+  // NPC his walk reaches is his to hear and to act on, and its hint may cut the notice, which
+  // stays in the spoken history.
+  bool PopUpsHoldWorld() const;
+  // The player walks the role, or did a moment ago (kWalkHintSeconds).
+  bool PlayerWalking() const;
+  static constexpr float kWalkHintSeconds = 1.0f;
   // A district's name being said: no hint cuts it.
   void SaidName(const TTSInfoPtr& line);
 

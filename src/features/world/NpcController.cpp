@@ -117,8 +117,7 @@ std::string NpcController::GetPostfix(PostfixType /*postfixType*/) {
 bool NpcController::playerCanAct() {
   if (!hub::Role().IsRoleControllable()) return false;
   if (hub::Guide().IsGuiding()) return false;
-  const ViewQueue* queue = ViewQueue::Instance();
-  return queue == nullptr || queue->IsEmpty();
+  return !MapMgr::Instance().PopUpsHoldWorld();
 }
 
 bool NpcController::ownMenuShown() const {
@@ -275,7 +274,8 @@ void NpcController::OnDoubleTap(const engine::Gesture& gesture) {
   if (hub::Navigation().IsNavigating() || !hub::Role().IsRoleControllable()) return;
   if (hub::Battle().InBattle()) return;
   const ViewQueue* queue = ViewQueue::Instance();
-  if (!hub::Guide().IsGuiding() && queue != nullptr && !queue->IsEmpty()) return;
+  // A spoken notice holds no key: the double tap acts, and the menu it opens cuts the notice.
+  if (!hub::Guide().IsGuiding() && queue != nullptr && queue->HoldsKeys()) return;
   if (!map.IsReady() || TeamMember()) return;
   if (NpcMgr::Instance().GetNpcInfo(id) == nullptr) return;
   if (hasMenu()) hub::Tasks().UpdateNpcLogicTreeIdSet();

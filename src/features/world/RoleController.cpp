@@ -140,6 +140,7 @@ void RoleController::walkHeld(float held) {
   const float seconds = held - mWalkedHeld;
   if (seconds <= 0) return;
   mWalkedHeld = held;
+  mLastWalkTime = RealNow();
   const float speed = Speed + hub::Mounts().MountAddSpeed();
   float left = seconds * speed;
   while (left > 0) {
@@ -154,6 +155,10 @@ void RoleController::walkHeld(float held) {
     else
       Owner().SetPosition(at);
   }
+}
+
+bool RoleController::WalkedWithin(float seconds) const {
+  return RealNow() - mLastWalkTime <= seconds;
 }
 
 void RoleController::reportPos() {

@@ -59,6 +59,7 @@ class RoleController : public CharacterBaseController {
   bool mStoped = false;  // the bump sound is being let finish
   bool mTouchStart = false;
   float mWalkedHeld = 0;  // how much of the touch's held time the role has walked
+  float mLastWalkTime = std::numeric_limits<float>::lowest();  // the player's last touch walk
   float mLastGuideSpotHintTime = 0;
   std::string mGestureGuideTTSId;
 
@@ -68,6 +69,8 @@ class RoleController : public CharacterBaseController {
   bool canMove() const;
   // Ends a touch walk at once (always announces the stop).
   void Stop();
+  // The player walked the role by touch within the last `seconds` (real time).
+  bool WalkedWithin(float seconds) const;
   // A straight cruise to pos at the running speed (a short move the server asks for).
   void MoveTo(engine::Vector3 pos);
   // Places the role without reporting the jump back to the server.

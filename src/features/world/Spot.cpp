@@ -242,8 +242,9 @@ bool Spot::isWorldFree() const {
       if (ui::ViewType logicTree = ui::FindViewType("LogicTreePanel"))
         if (ViewManager::GetInstance().IsShow(logicTree)) return false;
       if (hub::Guide().IsGuiding()) return false;
+      if (MapMgr::Instance().PopUpsHoldWorld()) return false;
       if (const ViewQueue* queue = ViewQueue::Instance())
-        if (!queue->IsAudioEnabled() || !queue->IsEmpty()) return false;
+        if (!queue->IsAudioEnabled() && !MapMgr::Instance().PlayerWalking()) return false;
       return true;
     }();
   }
