@@ -70,6 +70,9 @@ struct State {
   // The open prompt: the fields entered so far and the one being typed.
   std::vector<std::string> entered;
   std::string typing;
+  // A new prompt's question that waits for the host's answer to the last key ("已确认") to be
+  // heard whole; asked once that line ends, or at the next key (empty: none waits).
+  std::string question;
   bool promptsDialogs = false;  // PromptDialogs installed the host's dialog prompter
   // The key help while it is read entry by entry (-1: not open).
   int helpAt = -1;
@@ -594,7 +597,31 @@ const engine::AndroidHost::Dialog* PromptedDialog() {
 void AskField(const engine::AndroidHost::Dialog& dialog, int field) {
   std::string question = HostKeys::PromptQuestion(dialog.kind.method, field);
   if (field == 0) question += "，" + std::string(HostKeys::kPromptHow);
+  S().question.clear();
   Say(question);
+}
+
+// A dialog that opens while the host still answers the key that led to it (the last prompt's
+// "已确认") asks its question once that answer has been heard: the answer is not cut after a
+// few frames by a line no key asked for.
+void AskWhenAnswered(const engine::AndroidHost::Dialog& dialog) {
+  const TTSController* tts = TTSController::Instance();
+  if (tts == nullptr || !tts->HostSpeaking()) return AskField(dialog, 0);
+  State& s = S();
+  s.question = HostKeys::PromptQuestion(dialog.kind.method, 0) + "，" + HostKeys::kPromptHow;
+}
+
+// Once a frame: the waiting question is asked as the host's answer ends (or its dialog is gone).
+void QuestionFrame() {
+  State& s = S();
+  if (s.question.empty()) return;
+  if (PromptedDialog() == nullptr) {
+    s.question.clear();
+    return;
+  }
+  const TTSController* tts = TTSController::Instance();
+  if (tts != nullptr && tts->HostSpeaking()) return;
+  Say(std::exchange(s.question, {}));
 }
 
 // A key while a prompt is open: typing, Backspace, Enter and Escape; other keys do nothing.
@@ -669,6 +696,7 @@ void Step() {
   if (void (*read)() = Reader()) read();
   WalkFrame();
   ShakeFrame();
+  QuestionFrame();
   // Bytes that waited a whole frame without more arriving are all there is of their key.
   const bool final = s.ended || !s.fedSinceStep;
   s.fedSinceStep = false;
@@ -764,6 +792,9 @@ void HostKeys::Press(std::string_view key) {
   // As a screen reader does, a key silences the host's own speech at once; the game's speech
   // goes on.
   if (TTSController* tts = TTSController::Instance()) tts->KeyPressed();
+  // A question still waiting is asked before the key acts, so that it is in the history and the
+  // key's own answer follows it.
+  if (!s.question.empty() && PromptedDialog() != nullptr) Say(std::exchange(s.question, {}));
   if (const engine::AndroidHost::Dialog* dialog = PromptedDialog()) {
     s.helpAt = -1;
     PromptKey(*dialog, key);
@@ -816,7 +847,7 @@ void HostKeys::PromptDialogs() {
     s.typing.clear();
     // A quit question asked before the dialog opened is dropped: the keys now type.
     s.askingQuit = false;
-    AskField(d, 0);
+    AskWhenAnswered(d);
   });
 }
 

@@ -65,7 +65,9 @@ TEST_F(RoadByEarScenarioTest, ANewPlayersMistakesAreAnsweredAndNoGameLineIsRefus
   // A wrong code: the game says so, and the menu is back.
   ASSERT_TRUE(OpenMailboxPrompt());
   Keys("player@example.com\r");
-  ASSERT_TRUE(Hear("请输入邮箱验证码"));
+  ASSERT_TRUE(Hear({"[speech:host] 已确认", "请输入邮箱验证码"}));
+  // The next prompt waits for the answer to Enter: "已确认" is heard whole.
+  EXPECT_EQ(Heard().find("(interrupts: 已确认"), std::string::npos) << Transcripts();
   Keys("999\r");
   ASSERT_TRUE(Hear({"[speech:host] 已确认", "[speech] 验证码错误，登录失败，请重新获取验证码"}));
   ASSERT_TRUE(Hear("当前：邮箱验证码登录"));
