@@ -59,6 +59,7 @@ TEST_F(BattleKeysScenarioTest, ABattleClosesTheVenuesPanelAndEveryKeyInItAnswers
       {"t", "[speech] 战斗中不能打开快捷菜单，劈砍"},
       {"l", "[speech] 选择招式时不能切换自动战斗，劈砍"},
       {"g", "[speech] 战斗中，劈砍"},
+      {"s", "[speech] 战斗中不能行走，劈砍"},
   };
   for (const Press& press : presses) {
     Keys(press.key);

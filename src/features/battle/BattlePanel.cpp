@@ -130,6 +130,13 @@ void BattlePanel::joinCommon() {
   JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
   JoinGesture(engine::GestureKind::DoubleTap, [this](const engine::Gesture& g) { OnDoubleTap(g); });
   JoinGesture(engine::GestureKind::LongTap, [this](const engine::Gesture& g) { OnLongTap(g); });
+  JoinGesture(engine::GestureKind::TouchStart, [this](const engine::Gesture& g) {
+    if (g.fingerIndex != 0) return;
+    mTouchFromX = g.x;
+    mTouchFromY = g.y;
+    mWalkAnswered = false;
+  });
+  JoinGesture(engine::GestureKind::TouchDown, [this](const engine::Gesture& g) { OnTouchDown(g); });
   JoinMenu([this](int index) { OnTouchSelect(index); });
   Join(BattleEvent::OnHpChanged, [this](std::int64_t id, int, int, int) { fillHp(id); });
 }
@@ -938,6 +945,16 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
     setActive(m_info, true);
     mStage = Stage::None;
   }
+}
+
+void BattlePanel::OnTouchDown(const engine::Gesture& g) {
+  if (g.fingerIndex != 0 || g.touchCount > 1 || mWalkAnswered) return;
+  const float dx = g.x - mTouchFromX;
+  const float dy = g.y - mTouchFromY;
+  if (dx * dx + dy * dy < 400) return;  // shorter than 20 pixels: not a walk
+  mWalkAnswered = true;
+  if (mGuiding || !mIsFighter) return;
+  sayNotHere(TTS_NO_WALKING);
 }
 
 void BattlePanel::OnLongTap(const engine::Gesture& g) {

@@ -14,7 +14,8 @@
 // Every key answers (a guide speech aside): a swipe up at the trick menu, a swipe down (no battle
 // panel closes), a two-finger double tap (no shortcuts here), a long tap while choosing (no
 // switch of the fighting mode then) and any two-finger long tap say that they do nothing here,
-// then where the player stands; between the choosing turns, when there is no menu to act on, a
+// then where the player stands, and so does a walking key's touch (the role does not walk in a
+// battle); between the choosing turns, when there is no menu to act on, a
 // fighter's swipe or double tap is told the fighting mode.
 //
 // A spectator (no fighter record of the role) gets, on a long tap, a menu that reads out every
@@ -141,6 +142,7 @@ class BattlePanel : public shell::SpokenPanel {
   static constexpr int TTS_NO_LEAVING = 5915;
   static constexpr int TTS_NO_SHORTCUTS = 1463;
   static constexpr int TTS_NO_AUTO_WHILE_CHOOSING = 1464;
+  static constexpr int TTS_NO_WALKING = 1465;
   static constexpr int TTS_IN_BATTLE = 3667;
   // The fighting mode, said to a key between the choosing turns (no menu to act on).
   static constexpr int TTS_AUTO_ON = 1413;
@@ -246,6 +248,9 @@ class BattlePanel : public shell::SpokenPanel {
   void OnDoubleTap(const engine::Gesture& g);
   void OnSwipe(const engine::Gesture& g);
   void OnLongTap(const engine::Gesture& g);
+  // A walking touch (a first finger dragged from where it began) is answered once, at its
+  // first drag: the role does not walk in a battle.
+  void OnTouchDown(const engine::Gesture& g);
   // Where the player stands: the stage's entry (the trick, the target, the fighter looked up,
   // the surrender question, the spectator's entry), or between the choosing turns the fighting
   // mode; empty for a spectator without the menu.
@@ -321,6 +326,8 @@ class BattlePanel : public shell::SpokenPanel {
   int mBuddyTowerBattleIndex = 0;
   std::vector<std::string> mBuddyTowerBattleList;
   bool mAutoChanged = false;
+  float mTouchFromX = 0, mTouchFromY = 0;  // where the first finger's touch began
+  bool mWalkAnswered = true;               // the touch's walk has been answered (or none began)
   int mTrickMenuCount = 0;
   bool mIsFighter = false;
   // Guide.
