@@ -95,6 +95,8 @@ class SpokenPanel : public ui::View {
   // Something joined through the base is still joined.
   bool Joined() const { return !mLeave.empty(); }
   bool HoldsRoleControl() const { return mHoldsRole; }
+  // Some panel holds the role now (a menu or a panel the player opened).
+  static bool AnyHoldsRoleControl() { return sRoleHolds > 0; }
 
  protected:
   // --- Speech -----------------------------------------------------------------------------

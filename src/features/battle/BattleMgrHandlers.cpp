@@ -62,16 +62,6 @@ std::function<void()> Join(F handler) {
   return [token] { M::handler.Remove(token); };
 }
 
-// A panel the player opened is up (one that holds the role: a menu, a venue's panel).
-bool PlayerPanelOpen() {
-  ViewManager& views = ViewManager::GetInstance();
-  for (ui::ViewType type : views.Visible()) {
-    const auto* panel = dynamic_cast<const shell::SpokenPanel*>(views.GetView(type));
-    if (panel != nullptr && panel->HoldsRoleControl()) return true;
-  }
-  return false;
-}
-
 template <class E, class F>
 std::function<void()> JoinEvent(E& event, F listener) {
   const auto token = event.Add(listener);
@@ -241,7 +231,8 @@ void BattleMgr::OnSBattleInfo(const msg::SBattleInfo& msg) {
   }
   // Entering the battle closes what the player had open: the player hears it, so that the keys
   // meant for that panel are not taken for lost.
-  if (PlayerPanelOpen()) SpeakNormal(Utils::GetTTSText(ProjectUtils::TTS_CLOSE_PANEL));
+  if (shell::SpokenPanel::AnyHoldsRoleControl())
+    SpeakNormal(Utils::GetTTSText(ProjectUtils::TTS_CLOSE_PANEL));
   Utils::StartConroutine(ProjectUtils::EnterBattle(BattleCfgId));
 }
 

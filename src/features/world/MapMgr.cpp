@@ -1060,12 +1060,12 @@ bool MapMgr::HintTurn() const {
   // Named first; and nothing of the map once the role is on its way off it: a request awaits
   // its answer (which may move the role), or the server has moved the role already.
   if (nameDue_ || !IsReady() || OnlineMgr::Ins().IsWaiting()) return false;
+  // Any pop-up holds the hint back, but for a walking player a spoken notice (which silences
+  // the world's sound while it shows) does not.
   if (PopUpsHoldWorld()) return false;
   // A hint the player walks to waits for no line he did not ask for: it goes before the lines
   // waiting their turn and cuts an unasked one of its own priority (a notice, a greeting).
   const bool walking = PlayerWalking();
-  if (const ViewQueue* queue = ViewQueue::Instance())
-    if (!walking && !queue->IsAudioEnabled()) return false;
   if (engine::Gestures::Instance().Captured()) return false;
   if ((!walking && shell::AlertsFirst()) ||
       !shell::VoiceFreeReplacing(walking ? TTSController::Normal : TTSController::Less))

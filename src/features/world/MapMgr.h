@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/TTSController.h"
+#include "audio/TTSInfo.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -226,8 +226,8 @@ class MapMgr {
   void playNpcHintAudio();
 
   // The one rule for the world's hints (a spot's, an NPC's): whether one may be said now. Not
-  // while the role may not act on it (held still, navigating, a pop-up queued or the world's
-  // sound silenced, a question taking the screen), not before the map's name has been said,
+  // while the role may not act on it (held still, navigating, the pop-up queue holding the
+  // world: PopUpsHoldWorld, a question taking the screen), not before the map's name has been said,
   // not on the way out (a request awaits its answer, or the server has moved the role to
   // another map), and not over another line: it waits its turn (a quieter line, a district's
   // name, does not count; an alert waiting for its turn speaks first). A hint that may not be

@@ -38,7 +38,6 @@
 #include "hub/SpotEvent.h"
 #include "hub/TaskBossEvent.h"
 #include "shell/ProjectUtils.h"
-#include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
@@ -242,10 +241,7 @@ bool Spot::isWorldFree() const {
       if (ui::ViewType logicTree = ui::FindViewType("LogicTreePanel"))
         if (ViewManager::GetInstance().IsShow(logicTree)) return false;
       if (hub::Guide().IsGuiding()) return false;
-      if (MapMgr::Instance().PopUpsHoldWorld()) return false;
-      if (const ViewQueue* queue = ViewQueue::Instance())
-        if (!queue->IsAudioEnabled() && !MapMgr::Instance().PlayerWalking()) return false;
-      return true;
+      return !MapMgr::Instance().PopUpsHoldWorld();
     }();
   }
   // Navigating frees the world even for a paused spot.

@@ -404,6 +404,20 @@ class MapGamePanelsTest : public PanelTest {
     m.progress = progress;
     m.handle();
   }
+  // The poem game on its map, started: the play chosen, its countdown past, the start asked for
+  // and the server's start handled.
+  ::testing::AssertionResult StartPoem() {
+    PoemState(true, 0);
+    ShowOnMap<PP>(kPoemMap);
+    Select(1);
+    DoubleTap();
+    Wait(4.1);
+    if (testsupport::TakeSent<poem::CStartPoem>() == nullptr)
+      return ::testing::AssertionFailure() << "no start of the poem was asked for";
+    poem::SStartPoem start;
+    start.handle();
+    return ::testing::AssertionSuccess();
+  }
   void Arrive(int map) {
     world->map = map;
     MapEvent::OnEnterMapFinished.Raise(map);
@@ -990,14 +1004,7 @@ TEST_F(MapGamePanelsTest, APoemPlayCountsDownAnnouncesAndPicksByTouch) {
 }
 
 TEST_F(MapGamePanelsTest, CellTapsDuringARiddleEachActInTurnOnceItHasBeenSaid) {
-  PoemState(true, 0);
-  ShowOnMap<PP>(kPoemMap);
-  Select(1);
-  DoubleTap();
-  Wait(4.1);
-  ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
-  poem::SStartPoem start;
-  start.handle();
+  ASSERT_TRUE(StartPoem());
   const Lines words = {"床", "前", "明", "月", "光", "疑"};
   Riddle(0, words);
   Pump(1);
@@ -1034,14 +1041,7 @@ TEST_F(MapGamePanelsTest, CellTapsDuringARiddleEachActInTurnOnceItHasBeenSaid) {
 }
 
 TEST_F(MapGamePanelsTest, CellTapsWithinTheHoldBackEachActInTurnOnceItHasPassed) {
-  PoemState(true, 0);
-  ShowOnMap<PP>(kPoemMap);
-  Select(1);
-  DoubleTap();
-  Wait(4.1);
-  ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
-  poem::SStartPoem start;
-  start.handle();
+  ASSERT_TRUE(StartPoem());
   const Lines words = {"床", "前", "明", "月", "光", "疑"};
   Riddle(0, words);
   Pump(1);
@@ -1108,14 +1108,7 @@ TEST_F(MapGamePanelsTest, AKeyForARiddleThatIsOverIsToldSoAndNeverPicksOnTheNext
   const std::string tooLate = "[speech] " + T(PP::TTS_TOO_LATE);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PoemState(true, 0);
-    ShowOnMap<PP>(kPoemMap);
-    Select(1);
-    DoubleTap();
-    Wait(4.1);
-    ASSERT_NE(testsupport::TakeSent<poem::CStartPoem>(), nullptr);
-    poem::SStartPoem start;
-    start.handle();
+    ASSERT_TRUE(StartPoem());
     Riddle(0, {"床", "前"});
     Pump(1);
     Said();
@@ -1158,7 +1151,9 @@ TEST_F(MapGamePanelsTest, AKeyForARiddleThatIsOverIsToldSoAndNeverPicksOnTheNext
     const Lines said = Said();
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.front(), tooLate);
-    if (c.when == When::AfterItsEnd) EXPECT_EQ(said, (Lines{tooLate, tooLate}));
+    if (c.when == When::AfterItsEnd) {
+      EXPECT_EQ(said, (Lines{tooLate, tooLate}));
+    }
     if (c.when != When::WaitingAtTheLast) {
       // The next riddle is said; no key of the last one picks on it.
       Wait(2.4);

@@ -61,6 +61,7 @@
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
 #include "common/game_server/KnockoutBets.h"
+#include "config/ItemEnums.h"
 #include "config/ItemTables.h"
 #include "config/RankTables.h"
 #include "engine/Fields.h"
@@ -87,7 +88,6 @@ constexpr double kGiveUpSeconds = 120;
 // The longest a match's battle lasts (six rounds with every line said, the player slow to
 // choose): a battle not ended by then never will be (the client left it unshown, or went quiet).
 constexpr double kFightSeconds = 300;
-constexpr std::int32_t kSilver = 1;  // cfg::Currency
 
 // The couple's road: per stage its opponents (the bracket's: the couple without an opponent at
 // 8, then the sample's winners of the pairings it meets) and the battle of the match.
@@ -459,7 +459,7 @@ class CouplesModule final : public FeatureModule {
     std::vector<std::string> given;
     std::string why;
     if (const std::int64_t silver = drop->second.silver; silver > 0) {
-      if (core_->GiveMoney(c, role, kSilver, silver, &why))
+      if (core_->GiveMoney(c, role, cfg::Currency::Silver, silver, &why))
         given.push_back(std::to_string(silver) + "银两");
       else
         core_->Log(head + "silver x " + std::to_string(silver) + " is not given: " + why);
