@@ -152,12 +152,18 @@ void FrameProxy::Frames(std::vector<std::uint8_t>& pending, std::vector<std::uin
       if (mHoldType != 0 && type == mHoldType) {
         mHeld.insert(mHeld.end(), frame.begin(), frame.end());
         ++mHeldBack;
+        mHeldChanged.notify_all();
         continue;
       }
     }
     out.insert(out.end(), frame.begin(), frame.end());
   }
   pending.erase(pending.begin(), pending.begin() + static_cast<long>(pos));
+}
+
+bool FrameProxy::WaitHeldBack(int frames, std::chrono::milliseconds deadline) {
+  std::unique_lock<std::mutex> lock(mMutex);
+  return mHeldChanged.wait_for(lock, deadline, [&] { return mHeldBack >= frames; });
 }
 
 void FrameProxy::Serve() {

@@ -10,6 +10,8 @@
 // never blocks for long (every wait is a poll of at most 50 ms) and ends with the object.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -45,6 +47,9 @@ class FrameProxy {
   void Release();
   // Frames held back so far (also those released since).
   int HeldBack() const { return mHeldBack; }
+  // Waits until at least `frames` frames have been held back, or the deadline has passed;
+  // whether they have.
+  bool WaitHeldBack(int frames, std::chrono::milliseconds deadline);
 
   // The little-endian 32-bit value at `offset` of a body, and its replacement (false when the
   // body is too short).
@@ -65,6 +70,7 @@ class FrameProxy {
   bool mRelease = false;
   std::vector<std::uint8_t> mHeld;
   std::mutex mMutex;
+  std::condition_variable mHeldChanged;  // a frame was held back (under mMutex)
   Rewrite mRewrite;
   std::function<int()> mUpstream;
   std::thread mThread;

@@ -175,7 +175,8 @@ TEST_F(LostCreditScenarioTest, ACreditTheClientNeverHadIsToldAtTheNextLogin) {
   ASSERT_TRUE(
       GameLog("[RechargeModule.WebShop] connection 1: product 30841 paid: 120 of currency 2"))
       << Transcripts();
-  // The client is gone before the credit reached it.
+  // The credit is on its way, held back by the proxy; the client is gone before it reaches it.
+  ASSERT_TRUE(proxy.WaitHeldBack(1, kDeadline)) << Transcripts();
   Client().Signal(SIGKILL);
   ASSERT_TRUE(GameLog("[GameServer.Read] connection 1 ended")) << Transcripts();
   EXPECT_EQ(proxy.HeldBack(), 1);
