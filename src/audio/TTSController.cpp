@@ -144,8 +144,8 @@ TTSInfoPtr TTSController::Refused(TTSInfoPtr info) {
 }
 
 bool TTSController::Refuses(Priority priority) const {
-  // A host line refuses nothing: the game's lines replace it.
-  if (mCurTTSInfo && !mCurTTSInfo->finished && !mCurTTSInfo->host &&
+  // A host line refuses nothing: the game's lines replace it; nor does a line that yields.
+  if (mCurTTSInfo && !mCurTTSInfo->finished && !mCurTTSInfo->host && !mCurTTSInfo->yields &&
       mCurTTSInfo->priority > priority)
     return true;
   // A request made while another one takes over (by the finish callbacks of the speech it

@@ -31,8 +31,11 @@ class TTSInfo : public std::enable_shared_from_this<TTSInfo> {
   bool host = false;
   // The line answers the player's key: a host line, or a game line begun after a key in that
   // key's frame (its panel's answer). Lines that answer no key (hints, notices, greetings) give
-  // way to it: they do not cut it (MapMgr::HintTurn).
+  // way to it: they do not cut it (shell/Turn).
   bool asked = false;
+  // A line the player did not ask for (shell/Turn: an unasked line): any other game line cuts
+  // it whatever the priorities, so that it never refuses a key's answer.
+  bool yields = false;
   TTSInfoDelegate OnFinish;
 
   // A routine on the shared runner that ends as soon as finished is set (tested at once, then

@@ -46,7 +46,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/DataStatistics.h"
 #include "shell/Settings.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
@@ -142,7 +142,7 @@ class PanelAtEntry {
     const ViewQueue* queue = ViewQueue::Instance();
     const bool busy = (queue != nullptr && (!queue->IsEmpty() || queue->IsShowing())) ||
                       hub::Role().IsShowingLoginNotice() || shell::AlertsFirst() ||
-                      !shell::VoiceFree();
+                      !shell::MayBegin(shell::LineKind::Unasked);
     if (busy && ++mWaited < kWaitFrames) return;
     mDone = true;
     if (busy) engine::Log::Info("[ClientRunner.OpenPanel] the entry is still busy; opening");

@@ -36,6 +36,9 @@ class IConnection {
   virtual void DoLogoutAndClearLogin() { engine::NotAvailable("OnlineMgr.DoLogoutAndClearLogin"); }
   // Sends with nothing awaited.
   virtual void Send(const Net::Message& /*msg*/) { engine::NotAvailable("OnlineMgr.Send"); }
+  // A request the player's key sent awaits its answer (which ends on the answer or its time-out):
+  // a line he did not ask for waits for that answer rather than being cut by it.
+  virtual bool AwaitsAnswer() { return false; }
 };
 
 // The installed provider, or the defaults above.

@@ -32,4 +32,8 @@ void ConnectionProvider::Send(const Net::Message& msg) {
   OnlineMgr::Ins().Send(msg);
 }
 
+bool ConnectionProvider::AwaitsAnswer() {
+  return OnlineMgr::Ins().IsWaiting();
+}
+
 }  // namespace login

@@ -17,6 +17,7 @@ class ConnectionProvider : public hub::IConnection {
   void LogoutAccount() override;
   void DoLogoutAndClearLogin() override;
   void Send(const Net::Message& msg) override;
+  bool AwaitsAnswer() override;
 };
 
 }  // namespace login

@@ -28,7 +28,7 @@
 #include "login/ServerMgr.h"
 #include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -203,7 +203,7 @@ void LoginPanel::OnNoticeTXT(const std::string& text) {
   // heard whole: the notice waits for it. A more urgent one refuses it, which waits likewise.
   const TTSController* tts = TTSController::Instance();
   const TTSInfoPtr current = tts != nullptr ? tts->GetCurTTSInfo() : nullptr;
-  if (!shell::VoiceFree() && !SpeaksOwn() && current != nullptr &&
+  if (!shell::MayBegin(shell::LineKind::Unasked) && !SpeaksOwn() && current != nullptr &&
       current->priority <= TTSController::Normal) {
     StopTips();
     StartRoutine("NoticeWhenFree", NoticeWhenFree(mShowSerial, text));

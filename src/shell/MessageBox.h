@@ -3,7 +3,7 @@
 // pops open (one frame + 0.312 s) and closed (0.26 s) with a scale animation and then calls the
 // caller's callback. AlertBox: a short text above everything for 1.5 s from its last Show (or
 // until it is touched); a new alert replaces the text and restarts the time. An alert waits its
-// turn (shell/SpeechTurn) while a line holds the voice or a queued pop-up shows, is said when it
+// turn (shell/Turn) while a line holds the voice or a queued pop-up shows, is said when it
 // comes, and stays up until then.
 //
 // On this client both speak their text when they open (priority Normal), and the message box

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "audio/TTSController.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 
 bool NoticeViewContext::Play(ViewQueue& queue) {
   mStopped = false;
@@ -17,10 +17,13 @@ engine::Routine NoticeViewContext::SpeakInTurn(ViewQueue& queue, int contextId) 
     if (!queue.IsShowing() || queue.CurID() != contextId) return nullptr;
     return dynamic_cast<NoticeViewContext*>(queue.CurViewContext());
   };
-  co_await shell::UntilTurn([self] {
+  auto gone = [self] {
     NoticeViewContext* notice = self();
-    return notice == nullptr || notice->mStopped || shell::VoiceFree();
-  });
+    return notice == nullptr || notice->mStopped;
+  };
+  // An unasked line: it waits for the line being said and for the lines asked before it.
+  co_await engine::UntilOr([gone] { return gone() || shell::MayBegin(shell::LineKind::Unasked); },
+                           shell::kLongestTurnWaitSeconds);
   NoticeViewContext* notice = self();
   if (notice == nullptr) co_return;
   if (notice->mStopped) {
@@ -31,8 +34,7 @@ engine::Routine NoticeViewContext::SpeakInTurn(ViewQueue& queue, int contextId) 
 }
 
 void NoticeViewContext::Speak(ViewQueue& queue) {
-  TTSController* tts = TTSController::Instance();
-  TTSInfoPtr info = tts != nullptr ? tts->Synthesis(text, TTSController::Normal) : nullptr;
+  TTSInfoPtr info = shell::SayNow(text, shell::LineKind::Unasked);
   mSpeech = info;
   const bool refused = info == nullptr || (info->finished && !info->succeed);
   std::shared_ptr<NoticeViewContext> again;

@@ -5,10 +5,9 @@
 // (ViewQueue::RemoveMapNoticeViewContext): the showing one stops speaking (Stop), so the newer
 // place is heard at once instead of after the older one.
 //
-// A notice waits its turn (shell/SpeechTurn) before it speaks, so that it is neither refused by
-// a more urgent line nor cuts a line that holds the voice. Refused all the same (the wait gave
-// up), it goes back to the head of the queue, once; refused again, it is dropped. An empty text
-// is dropped at once.
+// A notice is an unasked line (shell/Turn): it waits for the line being said and for the lines
+// asked before it, and the player's next key cuts it. Refused all the same, it goes back to the
+// head of the queue, once; refused again, it is dropped. An empty text is dropped at once.
 
 #include <string>
 #include <utility>

@@ -396,25 +396,16 @@ void ProjectUtils::CloseAllPanel(ui::View* view, bool tts, bool includeAlwaysSho
   mIsClosingAllPanel = true;
   OnCloseAllPanelBegin.Raise();
 
+  // The panels close at once and the close line answers the key that closed them: the
+  // player's next key acts on the world at once, and its answer cuts the line.
   CloseContext ctx;
   ctx.includeAlwaysShow = includeAlwaysShow;
-  if (view != nullptr) ctx.viewGo = &view->Owner();
-  if (engine::SceneObject* go = ctx.viewGo.Get()) {
-    go->SetActive(false);
-    ViewManager::GetInstance().ShowModalView("WaitingPanel");
-  }
-
+  FinishClose(ctx);
+  (void)view;
   if (tts) {
     PlayAudioUIClose();
-    TTSInfoPtr info = SpeakNormal(Utils::GetTTSText(TTS_CLOSE_PANEL));
-    if (info && info->succeed) {
-      // The speech controller reports the end also when a later speech cuts the notice off,
-      // so the close always completes.
-      info->OnFinish = [ctx](const std::shared_ptr<TTSInfo>&) { FinishClose(ctx); };
-      return;
-    }
+    SpeakNormal(Utils::GetTTSText(TTS_CLOSE_PANEL));
   }
-  FinishClose(ctx);
 }
 
 void ProjectUtils::FinishClose(const CloseContext& ctx) {

@@ -25,17 +25,14 @@ namespace {
 constexpr const char* kTipWaitRoutine = "SpokenPanel.TipWhenFree";
 constexpr const char* kSayWaitRoutine = "SpokenPanel.SayWhenFree";
 
-// No question that takes the screen shows over a panel (one that takes it itself: none over it).
-bool ScreenFree(bool takesTheScreen) {
-  return takesTheScreen || !engine::Gestures::Instance().Captured();
-}
-
-// A repeat due while another line holds the voice waits its turn behind the lines that wait for
-// theirs already; the routine ends when it comes (or after the longest wait), and the next tick
+// A repeat due while another line holds the voice is an unasked line: it waits its turn behind
+// the lines that wait for theirs already; the routine ends when it comes, and the next tick
 // repeats.
 engine::Routine RepeatTurn(bool takesTheScreen) {
-  co_await UntilTurn([takesTheScreen] { return ScreenFree(takesTheScreen) && VoiceFree(); });
+  co_await UntilTurn(LineKind::Unasked,
+                     [takesTheScreen] { return MayBegin(LineKind::Unasked, takesTheScreen); });
 }
+
 }  // namespace
 
 SpokenPanel::~SpokenPanel() {
@@ -88,7 +85,8 @@ TTSInfoPtr SpokenPanel::SayOnce(const std::string& text, engine::SpeechPriority 
 
 engine::Routine SpokenPanel::SayWhenFree(std::string text, engine::SpeechPriority priority) {
   // Its turn: the voice is free and no question takes the screen over the panel.
-  co_await UntilTurn([this] { return VoiceFree() && ScreenFree(TakesTheScreen()); });
+  const bool own = TakesTheScreen();
+  co_await UntilTurn(LineKind::Unasked, [own] { return MayBegin(LineKind::Unasked, own); });
   Say(text, priority);
 }
 
@@ -121,10 +119,8 @@ TTSInfoPtr SpokenPanel::SpeakTip(const std::string& text, engine::SpeechPriority
 }
 
 bool SpokenPanel::InTurnBesidePopUps() const {
-  if (!PopUpFree()) return false;
-  if (VoiceFree()) return true;
   // Its own line it replaces (a new alert the one before).
-  return SpeaksOwn();
+  return MayBegin(LineKind::Alert, TakesTheScreen()) || SpeaksOwn();
 }
 
 TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPriority priority) {
@@ -134,35 +130,34 @@ TTSInfoPtr SpokenPanel::SpeakTipInTurn(const std::string& text, engine::SpeechPr
     return nullptr;
   }
   TTSInfoPtr info = SpeakTip(text, priority);
-  if (info && info->succeed) HoldTurn(info);
+  AlertBegun(info);
   return info;
 }
 
 void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority priority,
                            bool popUpsToo) {
   mLastTipsTime = std::numeric_limits<float>::max();
-  mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority, popUpsToo));
+  if (!popUpsToo) {
+    mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority, false));
+    return;
+  }
+  // An alert waits in the turn's own queue: it outlives the panel (a menu the player opens
+  // meanwhile may close it) and is said in its turn all the same.
+  ++mAlertsWaiting;
+  auto begun = WhileAlive<const TTSInfoPtr&>([this](const TTSInfoPtr& info) {
+    --mAlertsWaiting;
+    const double now = engine::Clock::RealTime();
+    mLastTipsTime = static_cast<float>(now + (info ? info->duration : 0) / 1000.0);
+  });
+  shell::Say(text, LineKind::Alert, priority, std::move(begun));
 }
 
 engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority,
                                          bool popUpsToo) {
-  if (!popUpsToo) {
-    co_await UntilTurn([this] { return VoiceFree() && ScreenFree(TakesTheScreen()); });
-    SpeakTipNow(text, priority);
-    co_return;
-  }
-  const TurnWaiter waiting;
-  co_await UntilTurn([this, &waiting] {
-    return HeldBack(waiting) || (ScreenFree(TakesTheScreen()) && InTurnBesidePopUps());
-  });
-  if (HeldBack(waiting)) {
-    // A menu the player opened holds the pop-ups back: the line is said with them, once the
-    // player is back (the panel may be closed by then).
-    if (ViewQueue* queue = ViewQueue::Instance())
-      queue->Add(std::make_shared<NoticeViewContext>(text));
-    co_return;
-  }
-  if (TTSInfoPtr info = SpeakTipNow(text, priority); info && info->succeed) HoldTurn(info);
+  const bool own = TakesTheScreen();
+  (void)popUpsToo;
+  co_await UntilTurn(LineKind::Unasked, [own] { return MayBegin(LineKind::Unasked, own); });
+  SpeakTipNow(text, priority);
 }
 
 void SpokenPanel::RestartTipCount() {
@@ -187,8 +182,11 @@ void SpokenPanel::Tick() {
   if (!TipRepeats() || hub::Guide().IsGuiding()) return;
   // Not over a question that takes the screen; nor over another line, nor before the lines that
   // wait their turn already: the repeat waits for its own turn behind them.
-  if (!ScreenFree(TakesTheScreen()) || mTipWait.Running()) return;
-  if (!VoiceFree() && !SpeaksOwn()) {
+  // Not over a question that takes the screen (the next tick after it is gone repeats).
+  if (mTipWait.Running() || mAlertsWaiting > 0 ||
+      (!TakesTheScreen() && engine::Gestures::Instance().Captured()))
+    return;
+  if (!MayBegin(LineKind::Unasked, TakesTheScreen()) && !SpeaksOwn()) {
     mTipWait = StartRoutine(kTipWaitRoutine, RepeatTurn(TakesTheScreen()));
     return;
   }

@@ -29,13 +29,13 @@
 // the real-time clock is past that end plus TipDelayMs (cfg::Consts
 // SYNTHESIS_DELAY_TIME_VERY_LONG unless the panel says otherwise), the base calls RepeatTip,
 // but only while the panel shows, TipRepeats() answers true and no guide runs (hub::Guide()).
-// A repeat answers no key, so it cuts nothing: it waits while another line holds the voice (a
-// host line does not count) and while a question that takes the screen shows over the panel
-// (TakesTheScreen: the quit question), and comes once they are done.
+// A repeat answers no key, so it cuts nothing: it is an unasked line (shell/Turn) that waits
+// while another line holds the voice and while a question that takes the screen shows over the
+// panel (TakesTheScreen: the quit question), and comes once they are done.
 // A delay of 0 or less repeats nothing. Before the first tip of the panel's life nothing
 // repeats. A tip refused because a more urgent line holds the voice is not lost until the next
-// repeat: it waits its turn (shell/SpeechTurn: as soon as the voice is free, after
-// kTipWaitSeconds at most), and the repeat counts from that speech.
+// repeat: it waits its turn (shell/Turn: as soon as the voice is free), and the repeat counts
+// from that speech.
 //
 // Other lines (Say: a reply's result, a greeting) are not the tip, but they are heard whole: a
 // line that is said pushes the repeat back to its estimated end plus the delay, so no repeat
@@ -65,7 +65,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/SpeechPriority.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/View.h"
 
 class TTSController;
@@ -82,7 +82,7 @@ class SpokenPanel : public ui::View {
   // Which of the layout's gesture grid "m_menus" and bar list "m_list" a panel has.
   enum class MenuParts { Grid, List, Both };
   // How long a refused tip or line waits for the voice at most.
-  static constexpr double kTipWaitSeconds = kTurnWaitSeconds;
+  static constexpr double kTipWaitSeconds = kLongestTurnWaitSeconds;
 
   // Leaves what is still joined also when the panel goes without its destroy hooks.
   ~SpokenPanel() override;
@@ -287,6 +287,7 @@ class SpokenPanel : public ui::View {
   TTSInfoPtr mOwnSpeech;
   bool mHoldsRole = false;
   // The panels holding the role now.
+  int mAlertsWaiting = 0;  // alerts of this panel waiting in the turn's queue
   static inline int sRoleHolds = 0;
   std::vector<std::function<void()>> mLeave;
   engine::SceneObject* mTipLabel = nullptr;

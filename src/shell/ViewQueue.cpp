@@ -14,7 +14,7 @@
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
@@ -109,14 +109,13 @@ bool ViewQueue::IsFree() const {
   if (!hub::World().IsReady()) return false;
   if (IsGuiding()) return false;
   if (mIsShowing || mKeepNext || mHeldForPlayer) return false;
-  // A pop-up does not cut a line that waited for its turn (an alert).
-  return !shell::TurnHeld();
+  // A pop-up does not cut an alert, and an alert waiting for its turn goes first.
+  return !shell::AlertsFirst();
 }
 
 void ViewQueue::HoldForPlayer() {
   mHeldForPlayer = true;
   mPlayerBackFrames = 0;
-  mHeldWaiters = shell::LastTurnWaiter();
 }
 
 void ViewQueue::WatchPlayerBack() {
@@ -313,7 +312,6 @@ void ViewQueue::Clear() {
   mKeepNext = false;
   mHeldForPlayer = false;
   mPlayerBackFrames = 0;
-  mHeldWaiters = 0;
   mCurID = 0;
   mCurViewContext.reset();
   StopAllRoutines();
@@ -325,16 +323,6 @@ bool ViewQueue::IsAudioEnabled() const {
   if (!mListViewContext.empty() && mIsShowing && mCurViewContext)
     return mCurViewContext->enableAudio;
   return true;
-}
-
-bool ViewQueue::HoldsKeys() const {
-  if (ShowingHoldsKeys()) return true;
-  return std::any_of(mListViewContext.begin(), mListViewContext.end(),
-                     [](const ViewContextPtr& c) { return c->HoldsKeys(); });
-}
-
-bool ViewQueue::ShowingHoldsKeys() const {
-  return mIsShowing && (!mCurViewContext || mCurViewContext->HoldsKeys());
 }
 
 bool ViewQueue::ContainsType(Type type) const {

@@ -5,7 +5,7 @@
 // A feature describes each announcement as a ViewContext (one subclass per kind) and adds it.
 // Once per frame the queue shows its head when, tested in this order, the role is controllable,
 // it is not auto-navigating, the map is ready, no guide runs, no context of the queue is
-// showing and no line that took its turn holds the voice (an alert: shell/SpeechTurn). Showing
+// showing and no alert is said or waits for its turn (shell/Turn). Showing
 // a context opens its panel by class name through the view registry (layer -1, not modal,
 // single instance, the context's Param) or starts its action; whatever it starts must end with
 // HideView, which removes it and lets the next one come.
@@ -107,9 +107,9 @@ class ViewContext {
   }
   // The longest a context with an action may show before the queue ends it.
   virtual double MaxShowSeconds() const { return 300; }
-  // Whether the context keeps the player's keys on the base screen back while it shows or
-  // waits: a pop-up that takes the screen does; a line the player did not ask for (a spoken
-  // notice) does not, as a key's answer may cut it.
+  // Whether the context takes the base screen's keys while it shows (shell/Turn): a pop-up
+  // that takes the screen does; a line the player did not ask for (a spoken notice, the
+  // login's welcome) does not, as a key's answer cuts it. A context that waits takes none.
   virtual bool HoldsKeys() const { return true; }
 
   int id = 0;
@@ -171,10 +171,6 @@ class ViewQueue : public engine::Component {
   void Clear();
 
   bool IsEmpty() const { return mListViewContext.empty(); }
-  // A context showing or waiting keeps the base screen's keys back (ViewContext::HoldsKeys).
-  bool HoldsKeys() const;
-  // The context showing now keeps them back.
-  bool ShowingHoldsKeys() const;
   bool IsAudioEnabled() const;
   bool ContainsType(Type type) const;
   bool IsTeamInvite(std::int64_t teamId) const { return !Queued(Type::TeamInvite, teamId); }
@@ -203,16 +199,10 @@ class ViewQueue : public engine::Component {
   // A menu the player opened while contexts wait holds them back until the player is back on
   // the world's screen: the role free to move, no panel loading and no input dialog open, for
   // kPlayerBackFrames frames running (a panel that opens another leaves a frame or two between
-  // them). Then they show, before the player's next key opens anything. The lines waiting for
-  // their turn beside them when the menu opens (an alert that came with the login's pop-ups)
-  // join them (HoldsBack); the lines the player's keys in the menu bring do not.
+  // them). Then they show, before the player's next key opens anything.
   void HoldForPlayer();
   bool HeldForPlayer() const { return mHeldForPlayer; }
   static constexpr int kPlayerBackFrames = 3;
-  // Whether the line that waits its turn beside the pop-ups as waiter number `waiter`
-  // (shell::TurnWaiter) is held back with them: they are held for the player and it began
-  // waiting before the hold. It is then queued as a notice, said once the player is back.
-  bool HoldsBack(int waiter) const { return mHeldForPlayer && waiter <= mHeldWaiters; }
 
   // Ends the showing context when this speech ends: at once when it was refused (null, or
   // finished without success), otherwise at its end or after its estimate plus
@@ -251,7 +241,6 @@ class ViewQueue : public engine::Component {
   bool mKeepNext = false;
   bool mHeldForPlayer = false;
   int mPlayerBackFrames = 0;  // frames running with the player back (HoldForPlayer)
-  int mHeldWaiters = 0;       // the last line waiting beside the contexts when the hold began
   // When the showing context began and when its panel was last seen up (frame clock).
   double mShownAt = 0;
   double mPanelSeenAt = 0;

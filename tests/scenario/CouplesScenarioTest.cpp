@@ -38,9 +38,9 @@ class CouplesScenarioTest : public Scenario {
 };
 
 TEST_F(CouplesScenarioTest, ACoupleLikesANoticeAppliesBetsAndHandsTheLeadOverAtTheVenue) {
-  // The broadcast waits its turn after the welcome, the notification after the broadcast.
+  // The notification (an alert) waits its turn after the welcome, the broadcast after it.
   ASSERT_TRUE(GameLog("[NoticesModule.Greet] connection 1: broadcast sent")) << Transcripts();
-  ASSERT_TRUE(Hear({"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励尚未领取"}))
+  ASSERT_TRUE(Hear({"[speech] 今日签到奖励尚未领取", "[speech] 江湖传闻：青石镇来了一位神秘商人"}))
       << Transcripts();
   // The lobby is joined from the calendar; closed with it, the notices wait in the tips.
   ASSERT_TRUE(JoinFromCalendar("夫妻争霸赛", 16)) << Transcripts();

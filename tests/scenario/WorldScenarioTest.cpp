@@ -34,38 +34,30 @@ TEST_F(WorldScenarioTest, TheLoginsLinesAreEachHeardWholeInTurn) {
   }
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   for (const std::string& l : Client().Lines())
-    for (const char* cut : {"interrupts: 今日签到", "interrupts: 你正在本地", "interrupts: 江湖传闻",
-                            "interrupts: 集市"})
+    for (const char* cut : {"interrupts: 今日签到", "interrupts: 你正在本地",
+                            "interrupts: 江湖传闻", "interrupts: 集市"})
       EXPECT_EQ(l.find(cut), std::string::npos) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 
-// A long tap while the welcome is read is not lost: the main menu opens once the welcome has
-// been said whole; the broadcast and the day's alert, which came with the welcome, wait for the
-// menu and come once the menu is closed, each whole.
-TEST_F(WorldScenarioTest, ALongTapDuringTheWelcomeOpensTheMainMenuOnceTheWelcomeIsSaid) {
+// A long tap while the welcome is read opens the main menu at once: the welcome is a line the
+// player did not ask for, so the menu's first line cuts it (it stays in the spoken history). The
+// broadcast and the day's alert, which came with the welcome, are each said in their turn.
+TEST_F(WorldScenarioTest, ALongTapDuringTheWelcomeOpensTheMainMenuAtOnce) {
   ASSERT_TRUE(Hear("[speech:more] 你正在本地示例渠道游戏")) << Transcripts();
   ASSERT_TRUE(GameLog("broadcast sent")) << Transcripts();
   ASSERT_TRUE(GameLog("[WelfareModule.TellSignIn]")) << Transcripts();
   Keys("l");
   ASSERT_TRUE(Hear("[speech] 主菜单")) << Transcripts();
-  for (const std::string& line : Client().Lines()) {
-    EXPECT_EQ(line.find("interrupts: 你正在本地"), std::string::npos) << Transcripts();
-    for (const char* held : {"江湖传闻", "今日签到"})
-      EXPECT_EQ(line.find(held), std::string::npos) << held << " waits\n" << Transcripts();
-  }
+  EXPECT_NE(Heard().find("interrupts: 你正在本地"), std::string::npos) << Transcripts();
   ASSERT_TRUE(PressUntil(scenario::key::Home, "[speech] 关闭所有界面")) << Transcripts();
-  const std::size_t closed = Client().Lines().size();
-  // Either may come first.
-  for (const char* held : {"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励尚未领取"}) {
+  // Each comes in its turn, in the menu or after it.
+  for (const char* held :
+       {"[speech] 江湖传闻：青石镇来了一位神秘商人", "[speech] 今日签到奖励尚未领取"}) {
     bool heard = false;
-    for (std::size_t i = closed; i < Client().Lines().size(); ++i)
-      heard = heard || Client().Lines()[i].rfind(held, 0) == 0;
+    for (const std::string& line : Client().Lines()) heard = heard || line.rfind(held, 0) == 0;
     if (!heard) ASSERT_TRUE(Hear(held)) << Transcripts();
   }
-  ASSERT_TRUE(Hear("[speech:less] 集市")) << Transcripts();
-  EXPECT_TRUE(NotCut("今日签到奖励尚未领取"));
-  EXPECT_TRUE(NotCut("江湖传闻"));
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

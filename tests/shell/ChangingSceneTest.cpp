@@ -65,51 +65,35 @@ TEST_F(CloseAllPanelTest, IncludingTheAlwaysShownPanelsLeavesTheChatPanelsClosed
   ExpectKept(true);
 }
 
-TEST_F(CloseAllPanelTest, SpokenCloseWaitsForTheNoticeAndDropsCallsMeanwhile) {
+// The close line answers the key that closed the panels: they close at once, so the player's next
+// key acts on the world at once (its answer cuts the line), and a close meanwhile closes again.
+TEST_F(CloseAllPanelTest, ASpokenCloseClosesAtOnceAndThenSaysItsLine) {
+  const shelltest::Calls closed{"team.hide",      "mainPanel.reset",  kKeepAll,
+                                "team.showIfCan", "spring.showIfCan", "attack.showIfCan"};
   ProjectUtils::CloseAllPanel(panel, true, false);
-  EXPECT_EQ(calls,
-            (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)", "[speech] 关闭"}));
-  EXPECT_FALSE(panelGo->ActiveSelf());
-  EXPECT_TRUE(ProjectUtils::IsClosingAllPanel());
-
-  // A second close (even from an entering routine) is dropped while the notice plays.
-  ProjectUtils::CloseAllPanel(nullptr, true, true);
-  EXPECT_EQ(calls.size(), 4u);
-
-  calls.clear();
-  FinishSpeech();
+  shelltest::Calls expected = closed;
+  expected.insert(expected.end(), {"cue(9)", "[speech] 关闭"});
+  EXPECT_EQ(calls, expected);
   EXPECT_TRUE(panelGo->ActiveSelf());
-  // The waiting panel is not kept: the close hides it with the others.
-  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", kKeepAll, "hidden(WaitingPanel)",
-                                     "team.showIfCan", "spring.showIfCan", "attack.showIfCan"}));
   EXPECT_FALSE(Shown("WaitingPanel"));
   ExpectKept(false);
   EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
+
+  calls.clear();
+  ProjectUtils::CloseAllPanel(nullptr, false, false);
+  EXPECT_EQ(calls, (shelltest::Calls{"team.hide", "mainPanel.reset", "team.showIfCan",
+                                     "spring.showIfCan", "attack.showIfCan"}));
 }
 
-TEST_F(CloseAllPanelTest, RefusedNoticeClosesAtOnceWithinTheSameCall) {
-  // A speech of a higher priority is running: the notice is refused.
+TEST_F(CloseAllPanelTest, ARefusedLineStillClosesWithinTheSameCall) {
+  // A speech of a higher priority is running: the line is refused, the close done all the same.
   tts->Synthesis("请稍候", TTSController::More);
   calls.clear();
   ProjectUtils::CloseAllPanel(panel, true, false);
-  EXPECT_EQ(calls,
-            (shelltest::Calls{"team.hide", "shown(WaitingPanel)", "cue(9)", "[speech refused] 关闭",
-                              "mainPanel.reset", kKeepAll, "hidden(WaitingPanel)", "team.showIfCan",
-                              "spring.showIfCan", "attack.showIfCan"}));
-  EXPECT_FALSE(Shown("WaitingPanel"));
-  EXPECT_TRUE(panelGo->ActiveSelf());
+  EXPECT_EQ(calls, (shelltest::Calls{"team.hide", "mainPanel.reset", kKeepAll, "team.showIfCan",
+                                     "spring.showIfCan", "attack.showIfCan", "cue(9)",
+                                     "[speech refused] 关闭"}));
   ExpectKept(false);
-  EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
-}
-
-TEST_F(CloseAllPanelTest, ACallingPanelDestroyedDuringTheNoticeIsSkipped) {
-  ProjectUtils::CloseAllPanel(panel, true, true);
-  panelGo->Destroy();
-  engine::Engine::RunFrame();
-  calls.clear();
-  FinishSpeech();
-  EXPECT_EQ(calls, (shelltest::Calls{"mainPanel.reset", "hidden(GuidePanel)", "hidden(GrabPanel)",
-                                     "hidden(PanelA)", "hidden(WaitingPanel)"}));
   EXPECT_FALSE(ProjectUtils::IsClosingAllPanel());
 }
 

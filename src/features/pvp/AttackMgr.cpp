@@ -19,7 +19,7 @@
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 
 using namespace attack::msg;
@@ -103,7 +103,7 @@ TTSInfoPtr Say(const std::string& text) {
 // What the battleground tells unasked (the camp, the start, the end, a revival): it waits for
 // the voice, so the line being said (the match panel's notice) is heard whole.
 void Announce(const std::string& text, std::function<void(const TTSInfoPtr&)> said = {}) {
-  shell::SayInTurn(text, std::move(said));
+  shell::Say(text, shell::LineKind::Unasked, TTSController::Normal, std::move(said));
 }
 
 std::string Num(std::int64_t n) {

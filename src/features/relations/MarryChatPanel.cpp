@@ -19,7 +19,7 @@
 #include "hub/IWorld.h"
 #include "hub/Speaker.h"
 #include "login/OnlineMgr.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 
 namespace relations {
@@ -186,7 +186,7 @@ void MarryChatPanel::clockSecond(int second) {
       // The whole minutes still to wait, a started one counted.
       leftMinute = (wait - second + 59) / 60;
       // The countdown answers no key: it waits for the line being said (a gift's entry).
-      shell::SayInTurn(Utils::GetTTSText(TTS_START_TIME, {Spelled(leftMinute)}));
+      shell::Say(Utils::GetTTSText(TTS_START_TIME, {Spelled(leftMinute)}), shell::LineKind::Unasked);
     }
     return;
   }

@@ -3,7 +3,7 @@
 // the role stands there. It runs the wedding clock (the seconds since it was shown plus the
 // seconds the wedding had run by the server's last time), speaks the countdown to the ceremony
 // (8, 6, 4 and 2 minutes at 120, 240, 360 and 480 s while the wait lasts; a notice that answers
-// no key, so it waits its turn, shell::SayInTurn, after the line being said), then runs the silent
+// no key, so it waits its turn, shell::Say as an unasked line, after the line being said), then runs the silent
 // ceremony: voice playback stops, the candy and cash-gift panels close, the "93001" sound is
 // lowered to 30 %, the ceremony's steps are said by the wedding map's first NPC at their seconds;
 // at its end the sound is back at full volume and the clock stops. Each clock second is acted on

@@ -15,7 +15,7 @@
 #include "login/OnlineMgr.h"
 #include "net/HandlerJoin.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 
 using namespace sworn::msg;
@@ -194,9 +194,9 @@ void SwornMgr::OnSwornResult(const SSwornResult& msg) {
       ProjectUtils::PlayAudio(c->swornAudioCfgId, 1, 0);
     // The outcome comes right behind the application's answer, which the panel is still saying:
     // it waits for its turn instead of cutting it.
-    shell::SayInTurn(Utils::GetTTSText(TTS_SWORN_SUCCESS));
+    shell::Say(Utils::GetTTSText(TTS_SWORN_SUCCESS), shell::LineKind::Unasked);
   } else if (msg.result == SSwornResult::Refuse) {
-    shell::SayInTurn(Utils::GetTTSText(TTS_SWORN_REFUSE));
+    shell::Say(Utils::GetTTSText(TTS_SWORN_REFUSE), shell::LineKind::Unasked);
   }
 }
 

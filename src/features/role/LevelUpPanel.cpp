@@ -65,11 +65,8 @@ void LevelUpPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) {
 engine::Routine LevelUpPanel::play() {
   ProjectUtils::PlayAudio(cfg::Consts::AUDIO_CFG_ID_LEVEL_UP, 1, 0);
   co_await engine::Seconds(kSoundSeconds);
-  // The level-up answers no key: it waits for a line it would cut (a key's answer) to end; a
-  // more urgent line refuses it as before.
-  co_await shell::UntilTurn([] {
-    return shell::VoiceFree() || !shell::VoiceFreeReplacing(engine::SpeechPriority::Normal);
-  });
+  // The level-up answers no key: it waits for the line being said to end.
+  co_await shell::UntilTurn(shell::LineKind::Unasked);
   if (!mLevelUpSum) co_return;
   const std::string text =
       Build(*mLevelUpSum).speech + RoleMgr::Instance().GetCombatChangeTTSText();

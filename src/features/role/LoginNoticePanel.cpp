@@ -17,6 +17,7 @@
 #include "login/PlatformMgr.h"
 #include "net/DropMsg.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 
 // --- The summary -------------------------------------------------------------------------------
@@ -157,38 +158,35 @@ void LoginNoticePanel::OnCreated() {
 void LoginNoticePanel::onInit() {}
 
 void LoginNoticePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
-  HoldRoleControl();
-  JoinDoubleTap([this] { OnDoubleTap(); });
-
   const Summary summary = tips();
   SetLabelText(txt_content, summary.display);
-  mSpeech = Say(summary.speech, TTSController::More);
-  AfterSpeech("Read", mSpeech, [this] {
-    mCanHide = true;
-    ViewManager::GetInstance().HideView<LoginNoticePanel>();
-  });
+  StartRoutine("Read", read(summary.speech));
   ProjectUtils::PlayAudioUIOpen();
 }
 
-void LoginNoticePanel::OnDoubleTap() {
-  if (!mCanHide) return;
-  engine::PlayerAction::Take();
-  ProjectUtils::PlayAudioDoubleTap();
-  ViewManager::GetInstance().HideView<LoginNoticePanel>();
+engine::Routine LoginNoticePanel::read(std::string speech) {
+  // An unasked line: it waits for the line being said, and the player's keys go on to the world
+  // while it is read; the answer to one cuts it (the summary stays in the spoken history).
+  co_await shell::UntilTurn(shell::LineKind::Unasked);
+  mSpeech = shell::SayNow(speech, shell::LineKind::Unasked, TTSController::More);
+  AfterSpeech("Heard", mSpeech, [this] {
+    mCanHide = true;
+    ViewManager::GetInstance().HideView<LoginNoticePanel>();
+  });
 }
 
 void LoginNoticePanel::StopReading() {
   StopRoutine("Read");
+  StopRoutine("Heard");
   if (TTSController* tts = Speech()) tts->Stop(mSpeech);
   mSpeech.reset();
 }
 
 void LoginNoticePanel::onHide(ui::ViewType) {
   LeaveAll();
-  // Hidden while reading (a double tap, or every panel closing): the summary stops with it, so
-  // that it does not talk over what comes next.
+  // Hidden while reading (every panel closing): the summary stops with it, so that it does not
+  // talk over what comes next.
   StopReading();
-  ReleaseRoleControl();
   RoleMgr& role = RoleMgr::Instance();
   // The queue's pop-up is done (only when it is this one: a notice opened otherwise must not
   // end another pop-up).

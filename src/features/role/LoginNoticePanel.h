@@ -18,11 +18,12 @@
 //
 // The main tasks, the team and the siege and faction-fight states are asked through the hub
 // (hub::Tasks(), hub::Team(), hub::Pvp()); until their subsystems are built the answers are "no
-// main task", "no team" and "not there". A double tap closes the panel only once a summary of
-// this instance has been read to its end (mCanHide); the first reading cannot be cut short. A panel
-// hidden while it reads (every panel closing) stops its reading.
+// main task", "no team" and "not there". The summary is an unasked line (shell/Turn):
+// it waits for the line being said, holds neither the player's keys nor the role, and the answer
+// to his next key cuts it (it stays in the spoken history); the panel hides when the reading
+// ends, cut or whole. A panel hidden while it reads (every panel closing) stops its reading.
 //
-// While shown the role's controller is held still. Main thread only.
+// Main thread only.
 
 #include <any>
 #include <cstdint>
@@ -40,6 +41,8 @@ class TTSController;
 class LoginNoticeViewContext : public ViewContext {
  public:
   Type GetType() const override { return Type::LoginNotice; }
+  // A line the player did not ask for: his keys act while it is read.
+  bool HoldsKeys() const override { return false; }
 };
 
 class LoginNoticePanel : public shell::SpokenPanel {
@@ -78,7 +81,7 @@ class LoginNoticePanel : public shell::SpokenPanel {
   void onDestroy() override {}
 
  private:
-  void OnDoubleTap();
+  engine::Routine read(std::string speech);
   void StopReading();
 
   bool mCanHide = false;

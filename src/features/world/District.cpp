@@ -8,7 +8,7 @@
 #include "features/world/MapMgr.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 
 void District::OnFirstTick() {
   const engine::Collider* collider = GetComponent<engine::Collider>();
@@ -35,20 +35,20 @@ void District::OnZoneEnter(engine::Collider& other) {
 
 namespace {
 
-// Nothing the name would cut or be refused by: the pop-up queue has played out, no alert waits
-// for its turn or speaks, no panel holds the role (its lines would cut the name), no question
-// takes the screen (the quit question speaks alone), and the voice is free or holds a line no
-// more urgent than the name (another district's name). A host line (the answer to a key, a
-// typed character read back) is not cut by the name either.
-bool NameCanBeSaid() {
-  const TTSController* tts = ProjectUtils::GetTTSController();
-  return shell::PopUpsDone() && !shell::AlertsFirst() && hub::Role().IsRoleControllable() &&
-         !engine::Gestures::Instance().Captured() &&
-         shell::VoiceFreeReplacing(TTSController::Less) && (tts == nullptr || !tts->HostSpeaking());
+// The name's turn (shell/Turn): a district the player walks into answers his walk and is said
+// at once (no question taking the screen); one he did not walk to (the map entered, a move by
+// the server) is unasked and comes once the entry's pop-ups have played out and the voice is
+// free. No panel holds the role meanwhile (its lines would cut the name).
+bool NameCanBeSaid(bool walkedIn) {
+  if (!hub::Role().IsRoleControllable() || engine::Gestures::Instance().Captured()) return false;
+  if (walkedIn) return shell::MayBegin(shell::LineKind::Answer);
+  // A newer place replaces the name of an older one.
+  return shell::PopUpsDone() && !shell::AlertsFirst() &&
+         (MapMgr::Instance().SayingName() || shell::MayBegin(shell::LineKind::Unasked));
 }
 
-bool NameWaitsOn(const District* district) {
-  return MapMgr::Instance().CurrentTriggeredDistrict() == district && !NameCanBeSaid();
+bool NameWaitsOn(const District* district, bool walkedIn) {
+  return MapMgr::Instance().CurrentTriggeredDistrict() == district && !NameCanBeSaid(walkedIn);
 }
 
 }  // namespace
@@ -56,10 +56,15 @@ bool NameWaitsOn(const District* district) {
 engine::Routine District::sayName() {
   // No time limit: said late the name is still where the role stands, said over a busy voice it
   // would only be refused. The wait ends with the role's stay in the district.
-  co_await engine::Until([this] { return !NameWaitsOn(this); });
+  // Walked into: the name answers the walk. Otherwise (the map entered, a move by the server, a
+  // walk that began later) it stays an unasked line.
+  const bool walkedIn = MapMgr::Instance().PlayerWalking();
+  co_await engine::Until([this, walkedIn] { return !NameWaitsOn(this, walkedIn); });
   if (MapMgr::Instance().CurrentTriggeredDistrict() != this) co_return;
-  if (TTSController* tts = ProjectUtils::GetTTSController())
-    MapMgr::Instance().SaidName(tts->Synthesis(Utils::GetTTSText(name, pinyin), TTSController::Less));
+  MapMgr::Instance().SaidName(
+      shell::SayNow(Utils::GetTTSText(name, pinyin),
+                    walkedIn ? shell::LineKind::Answer : shell::LineKind::Unasked,
+                    walkedIn ? TTSController::Normal : TTSController::Less));
 }
 
 void District::OnZoneExit(engine::Collider& other) {

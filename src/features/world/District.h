@@ -4,12 +4,11 @@
 // manager's current district: the smallest priority), its name is spoken; walking out only
 // hands the area back to the district around it, which says nothing.
 //
-// The name is the quieter line (Less): it is said once the pop-up queue has played what it holds
-// (the map's own notice on entering a map), no panel holds the role and no more urgent line holds
-// the voice, so that it is heard whole instead of being cut by them; a district name before it
-// is still cut, as a newer place replaces an older one. An alert waiting for its turn speaks
-// first (shell/SpeechTurn). The name waits as long as the role stays in the district; a name
-// whose district is no longer the current one by then is not said.
+// The name takes its turn as shell/Turn says: walked into, it answers the player's walk and is
+// said at once; otherwise it is an unasked, quieter line (Less) said once the pop-up queue has
+// played what it holds (the map's own notice on entering a map), no panel holds the role and the
+// voice is free, and a key's answer cuts it. The name waits as long as the role stays in the
+// district; a name whose district is no longer the current one by then is not said.
 //
 // At its first tick it checks its collider (present, enabled, a trigger zone) and logs what is
 // wrong with the district's name.

@@ -50,7 +50,7 @@
 #include "login/OnlineMgr.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "shell/ViewQueue.h"
 
 namespace {
@@ -1060,26 +1060,15 @@ bool MapMgr::HintTurn() const {
   // Named first; and nothing of the map once the role is on its way off it: a request awaits
   // its answer (which may move the role), or the server has moved the role already.
   if (nameDue_ || !IsReady() || OnlineMgr::Ins().IsWaiting()) return false;
-  // Any pop-up holds the hint back, but for a walking player a spoken notice (which silences
-  // the world's sound while it shows) does not.
-  if (PopUpsHoldWorld()) return false;
-  // A hint the player walks to waits for no line he did not ask for: it goes before the lines
-  // waiting their turn and cuts an unasked one of its own priority (a notice, a greeting).
-  const bool walking = PlayerWalking();
-  if (engine::Gestures::Instance().Captured()) return false;
-  if ((!walking && shell::AlertsFirst()) ||
-      !shell::VoiceFreeReplacing(walking ? TTSController::Normal : TTSController::Less))
-    return false;
-  // What the player asked for is heard whole: the answer to a key (a host line among them) and
-  // a district's name, though quieter lines, are not cut by a hint.
+  // A pop-up that takes the screen has the player's keys; a question takes it too.
+  if (shell::PopUpTakesKeys() || engine::Gestures::Instance().Captured()) return false;
+  // The hint of a spot or NPC the player walks to answers his walk, his latest key: it cuts
+  // whatever is said (an earlier key's answer, a notice, the welcome) but the district's name
+  // that walk reached. Without a walk it is an unasked line and waits its turn.
   const TTSController* tts = TTSController::Instance();
-  return tts == nullptr || (!tts->AnswerSpeaking() && !tts->Speaks(nameLine_.lock()));
-}
-
-bool MapMgr::PopUpsHoldWorld() const {
-  const ViewQueue* queue = ViewQueue::Instance();
-  if (queue == nullptr || queue->IsEmpty()) return false;
-  return queue->HoldsKeys() || !PlayerWalking();
+  if (tts != nullptr && tts->Speaks(nameLine_.lock())) return false;
+  if (PlayerWalking()) return shell::MayBegin(shell::LineKind::Answer);
+  return !shell::AlertsFirst() && shell::MayBegin(shell::LineKind::Unasked);
 }
 
 bool MapMgr::PlayerWalking() const {
@@ -1089,6 +1078,11 @@ bool MapMgr::PlayerWalking() const {
 
 void MapMgr::SaidName(const TTSInfoPtr& line) {
   nameLine_ = line;
+}
+
+bool MapMgr::SayingName() const {
+  const TTSController* tts = TTSController::Instance();
+  return tts != nullptr && tts->Speaks(nameLine_.lock());
 }
 
 void MapMgr::playNpcHintAudio() {

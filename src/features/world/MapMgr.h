@@ -225,24 +225,20 @@ class MapMgr {
   // is queued or silences sound, or the role is navigating.
   void playNpcHintAudio();
 
-  // The one rule for the world's hints (a spot's, an NPC's): whether one may be said now. Not
-  // while the role may not act on it (held still, navigating, the pop-up queue holding the
-  // world: PopUpsHoldWorld, a question taking the screen), not before the map's name has been said,
-  // not on the way out (a request awaits its answer, or the server has moved the role to
-  // another map), and not over another line: it waits its turn (a quieter line, a district's
-  // name, does not count; an alert waiting for its turn speaks first). A hint that may not be
-  // said now is tried again on the first free tick.
+  // Whether a hint of the world (a spot's, an NPC's) may be said now. Not while the role may
+  // not act on it (held still, navigating, a pop-up or a question taking the screen), not
+  // before the map's name has been said, not on the way out (a request awaits its answer, or
+  // the server has moved the role to another map), and then as shell/Turn says for its kind: the
+  // hint of a walk answers the player's key, one without a walk is unasked. A hint that may not
+  // be said now is tried again on the first free tick.
   bool HintTurn() const;
-  // Whether the pop-up queue keeps the world from the player: a pop-up that holds his keys does,
-  // and so does a spoken notice (a line he did not ask for) unless he is walking: the spot or
-  // NPC his walk reaches is his to hear and to act on, and its hint may cut the notice, which
-  // stays in the spoken history.
-  bool PopUpsHoldWorld() const;
   // The player walks the role, or did a moment ago (kWalkHintSeconds).
   bool PlayerWalking() const;
   static constexpr float kWalkHintSeconds = 1.0f;
   // A district's name being said: no hint cuts it.
   void SaidName(const TTSInfoPtr& line);
+  // A district's name is being said now (a newer place replaces it).
+  bool SayingName() const;
 
   // Back to no map (tests).
   static void Reset();

@@ -24,6 +24,7 @@
 #include "hub/ITeam.h"
 #include "hub/RoleEvent.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
@@ -117,7 +118,7 @@ std::string NpcController::GetPostfix(PostfixType /*postfixType*/) {
 bool NpcController::playerCanAct() {
   if (!hub::Role().IsRoleControllable()) return false;
   if (hub::Guide().IsGuiding()) return false;
-  return !MapMgr::Instance().PopUpsHoldWorld();
+  return !shell::PopUpTakesKeys();
 }
 
 bool NpcController::ownMenuShown() const {
@@ -149,8 +150,7 @@ bool NpcController::hasMenu() const {
 
 void NpcController::PlayHint() {
   if (!mNpcCfg) return;
-  // The hint waits its turn (MapMgr::HintTurn): it neither cuts a line that holds the voice nor
-  // is refused by it.
+  // The hint waits its turn (MapMgr::HintTurn).
   if (!MapMgr::Instance().HintTurn()) {
     mLastHintTime = 0;  // said as soon as the player can hear it
     return;
@@ -273,9 +273,8 @@ void NpcController::OnDoubleTap(const engine::Gesture& gesture) {
   if (id < 1 || map.CurrentTriggeredNpcCfgId() != id) return;
   if (hub::Navigation().IsNavigating() || !hub::Role().IsRoleControllable()) return;
   if (hub::Battle().InBattle()) return;
-  const ViewQueue* queue = ViewQueue::Instance();
   // A spoken notice holds no key: the double tap acts, and the menu it opens cuts the notice.
-  if (!hub::Guide().IsGuiding() && queue != nullptr && queue->HoldsKeys()) return;
+  if (!hub::Guide().IsGuiding() && shell::PopUpTakesKeys()) return;
   if (!map.IsReady() || TeamMember()) return;
   if (NpcMgr::Instance().GetNpcInfo(id) == nullptr) return;
   if (hasMenu()) hub::Tasks().UpdateNpcLogicTreeIdSet();

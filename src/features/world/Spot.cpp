@@ -38,6 +38,7 @@
 #include "hub/SpotEvent.h"
 #include "hub/TaskBossEvent.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewType.h"
 
@@ -241,7 +242,7 @@ bool Spot::isWorldFree() const {
       if (ui::ViewType logicTree = ui::FindViewType("LogicTreePanel"))
         if (ViewManager::GetInstance().IsShow(logicTree)) return false;
       if (hub::Guide().IsGuiding()) return false;
-      return !MapMgr::Instance().PopUpsHoldWorld();
+      return !shell::PopUpTakesKeys();
     }();
   }
   // Navigating frees the world even for a paused spot.

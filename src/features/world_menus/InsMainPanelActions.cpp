@@ -31,7 +31,7 @@
 #include "hub/IWorld.h"
 #include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
-#include "shell/SpeechTurn.h"
+#include "shell/Turn.h"
 #include "ui/TouchMenu.h"
 
 namespace world_menus {
@@ -366,7 +366,7 @@ void InsMainPanel::OnEnterMapFinished(int mapCfgId) {
 
 engine::Routine InsMainPanel::closeAfterLeaving() {
   // The stay's end ("你离开了温泉，互动结束") is still being said: the close's notice waits for it.
-  co_await shell::UntilTurn();
+  co_await shell::UntilTurn(shell::LineKind::Unasked);
   ProjectUtils::CloseAllPanel(this, true, false);
 }
 

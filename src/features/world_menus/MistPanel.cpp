@@ -42,6 +42,7 @@
 #include "login/OnlineEvent.h"
 #include "shell/MessageBox.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "shell/ViewQueue.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
@@ -255,11 +256,8 @@ bool MistPanel::canShow(bool alert, PopUps popUps) const {
       case PopUps::Any:
         popUpsHold = !queue->IsEmpty();
         break;
-      case PopUps::Hold:
-        popUpsHold = queue->HoldsKeys();
-        break;
-      case PopUps::ShowingHolds:
-        popUpsHold = queue->ShowingHoldsKeys();
+      case PopUps::Keys:
+        popUpsHold = shell::PopUpTakesKeys();
         break;
       case PopUps::Ignored:
         break;
@@ -281,8 +279,7 @@ bool MistPanel::canShow(bool alert, PopUps popUps) const {
 // --- Gestures --------------------------------------------------------------------------------
 
 bool MistPanel::onlyPopUpsHold() const {
-  const ViewQueue* queue = ViewQueue::Instance();
-  if (queue == nullptr || !queue->HoldsKeys() || hub::Guide().IsGuiding()) return false;
+  if (!shell::PopUpTakesKeys() || hub::Guide().IsGuiding()) return false;
   return canShow(false, PopUps::Ignored);
 }
 
@@ -306,8 +303,7 @@ struct KeptQueue {
 
 // No pop-up that takes the keys shows: a spoken notice showing does not keep the menu back.
 bool NoPopUpShowing() {
-  const ViewQueue* queue = ViewQueue::Instance();
-  return queue == nullptr || !queue->ShowingHoldsKeys();
+  return !shell::PopUpTakesKeys();
 }
 
 }  // namespace
@@ -316,7 +312,7 @@ engine::Routine MistPanel::longTapMenuAfterPopUp() {
   const KeptQueue kept;
   if (!co_await engine::UntilOr(NoPopUpShowing, kPopUpWaitSeconds)) co_return;
   // The gate once more, the pop-ups still to come aside: they wait for the menu.
-  if (!canShow(false, PopUps::ShowingHolds)) co_return;
+  if (!canShow(false, PopUps::Keys)) co_return;
   openLongTapMenu();
   // The pop-ups still to come, and the lines waiting beside them, wait until the player is back
   // from the menu.

@@ -120,15 +120,15 @@ class MistPanel : public shell::SpokenPanel {
   static bool HasInsMainPanelMap(int type);
 
   // What of the pop-up queue closes the gate: any pop-up showing or to come, a spoken notice too
-  // (for the lines the base screen says unasked, which must not cut it); any that takes the keys
-  // showing or to come (a player's gesture: a spoken notice lets it through, and its answer may
-  // cut the notice); only one that takes the keys showing now; none (and a role held by the
-  // pop-up showing counts as free).
-  enum class PopUps { Any, Hold, ShowingHolds, Ignored };
+  // (for the lines the base screen says unasked, which must not cut it); a pop-up that takes the
+  // keys showing now (a player's gesture, shell/Turn: a spoken notice or one still to come lets
+  // it through, and its answer cuts the notice); none (and a role held by the pop-up showing
+  // counts as free).
+  enum class PopUps { Any, Keys, Ignored };
   // Whether a gesture may open a menu now; with `alert` the verdict is shown in an alert.
-  bool canShow(bool alert, PopUps popUps = PopUps::Hold) const;
-  // The gate is closed by the pop-up queue alone: pop-ups wait or one shows (the welcome, which
-  // holds the role while it reads), and nothing else keeps a menu back.
+  bool canShow(bool alert, PopUps popUps = PopUps::Keys) const;
+  // The gate is closed by the pop-up queue alone: a pop-up that takes the keys shows, and
+  // nothing else keeps a menu back.
   bool onlyPopUpsHold() const;
   // The long tap's menu of the role's map type.
   void openLongTapMenu();

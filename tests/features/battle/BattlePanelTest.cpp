@@ -369,7 +369,8 @@ TEST_F(BattlePanelTest, ASpectatorsMenuReadsWhiteThenBlackThenLeavesForTheResult
   EXPECT_EQ(tournament->quits, 1);
   EXPECT_FALSE(BattleMgr::Instance().InBattle);
   EXPECT_EQ(Said(), (std::vector<std::string>{S("closing.")}));
-  EXPECT_EQ(role, std::vector<std::string>{});  // the close's notice is still spoken
+  // Every panel closes at once, the close's notice answering the key.
+  EXPECT_EQ(role, std::vector<std::string>{"on"});
   FinishSpeech();
   Pump();
   EXPECT_FALSE(ViewManager::GetInstance().IsShow<BattlePanel>());

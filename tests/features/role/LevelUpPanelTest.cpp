@@ -145,17 +145,22 @@ TEST_F(LevelUpPanelTest, TheLevelUpWaitsForALineItWouldCut) {
   EXPECT_TRUE(Queue().IsEmpty());
 }
 
-TEST_F(LevelUpPanelTest, ARefusedSpeechOrTheCloseSwipeEndsThePopUpAtOnce) {
+TEST_F(LevelUpPanelTest, AnUrgentLineDelaysItAndTheCloseSwipeEndsThePopUpAtOnce) {
   LevelUp(true, {});
   Pump();
   Wait(1);
   HoldVoice();
   Wait(1.5);
+  // An unasked line waits for the line being said instead of being refused and lost.
+  EXPECT_TRUE(Shown<LevelUpPanel>());
+  Said();
+  TTSController::Instance()->StopSynthesis();
+  Pump(2);
+  EXPECT_EQ(Said().size(), 1u) << "said once the voice is free";
+  FinishSpeech();
+  Pump(1);
   EXPECT_FALSE(Shown<LevelUpPanel>());
   EXPECT_TRUE(Queue().IsEmpty());
-
-  TTSController::Instance()->StopSynthesis();
-  Pump(1);
   Said();
   LevelUp(true, {});
   Pump();

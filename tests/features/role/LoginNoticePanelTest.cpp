@@ -204,10 +204,11 @@ TEST_F(LoginNoticeTest, OneReadingPerPopUpThatReleasesTheQueueWhenItEnds) {
   ASSERT_EQ(said.size(), 1u);
   EXPECT_EQ(said[0].rfind("[speech:more] 渠道", 0), 0u) << said[0];
   EXPECT_EQ(ui::View::GetLabelText(Notice()->Owner().Find("txt_content")), Display());
-  // The first reading cannot be cut short.
+  // The panel takes no key: a double tap is the world's, and the reading goes on.
   DoubleTap();
   EXPECT_TRUE(NoticeShown());
   EXPECT_FALSE(Notice()->CanHide());
+  EXPECT_FALSE(shell::SpokenPanel::AnyHoldsRoleControl()) << "nor the role";
 
   FinishSpeech();
   EXPECT_FALSE(NoticeShown());
@@ -216,14 +217,18 @@ TEST_F(LoginNoticeTest, OneReadingPerPopUpThatReleasesTheQueueWhenItEnds) {
   EXPECT_TRUE(queue->IsEmpty());
   EXPECT_FALSE(RoleMgr::Instance().IsShowingLoginNotice);
 
-  // The same panel once more: now a double tap closes it at once and stops the reading.
+  // The same panel once more: the answer to a key cuts the reading (it is an unasked line, even
+  // at its higher priority), and the cut reading ends the pop-up.
   QueueNotice();
   ASSERT_TRUE(NoticeShown());
   Said();
-  DoubleTap();
+  tts->KeyPressed();
+  const TTSInfoPtr answer = tts->Synthesis("角色菜单", TTSController::Normal);
+  ASSERT_TRUE(answer->succeed);
+  Pump(2);
   EXPECT_FALSE(NoticeShown());
   EXPECT_TRUE(queue->IsEmpty());
-  EXPECT_FALSE(tts->IsSpeaking());
+  EXPECT_TRUE(tts->Speaks(answer));
 }
 
 TEST_F(LoginNoticeTest, ANoticeOpenedOutsideTheQueueDoesNotEndAnotherPopUp) {

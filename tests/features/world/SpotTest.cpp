@@ -404,9 +404,9 @@ TEST_F(SpotTest, TheHintWaitsForAnotherLineAndForAQuestionThatTakesTheScreen) {
   EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
 }
 
-// What the player asked for is heard whole before the hint: the answer to a key, a host line
-// (the host's answer to a key) and a district's name, though no more urgent than the hint; a
-// quieter line that answers no key gives way to it.
+// A hint the player did not walk to is an unasked line: the answer to a key, a host line (the
+// host's answer to a key), a district's name and a quieter line that answers no key are heard
+// whole before it, though no more urgent than the hint.
 TEST_F(SpotTest, TheHintWaitsForAKeysAnswerAndAName) {
   struct Case {
     const char* what;
@@ -434,8 +434,8 @@ TEST_F(SpotTest, TheHintWaitsForAKeysAnswerAndAName) {
          return name;
        },
        false},
-      {"a quiet line that answers no key",
-       [&] { return tts->Synthesis("远处传来钟声", TTSController::Less); }, true},
+      {"a quiet line that answers no key (an unasked hint waits for it too)",
+       [&] { return tts->Synthesis("远处传来钟声", TTSController::Less); }, false},
   };
   Spot& well = Make(kWell);
   Frame(3);

@@ -405,10 +405,16 @@ TEST_F(MistPanelTest, TheGateRunsItsChecksInOrder) {
   }
 }
 
-TEST_F(MistPanelTest, AQueuedPopUpClosesTheGateUnlessAGuideRuns) {
+TEST_F(MistPanelTest, APopUpThatTakesTheScreenClosesTheGateWhileItShowsUnlessAGuideRuns) {
   auto* queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
   queue->Add(std::make_shared<KindViewContext>(ViewContext::Type::FactionFight));
   ASSERT_FALSE(queue->IsEmpty());
+  if (!queue->IsShowing()) {
+    // Waiting, it holds no key: the player's key comes first.
+    EXPECT_TRUE(Mist()->canShow(false));
+    Pump(2);
+  }
+  ASSERT_TRUE(queue->IsShowing());
   EXPECT_FALSE(Mist()->canShow(true));
   EXPECT_EQ(AlertBox::recentTip.rfind("view queue is not empty and not guiding", 0), 0u)
       << AlertBox::recentTip;
@@ -493,11 +499,11 @@ TEST_F(MistPanelTest, ASpokenNoticeLetsEveryGestureThroughButNoUnaskedHint) {
   EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 长按打开主菜单"}));
   FinishSpeech();
 
-  // A pop-up that takes the keys, behind a notice, keeps the gate closed.
+  // A pop-up that takes the keys, waiting behind a notice, holds none yet.
   queue->Add(std::make_shared<NoticeViewContext>("江湖传闻"));
   queue->Add(std::make_shared<KindViewContext>(ViewContext::Type::FactionFight));
   Pump(2);
-  EXPECT_FALSE(Mist()->canShow(false));
+  EXPECT_TRUE(Mist()->canShow(false));
   queue->Clear();
 }
 

@@ -186,7 +186,7 @@ TEST_F(ShortcutPanelTest, TheGridSpeaksItsTitleFirstThenEachSelectedCell) {
 TEST_F(ShortcutPanelTest, TheTwoFingerTapThatOpensTheHubIsNotAlsoASwipe) {
   Open();
   Said();
-  ui::TouchMenu::SetPinchEndFrameCount(static_cast<int>(engine::Clock::FrameCount()) + 1);
+  ui::TouchMenu::SetPinchEndFrameCount(static_cast<int>(engine::Clock::FrameCount()));
   Swipe(SwipeDirection::Down);
   EXPECT_TRUE(Shown());
   Swipe(SwipeDirection::Down);

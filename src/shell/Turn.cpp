@@ -1,0 +1,240 @@
+#include "shell/Turn.h"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "audio/TTSController.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Gestures.h"
+#include "engine/Log.h"
+#include "engine/Resets.h"
+#include "hub/IConnection.h"
+#include "shell/ViewQueue.h"
+#include "ui/ViewManager.h"
+
+namespace shell {
+
+namespace {
+
+struct WaitingLine {
+  std::string text;
+  LineKind kind;
+  engine::SpeechPriority priority;
+  Begun begun;
+};
+
+struct TurnState {
+  std::deque<WaitingLine> lines;  // alerts first, then unasked lines, each in its order
+  std::weak_ptr<TTSInfo> alert;   // the alert being said
+  engine::Engine::ServiceToken release = 0;
+  // The last frame an answer or a question held the voice.
+  std::int64_t answeredAt = -1000;
+  std::int64_t releasedAt = -1000;  // the last frame the release step ran
+};
+
+TurnState& S() {
+  static TurnState s;
+  return s;
+}
+
+bool IsAlert(const WaitingLine& line) {
+  return line.kind == LineKind::Alert;
+}
+
+// What the voice holds now, as the table sees it.
+enum class Held { Nothing, AnswerOrQuestion, Alert, Unasked };
+
+Held VoiceHolds() {
+  const TTSController* tts = TTSController::Instance();
+  if (tts == nullptr || !tts->IsSpeaking()) return Held::Nothing;
+  const TTSInfoPtr current = tts->GetCurTTSInfo();
+  if (current == nullptr) return Held::Nothing;
+  if (current == S().alert.lock()) return Held::Alert;
+  if (current->yields) return Held::Unasked;
+  return Held::AnswerOrQuestion;
+}
+
+// A question takes the screen (the quit question): nothing that waits speaks over it.
+bool QuestionShows() {
+  return engine::Gestures::Instance().Captured();
+}
+
+// A pop-up shows (its words, even while its panel loads) or is kept for a menu the player asked
+// for: an alert does not cut it, and the pop-ups wait for the alert.
+bool PopUpSpeaks() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return queue != nullptr && (queue->IsShowing() || queue->KeepsNext());
+}
+
+void EnsureRelease();
+
+// The answer to the player's key is on its way (a request awaits the server's answer, or the
+// panel it opens is loading), or one has just been said and what follows it (a menu's entry
+// after its title) may still come: it comes first.
+bool AnswerDue() {
+  EnsureRelease();
+  if (VoiceHolds() == Held::AnswerOrQuestion) S().answeredAt = engine::Clock::FrameCount();
+  return hub::Connection().AwaitsAnswer() || ViewManager::GetInstance().AnyLoading() ||
+         engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
+}
+
+bool Free(LineKind kind, bool ownQuestion = false) {
+  switch (kind) {
+    case LineKind::Answer:
+    case LineKind::Question:
+      return true;
+    case LineKind::Alert: {
+      const Held held = VoiceHolds();
+      return (ownQuestion || !QuestionShows()) && !AnswerDue() && !PopUpSpeaks() &&
+             (held == Held::Nothing || held == Held::Unasked);
+    }
+    case LineKind::Unasked:
+      return (ownQuestion || !QuestionShows()) && !AnswerDue() && VoiceHolds() == Held::Nothing;
+  }
+  return false;
+}
+
+void Release();
+
+void EnsureRelease() {
+  TurnState& s = S();
+  // Registered once; again when the engine's services were reset under it (a step missed).
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (s.release != 0 && frame - s.releasedAt <= 1) return;
+  if (s.release != 0) engine::Engine::RemoveFrameService(s.release);
+  s.release = engine::Engine::AddEndOfFrameService(&Release);
+  s.releasedAt = frame;
+}
+
+// At a frame's end, after the frame's key: the first waiting line whose turn has come begins.
+void Release() {
+  TurnState& s = S();
+  s.releasedAt = engine::Clock::FrameCount();
+  if (VoiceHolds() == Held::AnswerOrQuestion) s.answeredAt = engine::Clock::FrameCount();
+  if (s.lines.empty()) return;
+  if (!Free(s.lines.front().kind)) return;
+  WaitingLine line = std::move(s.lines.front());
+  s.lines.pop_front();
+  TTSInfoPtr info = SayNow(line.text, line.kind, line.priority);
+  if (line.begun) line.begun(info);
+}
+
+void Enqueue(WaitingLine line) {
+  TurnState& s = S();
+  if (s.lines.size() >= kMostWaitingLines) {
+    auto oldest = std::find_if(s.lines.begin(), s.lines.end(),
+                               [](const WaitingLine& l) { return !IsAlert(l); });
+    if (oldest == s.lines.end()) oldest = s.lines.begin();
+    engine::Log::Warning("[Turn.Say] too many lines wait: \"" + oldest->text + "\" is dropped");
+    Begun begun = std::move(oldest->begun);
+    s.lines.erase(oldest);
+    if (begun) begun(nullptr);
+  }
+  if (IsAlert(line)) {
+    auto after = std::find_if(s.lines.begin(), s.lines.end(),
+                              [](const WaitingLine& l) { return !IsAlert(l); });
+    s.lines.insert(after, std::move(line));
+  } else {
+    s.lines.push_back(std::move(line));
+  }
+  EnsureRelease();
+}
+
+}  // namespace
+
+TTSInfoPtr SayNow(const std::string& text, LineKind kind, engine::SpeechPriority priority) {
+  TTSController* tts = TTSController::Instance();
+  TTSInfoPtr info = tts != nullptr ? tts->Synthesis(text, priority) : nullptr;
+  if (info && info->succeed && !info->finished) {
+    if (kind == LineKind::Alert) {
+      AlertBegun(info);
+    } else if (kind == LineKind::Unasked) {
+      info->asked = false;
+      info->yields = true;
+    }
+  }
+  return info;
+}
+
+bool MayBegin(LineKind kind, bool ownQuestion) {
+  if (!Free(kind, ownQuestion)) return false;
+  // The question's own lines go before those that wait for it to be gone.
+  if (ownQuestion && QuestionShows()) return true;
+  const TurnState& s = S();
+  switch (kind) {
+    case LineKind::Answer:
+    case LineKind::Question:
+      return true;
+    case LineKind::Alert:
+      return std::none_of(s.lines.begin(), s.lines.end(), IsAlert);
+    case LineKind::Unasked:
+      // The alerts that wait let a pop-up's words go first: they wait for it.
+      return std::all_of(s.lines.begin(), s.lines.end(),
+                         [](const WaitingLine& l) { return IsAlert(l) && PopUpSpeaks(); });
+  }
+  return false;
+}
+
+void Say(std::string text, LineKind kind, engine::SpeechPriority priority, Begun begun) {
+  if (kind == LineKind::Answer || kind == LineKind::Question) {
+    TTSInfoPtr info = SayNow(text, kind, priority);
+    if (begun) begun(info);
+    return;
+  }
+  Enqueue({std::move(text), kind, priority, std::move(begun)});
+}
+
+engine::UntilOr UntilTurn(LineKind kind, std::function<bool()> also) {
+  std::function<bool()> turn = [kind, also = std::move(also)] {
+    return MayBegin(kind) && (!also || also());
+  };
+  return engine::UntilOr(turn, kLongestTurnWaitSeconds);
+}
+
+void AlertBegun(const TTSInfoPtr& line) {
+  if (line && line->succeed && !line->finished) {
+    line->asked = false;
+    S().alert = line;
+  }
+}
+
+bool AlertsFirst() {
+  const TurnState& s = S();
+  if (std::any_of(s.lines.begin(), s.lines.end(), IsAlert)) return true;
+  const TTSController* tts = TTSController::Instance();
+  return tts != nullptr && tts->Speaks(s.alert.lock());
+}
+
+bool LinesWait() {
+  return !S().lines.empty();
+}
+
+std::size_t WaitingLines() {
+  return S().lines.size();
+}
+
+bool PopUpsDone() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return queue == nullptr || queue->IsEmpty();
+}
+
+bool PopUpTakesKeys() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  if (queue == nullptr || !queue->IsShowing()) return false;
+  const ViewContext* current = queue->CurViewContext();
+  return current == nullptr || current->HoldsKeys();
+}
+
+void ResetTurn() {
+  TurnState& s = S();
+  if (s.release != 0) engine::Engine::RemoveFrameService(s.release);
+  s = TurnState{};
+}
+
+namespace {
+const engine::Resets::Entry kReset("Turn", engine::Resets::kShell, &ResetTurn);
+}  // namespace
+
+}  // namespace shell
