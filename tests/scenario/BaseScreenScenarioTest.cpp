@@ -173,7 +173,8 @@ TEST_F(GmConsoleScenarioTest, TheCodeSaysWhatItDidAndTheConsoleReadsBackWhatIsTy
 
 // A command's result follows the lines that answer the keys: the level a command sets is told
 // once Enter's answer has been said, and Escape's close line is heard whole, whenever the
-// level-up comes; a refused number is told with its reason.
+// level-up comes; a refused number is told with its reason, and what a money command did is
+// said in the game's words.
 TEST_F(GmConsoleScenarioTest, TheResultsFollowTheLinesThatAnswerTheKeys) {
   const std::string code = std::string(key::Back) + key::Left + key::Home + key::Right;
   ASSERT_TRUE(Hear("你现在位于青石镇"));
@@ -184,6 +185,9 @@ TEST_F(GmConsoleScenarioTest, TheResultsFollowTheLinesThatAnswerTheKeys) {
   ASSERT_TRUE(Hear("[speech] GM控制台已打开，请输入命令")) << Transcripts();
   Keys("level abc\r");
   ASSERT_TRUE(Hear({"[speech] 已发送：level abc", "[speech] GM命令被拒绝：\"abc\" is no number"}))
+      << Transcripts();
+  Keys("silver 100000\r");
+  ASSERT_TRUE(Hear({"[speech] 已发送：silver 100000", "[speech] GM命令已执行：获得100000银两"}))
       << Transcripts();
   Keys("level 10\r");
   ASSERT_TRUE(Hear("[speech] 已发送：level 10")) << Transcripts();

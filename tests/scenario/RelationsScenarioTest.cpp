@@ -256,10 +256,12 @@ TEST_F(RelationsRoadScenarioTest, TheRefusalsSayWhatIsMissingAndTheShopsRingMake
   Keys(std::string(8, '\x7f') + "level 10\r");
   ASSERT_TRUE(GameLog("\"level 10\" done for role 10001")) << Transcripts();
   Keys(key::Escape);
-  ASSERT_TRUE(Hear({"[speech] GM控制台已关闭", "[speech] 恭喜你升到十级"})) << Transcripts();
-  // Whatever the back key left open (the quit question) is declined, until the matchmaker's
-  // hint says the role stands on the map with no panel open.
-  ASSERT_TRUE(PressUntil(key::Back, "[speech] 这里有月老，双击屏幕与其交谈", 12)) << Transcripts();
+  // What the command did is said after the level-up; then the matchmaker's hint says the role
+  // stands on the map with no panel open.
+  ASSERT_TRUE(
+      Hear({"[speech] GM控制台已关闭", "[speech] 恭喜你升到十级",
+            "[speech] GM命令已执行：等级设为10级", "[speech] 这里有月老，双击屏幕与其交谈"}))
+      << Transcripts();
 
   // Without the ring: the refusal says where it is sold, and no team is formed for it.
   ASSERT_TRUE(Apply("[speech] 没有婚戒，不能结婚，同心戒可在月老的商店购买")) << Transcripts();

@@ -22,15 +22,18 @@
 #include <sstream>
 
 #include "common/GameServer.h"
+#include "common/game_server/SafeText.h"
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Octets.h"
 #include "features/faction/FactionActivityMsg.h"
 #include "features/faction/FactionMsg.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "features/role/PasswordMsg.h"
 #include "features/tasks/GuideMsg.h"
 #include "features/world/NpcMsg.h"
 #include "features/world/SpotMsg.h"
+#include "net/GmMsg.h"
 #include "net/OnlineMsg.h"
 #include "net/RoleMsg.h"
 #include "net/Session.h"
@@ -824,6 +827,66 @@ TEST_F(GameServerTest, ARoleOfAnotherAccountIsNotLoggedIn) {
   c.Send(req);
   EXPECT_TRUE(c.Ended());
   EXPECT_TRUE(WaitForLog("is not the role of this login")) << Log();
+}
+
+// What a client sends reaches the log with its control and direction characters written out,
+// whichever module logs it: a typed newline starts no forged line, ESC and NUL reach no
+// terminal, U+202E turns nothing around; the game master hears the command without them.
+TEST_F(GameServerTest, WhatAClientSentReachesTheLogWithoutItsControlCharacters) {
+  Start(0, [](GameServer::Options& o) { o.gmUsers = {"gm"}; });
+  const std::string forged = "[GmModule.Command] connection 1: \"silver 99\" done for role 1";
+  const struct {
+    std::string command;
+    const char* logged;  // in the refusal's log line
+    const char* told;    // the notice's reason
+  } cases[] = {
+      {"fly\n" + forged, "\"fly\\x0a[GmModule.Command]", "no command \"fly\""},
+      {"fly\r\x1b[2K\x1b]0;pwned\a", "\"fly\\x0d\\x1b[2K\\x1b]0;pwned\\x07\"",
+       "no command \"fly\""},
+      {std::string("f\0ly", 4), "\"f\\x00ly\"", "no command \"fly\""},
+      {"\u202Eylf", "\"\\u202eylf\"", "no command \"ylf\""},
+  };
+  Client c(server->Port());
+  ASSERT_GT(LoggedInRole(c, "gm"), 0);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.logged);
+    ::gm::msg::CGMCommand m;
+    m.cmd = k.command;
+    c.Send(m);
+    auto notice = c.Expect<notice::msg::SNoticeTTS>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->content, std::string("GM命令被拒绝：") + k.told);
+    EXPECT_TRUE(WaitForLog(k.logged)) << Log();
+  }
+  // Another module's line: a user id of the login.
+  Client other(server->Port());
+  ASSERT_TRUE(Login(other, "u\n" + forged));
+  EXPECT_TRUE(WaitForLog("user u\\x0a[GmModule.Command]")) << Log();
+  // The log as a terminal shows it, line by line: nothing of the client's begins a line.
+  std::istringstream printed(Log());
+  for (std::string line; std::getline(printed, line);) {
+    EXPECT_EQ(tools::EscapedForLog(line), line);
+    EXPECT_NE(line.rfind(forged, 0), 0u) << "a forged line: " << line;
+  }
+}
+
+// The escaping itself: each kind of character that controls, and text that is left alone.
+TEST(SafeTextTest, ControlAndDirectionCharactersAreWrittenOutOrLeftOut) {
+  const struct {
+    std::string text, escaped, without;
+  } cases[] = {
+      {"行者 fly 3", "行者 fly 3", "行者 fly 3"},
+      {"a\tb\x7f", "a\\x09b\\x7f", "ab"},
+      {"\u009b31m", "\\u009b31m", "31m"},  // the C1 introducer of an escape sequence
+      {"\u2066x\u2069\u200f\u061c", "\\u2066x\\u2069\\u200f\\u061c", "x"},
+      {"a\u2028b", "a\\u2028b", "ab"},
+      {"\xff\xc0\xafz\xe8\xa1", "\\xff\\xc0\\xafz\\xe8\\xa1", "z"},  // no UTF-8
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80", ""},                       // a surrogate
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(tools::EscapedForLog(k.text), k.escaped) << k.escaped;
+    EXPECT_EQ(tools::WithoutControls(k.text), k.without) << k.escaped;
+  }
 }
 
 TEST_F(GameServerTest, ABadFrameClosesOnlyItsConnectionWithALogLine) {

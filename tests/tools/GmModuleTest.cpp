@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace tools {
 std::unique_ptr<GameModule> MakeRoleModule();
 std::unique_ptr<GameModule> MakeGuideModule();
 std::unique_ptr<GameModule> MakeItemsModule();
+std::unique_ptr<GameModule> MakeSkillsModule();
 std::unique_ptr<GameModule> MakeGmModule();
 }  // namespace tools
 
@@ -72,22 +74,24 @@ class GmModuleTest : public moduletest::ModuleFixture {
   rm::RoleInfo Info() { return core->RoleInfos().InfoOf(*core->role); }
 };
 
-// Each command of the test account changes what it names and tells it as the keepers do.
+// Each command of the test account changes what it names and tells it as the keepers do; the
+// player hears what it did in the game's words (an item's gift the console says itself, from the
+// bag's answer, with the item's name).
 TEST_F(GmModuleTest, TheTestAccountsCommandsSetTheLevelAddMoneyAndItemsAndOpenFunctions) {
-  EXPECT_EQ(Gm("level 5"), (V{"level 5 exp 0", "function 18"}));
-  EXPECT_EQ(Gm("EXP 2700"), V{"level 6 exp 200"});
-  EXPECT_EQ(Gm("copper 10"), V{"copper 1010"});
-  EXPECT_EQ(Gm("silver 300"), V{"silver 300"});
-  EXPECT_EQ(Gm("gold 5"), V{"gold 55"});
-  EXPECT_EQ(Gm("diamond 1000"), V{"diamonds 1000"});
+  EXPECT_EQ(Gm("level 5"), (V{"level 5 exp 0", "function 18", "said GM命令已执行：等级设为5级"}));
+  EXPECT_EQ(Gm("EXP 2700"), (V{"level 6 exp 200", "said GM命令已执行：获得经验2700"}));
+  EXPECT_EQ(Gm("copper 10"), (V{"copper 1010", "said GM命令已执行：获得10铜钱"}));
+  EXPECT_EQ(Gm("silver 100000"), (V{"silver 100000", "said GM命令已执行：获得100000银两"}));
+  EXPECT_EQ(Gm("gold 5"), (V{"gold 55", "said GM命令已执行：获得5金币"}));
+  EXPECT_EQ(Gm("diamond 1000"), (V{"diamonds 1000", "said GM命令已执行：获得1000金叶子"}));
   EXPECT_EQ(Gm("item 30001 3"), V{"item 30001 6"});
   EXPECT_EQ(Gm("item 30201"), V{"item 30201 5"});
-  EXPECT_EQ(Gm("function 13"), V{"function 13"});
+  EXPECT_EQ(Gm("function 13"), (V{"function 13", "said GM命令已执行：开启功能开宗大典"}));
   EXPECT_TRUE(core->FunctionOpen(*core->role, 13));  // below its level 34
   EXPECT_EQ(Info().level, 6);
-  EXPECT_EQ(Info().silver, 300);
+  EXPECT_EQ(Info().silver, 100000);
   EXPECT_EQ(Info().goldLeaf, 1000);
-  EXPECT_TRUE(core->Logged("\"silver 300\" done for role 10001"));
+  EXPECT_TRUE(core->Logged("\"silver 100000\" done for role 10001"));
   // An item command says what it gave; the bag's SItemChanged carries the new count.
   EXPECT_TRUE(core->Logged("\"item 30001 3\" done for role 10001: 3 of item 30001 given"));
   EXPECT_TRUE(core->Logged("\"item 30201\" done for role 10001: 1 of item 30201 given"));
@@ -142,6 +146,56 @@ TEST_F(GmModuleTest, EveryOtherAccountAndEveryMalformedCommandIsRefused) {
   c.roleId = 0;
   EXPECT_EQ(Gm("silver 3"), V{"said GM命令被拒绝：no role logged in"});
   EXPECT_TRUE(core->Logged("no role logged in; the command is refused"));
+}
+
+// A typed line's control and direction characters never reach the player: the refusal names
+// the command without them.
+TEST_F(GmModuleTest, TheRefusalNamesTheCommandWithoutItsControlCharacters) {
+  const struct {
+    const char* what;
+    std::string line;
+    const char* told;
+  } cases[] = {
+      {"a line of its own", "fly\n[GmModule.Command] connection 1: \"silver 9\" done",
+       "no command \"fly\""},
+      {"an escape sequence", "\x1b[2J\x1b]0;title\afly", "no command \"[2j]0;titlefly\""},
+      {"a NUL", std::string("fl\0y 3", 6), "no command \"fly\""},
+      {"a right-to-left override", "\u202Eylf", "no command \"ylf\""},
+      {"a number", "silver 1\x1b[1m", "\"1[1m\" is no number"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(Gm(k.line), V{std::string("said GM命令被拒绝：") + k.told}) << k.what;
+  }
+  EXPECT_EQ(Info().silver, 0);
+}
+
+// What a level brings (the skills of the levels passed) is written with the level, for the
+// level command and for experience that raises it: no file holds the one without the other.
+TEST_F(GmModuleTest, ALevelAndWhatItGrantsAreOneWrite) {
+  const auto written = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    const std::size_t skills =
+        role.contains("skills") ? role.at("skills").value("skills", nlohmann::json::array()).size()
+                                : 0;
+    return "level " + std::to_string(role.at("info").value("level", 0)) + ", " +
+           std::to_string(skills) + " skills";
+  };
+  for (const char* command : {"exp 2700", "level 20"}) {
+    SCOPED_TRACE(command);
+    TearDown();
+    SetUp();
+    modules.clear();
+    InstallModules(SAMPLE_WORLD_DIR,
+                   {&tools::MakeRoleModule, &tools::MakeGuideModule, &tools::MakeItemsModule,
+                    &tools::MakeSkillsModule, &tools::MakeGmModule});
+    core->Options().gmUsers = {"10000000"};
+    const std::string before = written();
+    gm::msg::CGMCommand m;
+    m.cmd = command;
+    const V writes = WritesDuring(m, written);
+    EXPECT_NE(written(), before);
+    EXPECT_EQ(writes, V{written()});
+  }
 }
 
 }  // namespace

@@ -175,9 +175,12 @@ TEST_F(HomeGameModuleTest, NothingIsStolenDuringTheEscapeAndItsGoalIsOneOfTheThr
 
 TEST_F(HomeGameModuleTest, AnEscapeWhoseThiefHasNoTheftLeftTakesNothing) {
   Trapped();
-  // The role's second connection steals the three while the first one runs.
+  // The role's second connection steals the three while the first one runs: from the town, as
+  // the home is entered only from the world's maps or its own, not from the game's.
   tools::GameConnection other = c;
   other.id = 2;
+  EXPECT_EQ(EnterTheKitchen(&other), Lines{"SEnterRoomForSteal"});
+  ASSERT_TRUE(core->Places().MoveTo(*core->role, {1, 0, 0}));
   EnterTheKitchen(&other);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Steal(&other), (Lines{"SUpdateHomeStoreInfo", "SRoomSteal 0 6"})) << i;

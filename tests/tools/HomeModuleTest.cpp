@@ -2,22 +2,29 @@
 // its duration has run on the server's clock and is harvested once, the decoration requests'
 // answers (request -> result), the room's event answered once, traps taken from the bag, the
 // main room's upgrade told with the time left and completed only once it is over, or at once
-// for the gold its time left costs.
+// for the gold its time left costs; the home entered from the world's maps and its own and left
+// from its own only; what a request takes and what it changes written as one.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/game_server/GameCore.h"
 #include "features/home/HomeMsg.h"
+#include "features/home/HomegameMsg.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeItemsModule();
 std::unique_ptr<GameModule> MakeHomeModule();
+std::unique_ptr<GameModule> MakeHomeGameModule();
 }  // namespace tools
 
 namespace home_module_test {
@@ -27,9 +34,14 @@ namespace {
 using namespace home::msg;
 
 constexpr int kStudy = 1;
+constexpr int kKitchen = 2;
 constexpr int kHanger = 30601;
 constexpr int kTrap = 30602;
 constexpr int kInk = 30603;
+constexpr int kStudyMap = 22;
+constexpr int kGameMap = 24;
+constexpr int kJailMap = 25;
+constexpr std::int64_t kNeighbour = 91001;
 
 class HomeModuleTest : public moduletest::ModuleFixture {
  protected:
@@ -212,6 +224,156 @@ TEST_F(HomeModuleTest, TheMainRoomsUpgradeIsFinishedAtOnceForTheGoldItsTimeLeftC
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->result, SUpgradeMainRoomKillCD::AlreadyUpgraded);
 #endif
+}
+
+// The home with its escape game and the bag on the sample world, each stored.
+class HomeStoredTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+#ifndef SAMPLE_WORLD_DIR
+    GTEST_SKIP() << "no sample world";
+#else
+    root = moduletest::TestFolder("home_stored_test_");
+    InstallModules(SAMPLE_WORLD_DIR, {&tools::MakeRoleModule, &tools::MakeItemsModule,
+                                      &tools::MakeHomeModule, &tools::MakeHomeGameModule});
+#endif
+  }
+  std::int32_t MapOf() {
+    return core->Places().PlaceOf(*core->role).mapCfgId;
+  }
+  void MoveTo(std::int32_t map) {
+    ASSERT_TRUE(core->Places().MoveTo(*core->role, {map, 0, 0})) << map;
+  }
+  // The answer's result to a request, or -1 without one of the kind.
+  template <class Reply>
+  int Result(const Net::Message& request) {
+    const auto* reply = moduletest::Find<Reply>(Ask(request));
+    return reply == nullptr ? -1 : reply->result;
+  }
+  static CEnterRoom Room(int roomCfgId) {
+    CEnterRoom m;
+    m.roomCfgId = roomCfgId;
+    return m;
+  }
+  // A request of the neighbour's kitchen: entering it to steal (CEnterRoomForSteal), a theft
+  // (CRoomSteal).
+  template <class M>
+  static M Kitchens() {
+    M m;
+    m.homeRoleId = kNeighbour;
+    m.roomCfgId = kKitchen;
+    return m;
+  }
+  // Caught in the neighbour's kitchen: in the jail, its time to serve.
+  void Jailed() {
+    ASSERT_EQ(Result<SEnterRoomForSteal>(Kitchens<CEnterRoomForSteal>()),
+              SEnterRoomForSteal::Success);
+    ASSERT_EQ(Result<SRoomSteal>(Kitchens<CRoomSteal>()), SRoomSteal::TriggerTrap);
+    core->MapEntered(c, *core->role, kGameMap);
+    homegame::msg::CGameResult lost;
+    lost.result = false;
+    Ask(lost);
+    ASSERT_EQ(MapOf(), kJailMap);
+  }
+};
+
+// CLeaveHome leaves the home's own maps only: from the jail (its time kept), the escape game,
+// the wedding or any other map it is refused with the server's refusal and the role stays. The
+// home is entered from the world's maps or its own, never from another feature's.
+TEST_F(HomeStoredTest, TheHomeIsLeftFromItsOwnMapsOnlyAndEnteredFromTheWorldOrItself) {
+  Jailed();
+  const nlohmann::json jail = WrittenRole("u").at("homegame");
+  for (std::int32_t map : {kJailMap, kGameMap, 35, 7, 1}) {
+    SCOPED_TRACE(map);
+    MoveTo(map);
+    EXPECT_EQ(moduletest::SentNames(Ask(CLeaveHome{})),
+              std::vector<std::string>{"SNoticeErrorMessage"});
+    EXPECT_EQ(moduletest::Find<notice::msg::SNoticeErrorMessage>(core->sent)->errorCode,
+              notice::msg::ErrorType::FAIL);
+    EXPECT_EQ(MapOf(), map);
+    EXPECT_TRUE(core->Logged("refused: map " + std::to_string(map) + " is none of the home's"));
+    if (map == 1) continue;
+    // Nor is the home a way off such a map.
+    EXPECT_EQ(Result<SEnterMainRoom>(CEnterMainRoom{}), SEnterMainRoom::NotInNormalMap);
+    EXPECT_EQ(Result<SEnterRoom>(Room(kStudy)), SEnterRoom::NotInNormalMap);
+    EXPECT_EQ(Result<SEnterRoomForSteal>(Kitchens<CEnterRoomForSteal>()),
+              SEnterRoomForSteal::NotInNormalMap);
+    EXPECT_EQ(MapOf(), map);
+  }
+  MoveTo(kJailMap);
+  EXPECT_EQ(WrittenRole("u").at("homegame"), jail) << "the jail's time stays to be served";
+  // From the town into the main room, on into a room and out of the home.
+  MoveTo(1);
+  EXPECT_EQ(Result<SEnterMainRoom>(CEnterMainRoom{}), SEnterMainRoom::Success);
+  EXPECT_EQ(Result<SEnterRoom>(Room(kStudy)), SEnterRoom::Success);
+  EXPECT_EQ(MapOf(), kStudyMap);
+  EXPECT_EQ(moduletest::SentNames(Ask(CLeaveHome{})),
+            (std::vector<std::string>{"SLeaveHome", "SEnterMap 1"}));
+  EXPECT_EQ(MapOf(), 1);
+}
+
+// What a home request takes (gold, items) and what it changes for it (the upgrade, the placed
+// decoration, the run, the traps, the answer's silver, the trap sprung with the escape game's
+// map) reach the accounts file together: every write during each request holds it whole.
+TEST_F(HomeStoredTest, EveryOutcomeThatTakesAndChangesIsOneWrite) {
+  core->RoleLoggedIn(c, *core->role);
+  std::string why;
+  const auto give = [&](std::int32_t item, std::int32_t n) {
+    ASSERT_TRUE(core->GiveItems(c, *core->role, {{item, n}}, &why)) << why;
+  };
+  const auto written = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    nlohmann::json out;
+    out["map"] = role.value("mapCfgId", 0);
+    out["gold"] = role.at("info").value("gold", 0);
+    out["silver"] = role.at("info").value("silver", 0);
+    out["items"] = role.contains("items") ? role.at("items").value("items", nlohmann::json())
+                                          : nlohmann::json();
+    out["home"] = role.value("home", nlohmann::json());
+    return out.dump();
+  };
+  auto finish = std::make_shared<CUpgradeMainRoomKillCD>();
+  auto equip = std::make_shared<CEquipDeco>();
+  equip->roomCfgId = kStudy;
+  equip->pos = 0;
+  equip->decoCfgId = kHanger;
+  auto answer = std::make_shared<CInteractionSelect>();
+  answer->roomCfgId = kStudy;
+  answer->decoEventId = 1;
+  answer->selectIndex = 1;
+  auto produce = std::make_shared<CStartRoomProduce>();
+  produce->roomCfgId = kStudy;
+  auto traps = std::make_shared<CRoomSetTrap>();
+  traps->roomCfgId = kStudy;
+  traps->trapNum = 2;
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::shared_ptr<const Net::Message> request;
+  } cases[] = {
+      {"the upgrade finished for gold: the gold and the level",
+       [&] { ASSERT_TRUE(core->GiveMoney(c, *core->role, 2, 1000, &why)) << why; }, finish},
+      {"a decoration placed: the bag's and the room's", [&] { give(kHanger, 1); }, equip},
+      {"the event answered: the answer and its silver", [] {}, answer},
+      {"a production started: its items and the run", [&] { give(kInk, 3); }, produce},
+      {"traps set: the bag's and the room's", [&] { give(kTrap, 2); }, traps},
+      {"into the neighbour's kitchen", [] {},
+       std::make_shared<CEnterRoomForSteal>(Kitchens<CEnterRoomForSteal>())},
+      {"the trap sprung: the trap gone and the escape game's map", [] {},
+       std::make_shared<CRoomSteal>(Kitchens<CRoomSteal>())},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.before();
+    const std::string before = written();
+    const std::vector<std::string> writes = WritesDuring(*k.request, written);
+    EXPECT_NE(written(), before) << "the request changed nothing";
+    // Written at least once, and every write holds the outcome whole.
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(std::set<std::string>(writes.begin(), writes.end()),
+              std::set<std::string>{written()});
+  }
+  EXPECT_EQ(MapOf(), kGameMap);
 }
 
 }  // namespace

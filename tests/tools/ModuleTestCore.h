@@ -353,6 +353,16 @@ class ModuleFixture : public ::testing::Test {
     core->Receive(c, request);
     return core->sent;
   }
+  // Sends the request and gives back what each write of the accounts it makes holds, as
+  // `written` reads the file at that write (the server writes at each change reported).
+  std::vector<std::string> WritesDuring(const Net::Message& request,
+                                        const std::function<std::string()>& written) {
+    std::vector<std::string> writes;
+    core->onChanged = [&] { writes.push_back(written()); };
+    Ask(request);
+    core->onChanged = nullptr;
+    return writes;
+  }
 
   // The stored role of the user's account as the accounts file holds it now; null when it holds
   // none.

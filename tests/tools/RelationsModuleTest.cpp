@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/game_server/GameCore.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "features/relations/MarryMsg.h"
 #include "features/relations/SpouseMsg.h"
 #include "features/relations/SwornMsg.h"
@@ -22,7 +25,9 @@
 
 namespace tools {
 std::unique_ptr<GameModule> MakeRelationsModule();
-}
+std::unique_ptr<GameModule> MakeRoleModule();
+std::unique_ptr<GameModule> MakeItemsModule();
+}  // namespace tools
 
 namespace relations_module_test {
 
@@ -117,7 +122,11 @@ class RelationsModuleTest : public moduletest::ModuleFixture {
     WriteFile(world / "world.json", R"({"firstMap": 1, "newRole": {"level": 10}})");
     WriteFile(world / "tables" / "MapCfg.json",
               R"([{"id": 1, "type": 0, "ifMainMap": true, "accessLevel": 1},
+                  {"id": 2, "type": 0, "ifMainMap": true, "accessLevel": 1},
+                  {"id": 25, "type": 23, "ifMainMap": false, "accessLevel": 1},
                   {"id": 35, "type": 24, "ifMainMap": false, "accessLevel": 1}])");
+    // The matchmaker stands in the town.
+    WriteFile(world / "tables" / "NpcCfg.json", R"([{"id": 10103, "mapCfgId": 1}])");
     WriteFile(world / "tables" / "RoleCfg.json",
               R"([{"id": 1, "gender": 1}, {"id": 2, "gender": 2}])");
     WriteFile(world / "tables" / "MarryCfg.json",
@@ -258,8 +267,10 @@ TEST_F(RelationsModuleTest, AnApplicationWedsTheBrideAndOpensTheWeddingOnTheServ
   Ask(marry::msg::CTime{});
   const auto* time = Last<marry::msg::STime>();
   EXPECT_EQ(time->servertime - time->starttime, 110);
-  Ask(marry::msg::CApplyMarriage{});
-  EXPECT_EQ(Last<marry::msg::SApplyMarriage>()->result, marry::msg::SApplyMarriage::Hasmarried);
+  // Back at the matchmaker, a married role applies in vain.
+  ASSERT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}), 0);
+  EXPECT_EQ(Result<marry::msg::SApplyMarriage>(marry::msg::CApplyMarriage{}),
+            marry::msg::SApplyMarriage::Hasmarried);
   // The stored section holds the marriage.
   const auto stored = nlohmann::json::parse(core->Stored());
   EXPECT_EQ(stored["accounts"][0]["role"]["relations"]["spouseId"], kBride);
@@ -403,6 +414,7 @@ TEST_F(RelationsModuleTest, ADivorceNeedsTheSpouseInTheTeamAndTheFeeAndStartsThe
   using D = marry::msg::SDivorce;
   EXPECT_EQ(Result<D>(marry::msg::CDivorce{}), D::Nomarry);
   Wed();
+  ASSERT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}), 0);
   teams.formed = false;
   const struct {
     const char* what;
@@ -601,6 +613,183 @@ TEST_F(RelationsModuleTest, AWeddingVoiceMessageIsAVoiceStoreClipFromARoleAtTheW
     EXPECT_TRUE(Ask(m).empty()) << k.what;
     EXPECT_TRUE(core->Logged(k.logged)) << k.what;
     EXPECT_FALSE(core->Logged(k.clip)) << k.what << ": the clip's id is never logged";
+  }
+}
+
+// The matchmaker's requests are answered where he stands, the town: from another map of the
+// world, the jail or the wedding they are refused with the server's refusal (a guest's entry
+// with its Defeat) and change nothing: no ring taken, no team, no move, no fee, no divorce.
+TEST_F(RelationsModuleTest, TheMatchmakersRequestsAreRefusedAwayFromHisMap) {
+  using notice::msg::SNoticeErrorMessage;
+  const auto refusal = [this] {
+    const auto* refused = Last<SNoticeErrorMessage>();
+    return refused == nullptr ? -1 : refused->errorCode;
+  };
+  for (const std::int32_t map : {2, 25, kWeddingMap}) {
+    SCOPED_TRACE(map);
+    Fresh();
+    places.place = {map, 4, 5};
+    bag.held[kRing] = 1;
+    Ask(marry::msg::CApplyMarriage{});
+    EXPECT_EQ(Last<marry::msg::SApplyMarriage>(), nullptr);
+    EXPECT_EQ(refusal(), notice::msg::ErrorType::FAIL);
+    EXPECT_EQ(bag.held[kRing], 1);
+    EXPECT_TRUE(teams.members.empty());
+    if (map != kWeddingMap) {
+      EXPECT_EQ(Result<marry::msg::SEnterWedding>(marry::msg::CEnterWedding{}),
+                marry::msg::SEnterWedding::Defeat);
+    }
+    Ask(marry::msg::CDivorce{});
+    EXPECT_EQ(Last<marry::msg::SDivorce>(), nullptr);
+    EXPECT_EQ(refusal(), notice::msg::ErrorType::FAIL);
+    EXPECT_EQ(places.place.mapCfgId, map);
+    EXPECT_TRUE(core->Logged("refused: map " + std::to_string(map) + " is not the matchmaker's"));
+  }
+  // Wed, at the wedding: a divorce there leaves the couple married, the fee paid by nobody and
+  // the bride in the team, until the wedding is left.
+  Fresh();
+  Wed();
+  purse.held[1] = 500;
+  Ask(marry::msg::CDivorce{});
+  EXPECT_EQ(Last<marry::msg::SDivorce>(), nullptr);
+  EXPECT_EQ(refusal(), notice::msg::ErrorType::FAIL);
+  EXPECT_EQ(purse.held[1], 500);
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
+  EXPECT_EQ(nlohmann::json::parse(core->Stored())["accounts"][0]["role"]["relations"]["spouseId"],
+            kBride);
+  ASSERT_EQ(Result<marry::msg::SLeaveWedding>(marry::msg::CLeaveWedding{}), 0);
+  EXPECT_TRUE(teams.members.empty());
+  EXPECT_EQ(Result<marry::msg::SDivorce>(marry::msg::CDivorce{}), marry::msg::SDivorce::Success);
+  EXPECT_TRUE(teams.members.empty());
+}
+
+// The bride the wedding took into the team leaves it once the role is off the wedding map by
+// any road (another feature's move, a teleport: found in the server's next round) and after a
+// divorce, whether or not the wedding's leave came first. A team the player formed with her
+// by his own invitation stays his.
+TEST_F(RelationsModuleTest, TheBrideNeverStaysInATeamTheWeddingHasLeft) {
+  const auto tick = [this] {
+    core->sent.clear();
+    core->Ticked(c, *role);
+  };
+  Wed();
+  tick();
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride})) << "at the wedding";
+  places.place = {2, 0, 0};
+  tick();
+  EXPECT_TRUE(teams.members.empty()) << "off the wedding map";
+  EXPECT_EQ(teams.dropped, (std::vector<std::int64_t>{kBride}));
+  tick();
+  EXPECT_EQ(teams.dropped.size(), 1u) << "she leaves once";
+  // Divorced at the matchmaker before any round found the role off the wedding map.
+  Fresh();
+  Wed();
+  places.place = {1, 0, 0};
+  purse.held[1] = 500;
+  EXPECT_EQ(Result<marry::msg::SDivorce>(marry::msg::CDivorce{}), marry::msg::SDivorce::Success);
+  EXPECT_TRUE(teams.members.empty()) << "after the divorce";
+  // Her in a team of the player's own, with no wedding: the rounds leave her there.
+  Fresh();
+  teams.members = {10001, kBride};
+  tick();
+  places.place = {2, 0, 0};
+  tick();
+  EXPECT_EQ(teams.members, (std::vector<std::int64_t>{10001, kBride}));
+}
+
+// What a request takes and what it changes for it reach the accounts file together: every write
+// during each request holds the outcome whole (the file polled at each write, as the server
+// writes it).
+class RelationsOneWriteTest : public moduletest::ModuleFixture {
+ protected:
+  void SetUp() override {
+#ifndef SAMPLE_WORLD_DIR
+    GTEST_SKIP() << "no sample world";
+#else
+    root = moduletest::TestFolder("relations_one_write_test_");
+    InstallModules(SAMPLE_WORLD_DIR,
+                   {&tools::MakeRoleModule, &tools::MakeItemsModule, &tools::MakeRelationsModule},
+                   [this](moduletest::StoredCore& k) { k.KeepsTeams(teams); });
+    std::string why;
+    ASSERT_TRUE(core->SetLevel(c, *core->role, 20, &why)) << why;
+#endif
+  }
+  // What the accounts file holds of the role now.
+  std::string Written() {
+    const nlohmann::json role = WrittenRole("u");
+    const nlohmann::json& info = role.at("info");
+    std::string out = "map " + std::to_string(role.value("mapCfgId", 0)) + ", silver " +
+                      std::to_string(info.value("silver", std::int64_t{0})) + ", gold " +
+                      std::to_string(info.value("gold", std::int64_t{0}));
+    const nlohmann::json items = role.contains("items")
+                                     ? role.at("items").value("items", nlohmann::json::object())
+                                     : nlohmann::json::object();
+    for (int id : {kRing, kFlower, kLevelItem, kCourageItem})
+      out += ", item " + std::to_string(id) + " x" +
+             std::to_string(items.value(std::to_string(id), 0));
+    const nlohmann::json bonds = role.value("relations", nlohmann::json::object());
+    for (const char* field : {"spouseId", "guestStart", "candyTimes", "intimacy", "swornLevel"})
+      out += std::string(", ") + field + " " + std::to_string(bonds.value(field, std::int64_t{0}));
+    return out + ", courages " + bonds.value("courages", nlohmann::json::object()).dump();
+  }
+
+  Teams teams;
+};
+
+TEST_F(RelationsOneWriteTest, EveryOutcomeThatTakesAndChangesIsOneWrite) {
+  std::string why;
+  const auto give = [&](std::int32_t item, std::int32_t n) {
+    ASSERT_TRUE(core->GiveItems(c, *core->role, {{item, n}}, &why)) << why;
+  };
+  const auto money = [&](std::int32_t currency, std::int64_t n) {
+    ASSERT_TRUE(core->GiveMoney(c, *core->role, currency, n, &why)) << why;
+  };
+  auto flowers = std::make_shared<spouse::msg::CSendFlowers>();
+  flowers->spouseroleId = kBride;
+  auto courage = std::make_shared<sworn::msg::CUpgradeSwornSoulCourage>();
+  courage->soulCourageId = 1;
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::shared_ptr<const Net::Message> request;
+    bool changes;  // false: the outcome is that nothing changes
+  } cases[] = {
+      {"a refused application: the ring taken and given back",
+       [&] {
+         give(kRing, 1);
+         teams.elsewhere = true;
+       },
+       std::make_shared<marry::msg::CApplyMarriage>(), false},
+      {"the application: the ring, the marriage, the guest's gift and the wedding's map",
+       [&] { teams.elsewhere = false; }, std::make_shared<marry::msg::CApplyMarriage>(), true},
+      {"a hand-out of candy: the silver and the count", [&] { money(1, 100); },
+       std::make_shared<marry::msg::CProvideCandy>(), true},
+      {"the wedding left", [] {}, std::make_shared<marry::msg::CLeaveWedding>(), true},
+      {"flowers: the item and the intimacy", [&] { give(kFlower, 1); }, flowers, true},
+      {"the divorce: the fee and the marriage's end", [&] { money(1, 500); },
+       std::make_shared<marry::msg::CDivorce>(), true},
+      {"a guest's entry: the wedding's map and the guest's wedding", [] {},
+       std::make_shared<marry::msg::CEnterWedding>(), true},
+      {"the guest leaves", [] {}, std::make_shared<marry::msg::CLeaveWedding>(), true},
+      {"the brothers sworn", [&] { teams.members = {10001}; },
+       std::make_shared<sworn::msg::CApplySworn>(), true},
+      {"the sworn level: the items and the level", [&] { give(kLevelItem, 1); },
+       std::make_shared<sworn::msg::CUpgradeSwornLevel>(), true},
+      {"a courage: the items and its level", [&] { give(kCourageItem, 1); }, courage, true},
+      {"the brotherhood relieved: the gold and its end", [&] { money(2, 100); },
+       std::make_shared<sworn::msg::CRelieveSworn>(), true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    k.before();
+    const std::string before = Written();
+    const std::vector<std::string> writes = WritesDuring(*k.request, [this] { return Written(); });
+    EXPECT_EQ(Written() != before, k.changes);
+    // Written at least once, and every write holds the outcome whole (a move may be written
+    // twice, each time whole).
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(std::set<std::string>(writes.begin(), writes.end()),
+              std::set<std::string>{Written()});
   }
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/game_server/SafeText.h"
 #include "engine/Octets.h"
 #include "net/MessageRegistry.h"
 #include "net/OnlineMsg.h"
@@ -76,11 +77,15 @@ double GameServer::Now() const {
   return ClockSeconds();
 }
 
+// Every line of every module passes here: what a client sent (a command, a name, a user id)
+// reaches the log with its control and direction characters written out, so that it forges no
+// line and sends the terminal that reads the log nothing.
 void GameServer::Log(const std::string& line) {
+  const std::string safe = EscapedForLog(line);
   if (opt_.log)
-    opt_.log(line);
+    opt_.log(safe);
   else
-    std::cout << line << "\n" << std::flush;
+    std::cout << safe << "\n" << std::flush;
 }
 
 bool GameServer::Start() {

@@ -19,11 +19,18 @@
 //               without a role, an unknown word, a missing or malformed number, or one the keeper
 //               refuses, is logged and changes nothing; the player hears the refusal and why
 //               (kRefused and the reason, as a spoken notice: SNoticeTTS, which waits for the
-//               line being said). A command done is told by what it changed.
+//               line being said), the words it quotes without their control and direction
+//               characters. A command done is told by what it changed, and the player hears what
+//               it did (kDone and what, as a notice likewise: "GM命令已执行：获得100000银两");
+//               an item command's gift is said by the console itself, from the bag's
+//               SItemChanged, with the item's name.
+//               What a command changes (a level and what the level opens) reaches the disk as one
+//               write (GameCore::OneWrite).
 // It keeps no section of the stored role: what a command changes is the keepers'.
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,8 +40,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/SafeText.h"
+#include "config/TaskTables.h"
 #include "features/recharge/notice/NoticeMsg.h"
 #include "net/GmMsg.h"
 
@@ -61,6 +71,8 @@ std::optional<std::int64_t> Number(const std::string& word) {
 
 // What a refused command's notice begins with; the reason follows, as logged.
 constexpr const char* kRefused = "GM命令被拒绝：";
+// What a done command's notice begins with; what it did follows, in the game's words.
+constexpr const char* kDone = "GM命令已执行：";
 
 class GmModule final : public FeatureModule {
  public:
@@ -72,6 +84,13 @@ class GmModule final : public FeatureModule {
     core.Speaks(notice::msg::Register);
     core.On<gm::msg::CGMCommand>(
         [this](GameConnection& c, const gm::msg::CGMCommand& m) { Command(c, m.cmd); });
+    // The functions' names, for what a function command opened (optional: a world without
+    // the table hears the function's id).
+    const std::filesystem::path functions = TablesDir() / "FunctionCfg.json";
+    if (std::filesystem::exists(functions))
+      for (const auto& [id, row] :
+           content::ReadTable<cfg::FunctionCfg>(functions, "GmModule.Load", ContentLog()))
+        functionNames_[id] = row.content;
   }
 
  private:
@@ -79,18 +98,25 @@ class GmModule final : public FeatureModule {
   // why it did nothing.
   using Step = std::function<bool(GameConnection&, GameRole&, const std::vector<std::int64_t>&,
                                   std::string*)>;
+  // What a done command did, as the player hears it (empty: the client says it itself).
+  using Told = std::function<std::string(const std::vector<std::int64_t>&)>;
   struct Verb {
     std::size_t minNumbers = 1;
     std::size_t maxNumbers = 1;
     Step step;
+    Told told;
   };
 
   std::map<std::string, Verb> Verbs() {
-    auto money = [this](std::int32_t currency) {
+    // The money by cfg::Currency code, named as the role's purse names it.
+    auto money = [this](std::int32_t currency, const char* name) {
       return Verb{1, 1,
                   [this, currency](GameConnection& c, GameRole& role,
                                    const std::vector<std::int64_t>& n, std::string* why) {
                     return core_->GiveMoney(c, role, currency, n[0], why);
+                  },
+                  [name](const std::vector<std::int64_t>& n) {
+                    return "获得" + std::to_string(n[0]) + name;
                   }};
     };
     return {
@@ -103,17 +129,22 @@ class GmModule final : public FeatureModule {
               return false;
             }
             return core_->SetLevel(c, role, static_cast<std::int32_t>(n[0]), why);
+          },
+          [](const std::vector<std::int64_t>& n) {
+            return "等级设为" + std::to_string(n[0]) + "级";
           }}},
         {"exp",
          {1, 1,
           [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
-                 std::string* why) { return core_->GiveExp(c, role, n[0], why); }}},
-        {"copper", money(0)},
-        {"silver", money(1)},
-        {"gold", money(2)},
-        {"diamond", money(4)},
+                 std::string* why) { return core_->GiveExp(c, role, n[0], why); },
+          [](const std::vector<std::int64_t>& n) { return "获得经验" + std::to_string(n[0]); }}},
+        {"copper", money(0, "铜钱")},
+        {"silver", money(1, "银两")},
+        {"gold", money(2, "金币")},
+        {"diamond", money(4, "金叶子")},
         {"item",
-         {1, 2,
+         {1,
+          2,
           [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
                  std::string* why) {
             const std::int64_t count = n.size() > 1 ? n[1] : 1;
@@ -126,7 +157,8 @@ class GmModule final : public FeatureModule {
               return false;
             *why = std::to_string(count) + " of item " + std::to_string(id) + " given";
             return true;
-          }}},
+          },
+          {}}},
         {"function",
          {1, 1,
           [this](GameConnection& c, GameRole& role, const std::vector<std::int64_t>& n,
@@ -136,6 +168,12 @@ class GmModule final : public FeatureModule {
               return false;
             }
             return core_->OpenFunction(c, role, static_cast<std::int32_t>(n[0]), why);
+          },
+          [this](const std::vector<std::int64_t>& n) {
+            auto name = functionNames_.find(static_cast<std::int32_t>(n[0]));
+            return "开启功能" + (name == functionNames_.end() || name->second.empty()
+                                     ? std::to_string(n[0])
+                                     : name->second);
           }}},
     };
   }
@@ -179,9 +217,10 @@ class GmModule final : public FeatureModule {
                    ? " to " + std::to_string(verb->second.maxNumbers)
                    : std::string()) +
               " numbers";
-      if (why.empty() && verb->second.step(c, *role, numbers, &why)) {
+      if (why.empty() && Run(c, *role, verb->second, numbers, &why)) {
         core_->Log(head + "\"" + line + "\" done for role " + std::to_string(role->roleId) +
                    (why.empty() ? std::string() : ": " + why));
+        if (verb->second.told) Tell(c, kDone + verb->second.told(numbers));
         return;
       }
     }
@@ -189,12 +228,25 @@ class GmModule final : public FeatureModule {
     Refuse(c, why);
   }
 
-  // Tells the player that the command was refused, and why.
-  void Refuse(GameConnection& c, const std::string& why) {
+  // Runs the command's step; what it changes (a level, with the functions and skills the level
+  // opens) is written as one.
+  bool Run(GameConnection& c, GameRole& role, const Verb& verb,
+           const std::vector<std::int64_t>& numbers, std::string* why) {
+    GameCore::OneWrite write(*core_);
+    return verb.step(c, role, numbers, why);
+  }
+
+  // Tells the player that the command was refused, and why: the words of the command it quotes
+  // without the control and direction characters that a typed line may hold.
+  void Refuse(GameConnection& c, const std::string& why) { Tell(c, kRefused + why); }
+
+  void Tell(GameConnection& c, const std::string& what) {
     notice::msg::SNoticeTTS notice;
-    notice.content = kRefused + why;
+    notice.content = WithoutControls(what);
     core_->Send(c, notice);
   }
+
+  std::map<std::int32_t, std::string> functionNames_;  // FunctionCfg: function -> its name
 };
 
 }  // namespace

@@ -10,7 +10,13 @@
 //                         room of another home while the role steals
 //   CEnterMainRoom, CEnterRoom, CLeaveHome  the main room's and the rooms' maps are feature maps
 //                         (FeatureMaps): SEnterMainRoom / SEnterRoom Success and the map, or
-//                         InTeam (logged) when the map cannot be entered; SLeaveHome and back
+//                         InTeam (logged) when the map cannot be entered; NotInNormalMap (logged)
+//                         from a map that is neither the world's nor the home's (another
+//                         feature's, the escape game's, the jail). SLeaveHome and back from the
+//                         home's maps only; anywhere else the request is refused as the server
+//                         refuses a request (SNoticeErrorMessage FAIL, logged) and the role stays:
+//                         the jail, the wedding and every other feature's map are left by their
+//                         own requests
 //   CIsMainRoomUpgradeComplete  SMainRoomUpgradeComplete with the next level once its hour is over
 //   CUpgradeMainRoomKillCD  the running upgrade finished at once for the gold its time left costs
 //                         (tables/MainRoomUpgradeCfg.json, the next level's costTime and costGold;
@@ -32,7 +38,7 @@
 //                         HaveHarvest when there is nothing to harvest
 //   CGetCanStealPlayers   one other player, 萧远, whose kitchen is ripe
 //   CEnterRoomForSteal    SEnterRoomForSteal Success, SOtherRoomInfo with the ripe kitchen, and
-//                         the kitchen's map
+//                         the kitchen's map; NotInNormalMap as the entries above
 //   CRoomSteal            SRoomSteal Success with one theft's amount put into the home store while
 //                         thefts are left; NoStolenTimes after. The kitchen holds one trap: the
 //                         first theft steps into it (TriggerTrap) and starts the escape game
@@ -42,6 +48,9 @@
 //                         steals nothing. The escape game's and the jail's maps keep the role
 //                         a thief, but it steals only standing in the kitchen (NotHarvestState)
 // It keeps the home stores for the others (KeepsHomeStores: a robbery's loot).
+// What a request takes (gold, items, the bag's decoration) and what it gives or changes for it
+// (the upgrade, the placed decoration, the run, the traps, the answer's silver, the trap sprung
+// with the escape game's map) reach the disk as one write (GameCore::OneWrite).
 // A world without the home's rooms (tables/RoomCfg.json) is told nothing of a home.
 // Its section of the stored role: "home" (the main room, the rooms, the upgrade's end and the
 // running productions' ends), made from the sample home at the role's first login.
@@ -61,6 +70,7 @@
 #include "config/HomeTables.h"
 #include "engine/Fields.h"
 #include "features/home/HomeMsg.h"
+#include "features/recharge/notice/NoticeMsg.h"
 
 namespace tools {
 
@@ -125,6 +135,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     core_ = &core;
     core.KeepsHomeStores(*this);
     core.Speaks(home::msg::Register);
+    core.Speaks(notice::msg::Register);
     state_ = core.Accounts().AddSection<HomeState>("home", [this] { return NewHome(); });
     maps_.Install(core, "homeReturn");
     Load();
@@ -222,6 +233,19 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       if (row.mapCfgId == mapCfgId) return id;
     return -1;
   }
+  // The home's own maps: the main room's and the rooms'.
+  bool HomeMap(std::int32_t mapCfgId) const {
+    return mapCfgId != 0 && (mapCfgId == consts_.mainRoomMapCfgId || RoomOfMap(mapCfgId) > 0);
+  }
+  // Why the home cannot be entered from where the role stands (empty: it can): it is entered
+  // from a map of the world (type Normal) or from the home's own.
+  std::string EntryRefusal(const GameRole& role) const {
+    const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
+    auto map = core_->World().maps.find(here);
+    if (HomeMap(here) || (map != core_->World().maps.end() && map->second.type == 0)) return {};
+    return "refused: the role stands on map " + std::to_string(here) +
+           ", neither the world's nor the home's";
+  }
   HomeStoreInfo* Store(HomeState& s, std::int32_t resType) {
     for (HomeStoreInfo& store : s.mainRoom.setRes)
       if (store.resType == resType) return &store;
@@ -297,6 +321,12 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   void Enter(GameConnection& c, std::int32_t mapCfgId, Answer answer, const char* method) {
     GameRole* role = Role(c, method);
     if (role == nullptr) return;
+    if (const std::string refused = EntryRefusal(*role); !refused.empty()) {
+      answer.result = Answer::NotInNormalMap;
+      core_->Send(c, answer);
+      core_->Log(Head(c, method) + refused);
+      return;
+    }
     answer.result = Answer::Success;
     std::string why;
     if (mapCfgId == 0 || !maps_.Enter(c, *role, mapCfgId, answer, &why)) {
@@ -308,10 +338,20 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
     core_->Log(Head(c, method) + "to map " + std::to_string(mapCfgId));
   }
 
+  // The home is left from its own maps only: a role elsewhere (the jail, the escape game, another
+  // feature's map) is refused and stays, and its time and what it owes there with it.
   void Leave(GameConnection& c, GameRole& role, const CLeaveHome&) {
+    const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
+    if (!HomeMap(here)) {
+      notice::msg::SNoticeErrorMessage refusal;
+      refusal.errorCode = notice::msg::ErrorType::FAIL;
+      core_->Send(c, refusal);
+      core_->Log(Head(c, "Leave") + "refused: map " + std::to_string(here) +
+                 " is none of the home's");
+      return;
+    }
     stealing_.erase(c.id);
     std::string why;
-    const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
     if (!maps_.Leave(c, role, here, SLeaveHome{}, &why)) core_->Log(Head(c, "Leave") + why);
   }
 
@@ -330,6 +370,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   }
 
   void FinishForGold(GameConnection& c, GameRole& role, const CUpgradeMainRoomKillCD&) {
+    GameCore::OneWrite write(*core_);
     HomeState& s = state_.Of(role);
     SUpgradeMainRoomKillCD reply;
     reply.level = s.mainRoom.level;
@@ -361,6 +402,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   }
 
   void Equip(GameConnection& c, GameRole& role, const CEquipDeco& m) {
+    GameCore::OneWrite write(*core_);
     HomeState& s = state_.Of(role);
     SEquipDeco reply;
     reply.roomCfgId = m.roomCfgId;
@@ -445,6 +487,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   }
 
   void Answer(GameConnection& c, GameRole& role, const CInteractionSelect& m) {
+    GameCore::OneWrite write(*core_);
     HomeState& s = state_.Of(role);
     SInteractionSelect reply;
     reply.roomCfgId = m.roomCfgId;
@@ -479,6 +522,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   }
 
   void Produce(GameConnection& c, GameRole& role, const CStartRoomProduce& m) {
+    GameCore::OneWrite write(*core_);
     HomeState& s = state_.Of(role);
     SStartRoomProduce reply;
     reply.roomCfgId = m.roomCfgId;
@@ -550,6 +594,7 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   }
 
   void Traps(GameConnection& c, GameRole& role, const CRoomSetTrap& m) {
+    GameCore::OneWrite write(*core_);
     HomeState& s = state_.Of(role);
     RoomInfo* room = RoomIn(s, m.roomCfgId);
     std::string why = room == nullptr ? "no such room" : "";
@@ -621,6 +666,12 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
       core_->Log(Head(c, "EnterToSteal") + "no such home");
       return;
     }
+    if (const std::string refused = EntryRefusal(role); !refused.empty()) {
+      reply.result = SEnterRoomForSteal::NotInNormalMap;
+      core_->Send(c, reply);
+      core_->Log(Head(c, "EnterToSteal") + refused);
+      return;
+    }
     SOtherRoomInfo other;
     other.otherRoomInfo = RipeKitchen(state_.Of(role));
     other.leftStealTime = state_.Of(role).stealsLeft;
@@ -661,6 +712,9 @@ class HomeModule final : public FeatureModule, public GameHomeStores {
   // The thief steps into the kitchen's trap: TriggerTrap, then the escape game, whose goal
   // completes the theft.
   void SpringTrap(GameConnection& c, GameRole& role, SRoomSteal reply) {
+    // The trap sprung and the move onto the escape game's map are one write: no file holds the
+    // trap gone with the thief still in the kitchen.
+    GameCore::OneWrite write(*core_);
     state_.Of(role).trapSprung = true;
     core_->Changed(GameCore::Write::Now);
     reply.result = SRoomSteal::TriggerTrap;

@@ -8,6 +8,11 @@
 //   at the role's login  (in a world with MarryCfg or SwornLevelCfg rows) SMarryInfo (its
 //                        wedding's time and the server's time in zoned form, ZonedTimes.h) and
 //                        SMarriage (the role's marriage), SIntimacy, STimes and SSworns
+// The matchmaker's requests (the application, a guest's entry and the divorce) are answered on
+// the map the matchmaker (月老, kMatchmaker of the world's NPCs) stands on, on any map of the world
+// in a world without him; elsewhere (the wedding, the jail, any feature's map) they are refused
+// and change nothing: SEnterWedding Defeat, and for the two whose answers name no place the
+// server's refusal (SNoticeErrorMessage FAIL); each logged.
 //   CApplyMarriage       Hasmarried when married, Divorce (the role's name) while the divorce
 //                        cool-down (MarryCfg divorceCD days) runs, Notachievelevel below
 //                        marryLevel, Hasamesex for a female role, Teamtwo in a team other than
@@ -42,7 +47,9 @@
 //   CLeaveWedding        SLeaveWedding Success and back where the role stood; the couple's own
 //                        wedding is then done, and the bride leaves the role's team through
 //                        the teams' keeper (GameCore::DropCompanions: a team formed for the two
-//                        ends); Defeat off the map
+//                        ends); Defeat off the map. The bride taken in for the wedding never
+//                        stays once the role is off the wedding map by any road (checked every
+//                        round of the server), nor after a divorce
 //   CWeddingChat         a voice clip of the voice store (--voice-clip) from a role on the
 //                        wedding map: no other player listens, so it goes nowhere; any other is
 //                        refused; its id is never logged
@@ -53,7 +60,7 @@
 //                        stands in a team with others), Silverisnotenough without divorceFee
 //                        silver; else Success,
 //                        the marriage and its intimacy gone, the cool-down begun (SMarryInfo,
-//                        SMarriage, SIntimacy follow)
+//                        SMarriage, SIntimacy follow), the fee and the marriage's end one write
 //   CSendFlowers, CHug, CKiss  the spouse only (SpouseLogoff, logged, for any other id): the
 //                        item of SpouseCfg taken (…ItemidLessThan without it), flowers up to
 //                        sendFlowersTimes a day (TimeLessThan), IntimacyLimit at intimacyLimit;
@@ -83,6 +90,9 @@
 //   CUpgradeSwornSoulCourage  the courage's next SwornSoulCourageUpgradeCfg row: its items taken,
 //                        Success with the new level; MaxLevel without a next row, NoItem without
 //                        the items
+// What a request takes (the ring, silver, gold, items) and what it changes for it (the marriage,
+// the wedding's map, a hand-out's count, intimacy, the brotherhood) reach the disk as one write
+// (GameCore::OneWrite), so no file holds the one without the other.
 // Its sections of the stored role: "relations" (the marriage, the wedding attended, intimacy
 // and today's interactions, the brotherhood with its level, souls and courages) and
 // "weddingReturn", where the role stood before the wedding.
@@ -92,6 +102,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +114,7 @@
 #include "config/RoleTables.h"
 #include "config/SocialTables.h"
 #include "engine/Fields.h"
+#include "features/recharge/notice/NoticeMsg.h"
 #include "features/relations/MarryMsg.h"
 #include "features/relations/SpouseMsg.h"
 #include "features/relations/SwornMsg.h"
@@ -116,6 +128,8 @@ constexpr std::int64_t kGuestHusband = 95003;
 constexpr std::int64_t kGuestWife = 95004;
 constexpr std::int64_t kBrother1 = 95005;
 constexpr std::int64_t kBrother2 = 95006;
+// The matchmaker of the world's NPCs, whose map the application and the divorce are made on.
+constexpr std::int32_t kMatchmaker = 10103;
 // A wedding opens with its clock this far on: the countdown's first words (at 120 s) and the
 // ceremony (at the table's weedingWaitTime) follow within seconds.
 constexpr std::int32_t kWeddingLead = 110;
@@ -199,11 +213,13 @@ class RelationsModule final : public FeatureModule {
     core.Speaks(merriage::msg::Register);
     core.Speaks(spouse::msg::Register);
     core.Speaks(sworn::msg::Register);
+    core.Speaks(notice::msg::Register);
     state_ =
         core.Accounts().AddSection<RelationsState>("relations", [] { return RelationsState{}; });
     maps_.Install(core, "weddingReturn");
     ReadContent();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
+    core.OnTick([this](GameConnection& c, GameRole& role) { BrideOffTheWedding(c, role); });
     InstallMarriage();
     InstallSpouse();
     InstallSworn();
@@ -239,6 +255,28 @@ class RelationsModule final : public FeatureModule {
   }
   bool OnWeddingMap(const GameRole& role) const {
     return marry_.mapId != 0 && core_->Places().PlaceOf(role).mapCfgId == marry_.mapId;
+  }
+  // Why a request of the matchmaker's is refused where the role stands (empty: it is not): he is
+  // on his map, or on any map of the world (type Normal) in a world without him.
+  std::string AwayFromTheMatchmaker(const GameRole& role) const {
+    const std::int32_t here = core_->Places().PlaceOf(role).mapCfgId;
+    const SampleWorld& world = core_->World();
+    auto npc = world.npcs.find(kMatchmaker);
+    auto map = world.maps.find(here);
+    const bool there = npc != world.npcs.end() ? here == npc->second.mapCfgId
+                                               : map != world.maps.end() && map->second.type == 0;
+    return there ? std::string()
+                 : "refused: map " + std::to_string(here) + " is not the matchmaker's";
+  }
+  // Refuses such a request with the server's refusal, logged; true when refused.
+  bool RefusedAway(GameConnection& c, const GameRole& role, const char* method) {
+    const std::string away = AwayFromTheMatchmaker(role);
+    if (away.empty()) return false;
+    notice::msg::SNoticeErrorMessage refusal;
+    refusal.errorCode = notice::msg::ErrorType::FAIL;
+    core_->Send(c, refusal);
+    core_->Log(Head(c, method) + away);
+    return true;
   }
   bool Female(const GameRole& role) const {
     auto it = core_->World().roleGenders.find(role.roleCfgId);
@@ -371,6 +409,10 @@ class RelationsModule final : public FeatureModule {
   }
 
   void Apply(GameConnection& c, GameRole& role, const marry::msg::CApplyMarriage&) {
+    if (RefusedAway(c, role, "Apply")) return;
+    // The ring taken (and given back when the bride does not join), the marriage, the guest's
+    // gift and the move to the wedding are one write.
+    GameCore::OneWrite write(*core_);
     RelationsState& s = state_.Of(role);
     marry::msg::SApplyMarriage reply;
     reply.result = ApplyResult(c, role, s);
@@ -390,6 +432,7 @@ class RelationsModule final : public FeatureModule {
     s.giftSilver = 0;
     s.guestStart = 0;
     reply.starttime = static_cast<std::int32_t>(s.weddingStart);
+    withBride_.insert(role.roleId);
     core_->Changed(GameCore::Write::Now);
     std::string why;
     // The sample guest's cash gift, which the couple hears as received.
@@ -439,6 +482,14 @@ class RelationsModule final : public FeatureModule {
       core_->Log(Head(c, "Enter") + "the role stands at the wedding already");
       return;
     }
+    if (const std::string away = AwayFromTheMatchmaker(role); !away.empty()) {
+      reply.result = marry::msg::SEnterWedding::Defeat;
+      core_->Send(c, reply);
+      core_->Log(Head(c, "Enter") + away);
+      return;
+    }
+    // The move to the wedding and the guest's wedding are one write.
+    GameCore::OneWrite write(*core_);
     const std::int64_t start = Now() - kWeddingLead;
     reply.result = marry::msg::SEnterWedding::Success;
     reply.starttime = static_cast<std::int32_t>(start);
@@ -510,6 +561,8 @@ class RelationsModule final : public FeatureModule {
       core_->Log(Head(c, method) + "refused: " + allGiven);
       return false;
     }
+    // The silver and the count are one write.
+    GameCore::OneWrite write(*core_);
     std::string why;
     if (!core_->TakeMoney(c, role, kSilver, silver, &why)) {
       core_->Log(Head(c, method) + "refused: " + why);
@@ -541,10 +594,25 @@ class RelationsModule final : public FeatureModule {
     // The couple's own wedding is done: the bride, taken into the team for it, leaves it again
     // (a team formed for the two ends), as every feature's sample companions do. A guest's
     // leaving takes nobody along.
-    const RelationsState& s = state_.Of(role);
-    if (s.spouseId == 0 || Held(s.guestStart) || !TeamHolds(role, s.spouseId)) return;
-    if (!core_->DropCompanions(c, role, {s.spouseId}, &why))
-      core_->Log(Head(c, "Leave") + "the bride stays in the team: " + why);
+    DropBride(c, role, "Leave");
+  }
+
+  // The bride taken into the team for the wedding leaves it (once): the wedding is left, or the
+  // marriage is over.
+  void DropBride(GameConnection& c, const GameRole& role, const char* method) {
+    if (withBride_.erase(role.roleId) == 0 || !TeamHolds(role, kBride)) return;
+    std::string why;
+    if (!core_->DropCompanions(c, role, {kBride}, &why))
+      core_->Log(Head(c, method) + "the bride stays in the team: " + why);
+    else
+      core_->Log(Head(c, method) + "the bride leaves the team");
+  }
+
+  // A round of the server: a role off the wedding map by any road (another feature's move, a
+  // teleport) leaves the bride behind as the wedding's leave does.
+  void BrideOffTheWedding(GameConnection& c, const GameRole& role) {
+    if (withBride_.count(role.roleId) == 0 || OnWeddingMap(role)) return;
+    DropBride(c, role, "Leave");
   }
 
   void Chat(GameConnection& c, GameRole& role, const std::string& fileId) {
@@ -561,6 +629,9 @@ class RelationsModule final : public FeatureModule {
   }
 
   void Divorce(GameConnection& c, GameRole& role, const marry::msg::CDivorce&) {
+    if (RefusedAway(c, role, "Divorce")) return;
+    // The fee and the marriage's end are one write.
+    GameCore::OneWrite write(*core_);
     RelationsState& s = state_.Of(role);
     marry::msg::SDivorce reply;
     std::string why;
@@ -602,8 +673,11 @@ class RelationsModule final : public FeatureModule {
       core_->Send(c, spouse::msg::SIntimacy{});
     }
     core_->Log(Head(c, "Divorce") + "result " + std::to_string(reply.result));
+    // The spouse brought for the divorce leaves again; after the divorce so does the bride the
+    // wedding brought.
     if (brought && !core_->DropCompanions(c, role, {spouseId}, &why))
       core_->Log(Head(c, "Divorce") + "the spouse stays in the team: " + why);
+    if (reply.result == marry::msg::SDivorce::Success) DropBride(c, role, "Divorce");
   }
 
   // --- The spouse ------------------------------------------------------------------------------
@@ -653,6 +727,8 @@ class RelationsModule final : public FeatureModule {
 
   void Interact(GameConnection& c, GameRole& role, std::int64_t spouseId, Interaction kind) {
     using namespace spouse::msg;
+    // The item and the intimacy it brings are one write.
+    GameCore::OneWrite write(*core_);
     RelationsState& s = state_.Of(role);
     Today(s);
     const Codes codes =
@@ -852,6 +928,8 @@ class RelationsModule final : public FeatureModule {
 
   void Relieve(GameConnection& c, GameRole& role, const sworn::msg::CRelieveSworn&) {
     using M = sworn::msg::SRelieveSworn;
+    // The gold and the brotherhood's end are one write.
+    GameCore::OneWrite write(*core_);
     RelationsState& s = state_.Of(role);
     M reply;
     std::string why;
@@ -879,6 +957,8 @@ class RelationsModule final : public FeatureModule {
 
   void UpgradeLevel(GameConnection& c, GameRole& role, const sworn::msg::CUpgradeSwornLevel&) {
     using M = sworn::msg::SUpgradeSwornLevel;
+    // The items and the level are one write.
+    GameCore::OneWrite write(*core_);
     RelationsState& s = state_.Of(role);
     M reply;
     std::string why;
@@ -968,6 +1048,8 @@ class RelationsModule final : public FeatureModule {
 
   void Courage(GameConnection& c, GameRole& role, std::int32_t courage) {
     using M = sworn::msg::SUpgradeSwornSoulCourage;
+    // The items and the courage's level are one write.
+    GameCore::OneWrite write(*core_);
     RelationsState& s = state_.Of(role);
     if (s.swornLevel <= 0) {
       core_->Log(Head(c, "Courage") + "refused: not sworn");
@@ -1003,6 +1085,9 @@ class RelationsModule final : public FeatureModule {
 
   RoleSection<RelationsState> state_;
   FeatureMaps maps_;
+  // The roles whose team holds the bride for their wedding (teams live in memory, and so does
+  // this): she leaves it as the role leaves the wedding or divorces.
+  std::set<std::int64_t> withBride_;
   cfg::MarryCfg marry_;
   cfg::SpouseCfg spouse_;
   std::map<std::int32_t, cfg::SwornLevelCfg> levels_;
