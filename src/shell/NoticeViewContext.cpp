@@ -5,6 +5,18 @@
 #include "audio/TTSController.h"
 #include "shell/SpeechTurn.h"
 
+namespace {
+
+// A notice's turn: no game line holds the voice, nor the host's answer to a key. A notice
+// answers no key, so it never cuts a line that does; under a flood of them the next one would
+// otherwise cut every answer of the host in the frame after it began.
+bool NoticeTurn() {
+  const TTSController* tts = TTSController::Instance();
+  return shell::VoiceFree() && (tts == nullptr || !tts->AnswerSpeaking());
+}
+
+}  // namespace
+
 bool NoticeViewContext::Play(ViewQueue& queue) {
   mStopped = false;
   queue.StartRoutine(SpeakInTurn(queue, id));
@@ -19,7 +31,7 @@ engine::Routine NoticeViewContext::SpeakInTurn(ViewQueue& queue, int contextId) 
   };
   co_await shell::UntilTurn([self] {
     NoticeViewContext* notice = self();
-    return notice == nullptr || notice->mStopped || shell::VoiceFree();
+    return notice == nullptr || notice->mStopped || NoticeTurn();
   });
   NoticeViewContext* notice = self();
   if (notice == nullptr) co_return;

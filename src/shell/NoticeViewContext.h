@@ -6,9 +6,9 @@
 // place is heard at once instead of after the older one.
 //
 // A notice waits its turn (shell/SpeechTurn) before it speaks, so that it is neither refused by
-// a more urgent line nor cuts a line that holds the voice. Refused all the same (the wait gave
-// up), it goes back to the head of the queue, once; refused again, it is dropped. An empty text
-// is dropped at once.
+// a more urgent line nor cuts a line that holds the voice, the host's answer to a key included.
+// Refused all the same (the wait gave up), it goes back to the head of the queue, once; refused
+// again, it is dropped. An empty text is dropped at once.
 
 #include <string>
 #include <utility>
