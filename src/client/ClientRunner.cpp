@@ -517,6 +517,8 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     out.flush();
     client::HostKeys::Heard(line);
   });
+  // What the game drops unsaid is not printed, but the player can read it back.
+  engine::SpokenLines::SetKeeper([](const std::string& text) { client::HostKeys::Kept(text); });
   Wire(!o.headless, o.speech);
   if (!o.microphone.empty()) {
     auto mic = engine::MicrophoneFile::Open(o.microphone);
@@ -604,6 +606,7 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     out << "client: " << frames << " frames\n";
   out.flush();
   engine::SpokenLines::SetSink(nullptr);
+  engine::SpokenLines::SetKeeper(nullptr);
   Fps::SetScreen(nullptr);
   DataStatistics::Reset();
   client::ResetModules();

@@ -855,6 +855,25 @@ bool HostKeys::Prompting() {
   return PromptedDialog() != nullptr;
 }
 
+namespace {
+
+// A line of the spoken history, kept with the time it came.
+void KeepLine(const std::string& text, bool host) {
+  if (text.empty()) return;
+  State& s = S();
+  std::time_t now = std::time(nullptr);
+  char when[16] = "";
+  std::strftime(when, sizeof when, "%H:%M:%S", std::localtime(&now));
+  s.history.push_back(HostKeys::HeardLine{when, text, host});
+  while (s.history.size() > HostKeys::kHistorySize) s.history.pop_front();
+  if (std::FILE* file = HistoryFile()) {
+    std::fprintf(file, "%s %s\n", when, text.c_str());
+    std::fflush(file);
+  }
+}
+
+}  // namespace
+
 void HostKeys::Heard(const std::string& printed) {
   State& s = S();
   if (s.sayingAgain) return;
@@ -875,16 +894,14 @@ void HostKeys::Heard(const std::string& printed) {
   } else {
     host = true;  // the host's own line before the speech controller exists
   }
-  if (text.empty()) return;
-  std::time_t now = std::time(nullptr);
-  char when[16] = "";
-  std::strftime(when, sizeof when, "%H:%M:%S", std::localtime(&now));
-  s.history.push_back(HeardLine{when, text, host});
-  while (s.history.size() > kHistorySize) s.history.pop_front();
-  if (std::FILE* file = HistoryFile()) {
-    std::fprintf(file, "%s %s\n", when, text.c_str());
-    std::fflush(file);
-  }
+  KeepLine(text, host);
+}
+
+void HostKeys::Kept(const std::string& text) {
+  std::string line = text;
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  KeepLine(line, false);
 }
 
 const std::deque<HostKeys::HeardLine>& HostKeys::History() {

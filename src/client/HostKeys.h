@@ -185,6 +185,9 @@ class HostKeys {
     bool host = false;  // the host's own line (Say); the repeat key says the game's last
   };
   static void Heard(const std::string& printedLine);
+  // A game line that was not said but belongs in the history all the same (a notice dropped
+  // unsaid from a flood: engine::SpokenLines::Keep, which ClientRunner hands here).
+  static void Kept(const std::string& text);
   static const std::deque<HeardLine>& History();
   // Also appends each kept line to this file ("HH:MM:SS text"); empty: no file.
   static void WriteHistoryTo(const std::string& path);

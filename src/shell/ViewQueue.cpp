@@ -8,11 +8,13 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
+#include "engine/SpokenLines.h"
 #include "hub/IBuddies.h"
 #include "hub/IGuide.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Turn.h"
 #include "ui/ViewManager.h"
@@ -65,6 +67,13 @@ int Code(ViewContext::Type t) {
 }
 bool Known(ViewContext::Type t) {
   return Code(t) >= 0 && Code(t) < ViewContext::kTypeCount;
+}
+
+// A notice that a flood may drop: a plain one (a map's name is replaced by the next one anyway,
+// and says where the player stands).
+NoticeViewContext* PlainNotice(const ViewContextPtr& c) {
+  if (c->GetType() != ViewContext::Type::Notice || c->IsMapNotice()) return nullptr;
+  return dynamic_cast<NoticeViewContext*>(c.get());
 }
 
 }  // namespace
@@ -272,8 +281,43 @@ void ViewQueue::MergeLevelUp(LevelUpViewContext& incoming) {
   mListViewContext.erase(mListViewContext.begin());
 }
 
+std::string ViewQueue::DroppedNoticesLine(int count) {
+  return "通知太多，已略过" + Utils::GetNumberTTSText(count) + "条，可在朗读记录中查看";
+}
+
+void ViewQueue::MakeRoomForNotice() {
+  auto waits = [this](const ViewContextPtr& c) {
+    return !IsCurrent(c) && c != mDropNotice && PlainNotice(c) != nullptr;
+  };
+  const auto oldest = std::find_if(mListViewContext.begin(), mListViewContext.end(), waits);
+  const auto waiting = std::count_if(oldest, mListViewContext.end(), waits);
+  const bool lineWaits = mDropNotice && !IsCurrent(mDropNotice) &&
+                         std::find(mListViewContext.begin(), mListViewContext.end(), mDropNotice) !=
+                             mListViewContext.end();
+  // Every notice of the last flood is said: the next drop begins a new one.
+  if (waiting == 0 && !lineWaits) {
+    mDropNotice.reset();
+    mDropped = 0;
+  }
+  if (waiting < kMaxWaitingNotices) return;
+  engine::SpokenLines::Keep(PlainNotice(*oldest)->text);
+  if (++mDropped == 1)
+    engine::Log::Warning("[ViewQueue.Add] " + std::to_string(kMaxWaitingNotices) +
+                         " spoken notices wait: the oldest go unsaid into the spoken history");
+  const auto at = mListViewContext.erase(oldest);
+  if (!mDropNotice) {
+    // Said before the notices that are left: the player first hears that some went.
+    mDropNotice = std::make_shared<NoticeViewContext>(DroppedNoticesLine(mDropped));
+    mDropNotice->id = ++mID;
+    mListViewContext.insert(at, mDropNotice);
+  } else if (lineWaits) {
+    mDropNotice->text = DroppedNoticesLine(mDropped);
+  }
+}
+
 void ViewQueue::Add(ViewContextPtr context) {
   if (!context) return;
+  if (PlainNotice(context)) MakeRoomForNotice();
   if (context->GetType() == Type::LevelUp && ContainsType(Type::LevelUp))
     if (auto* lv = dynamic_cast<LevelUpViewContext*>(context.get())) MergeLevelUp(*lv);
   context->id = ++mID;

@@ -15,6 +15,15 @@
 // right before the level-up it caused); while a guide runs, task pop-ups wait behind
 // everything else.
 //
+// A flood of spoken notices: at most kMaxWaitingNotices plain notices (NoticeViewContext, not
+// a map's name) wait. One more drops the oldest waiting one unsaid: its text goes to the spoken
+// history (engine::SpokenLines::Keep), so the player can still read it back, and a line of how
+// many were dropped (DroppedNoticesLine) takes its place, said before the notices left. That
+// line is one for the whole flood: its count grows with each drop until it begins to be said,
+// and a new one comes only after a flood that is over (every notice of it was said or dropped).
+// So the notices the player hears are at most that many behind, and memory stays bounded,
+// however many the server sends. Pop-ups of the other kinds are never dropped.
+//
 // No jams:
 // - A kind that shows nothing (Function, Treasure, or a code this client does not know) is
 //   dropped with the log line "[ViewQueue.Show] ... dropped".
@@ -47,6 +56,7 @@
 #include "engine/Resets.h"
 #include "engine/Routine.h"
 
+class NoticeViewContext;
 class ViewQueue;
 
 class ViewContext {
@@ -157,6 +167,9 @@ class ViewQueue : public engine::Component {
   using Type = ViewContext::Type;
   static constexpr int kFirstId = 20170125;
   static constexpr double kPanelGraceSeconds = 10;
+  // Plain spoken notices waiting at most (see the header comment), and the line of a flood.
+  static constexpr int kMaxWaitingNotices = 20;
+  static std::string DroppedNoticesLine(int count);
 
   // Raised when a showing context ends and the queue is then empty.
   static engine::Event<> OnQueueEmpty;
@@ -231,6 +244,8 @@ class ViewQueue : public engine::Component {
     return mIsShowing && c.get() == mCurViewContext.get();
   }
   void MergeLevelUp(LevelUpViewContext& incoming);
+  // Before a plain notice is added: drops the oldest waiting one when kMaxWaitingNotices wait.
+  void MakeRoomForNotice();
   engine::Routine WaitSpeech(TTSInfoPtr info, int contextId);
 
   std::vector<ViewContextPtr> mListViewContext;
@@ -244,6 +259,9 @@ class ViewQueue : public engine::Component {
   // When the showing context began and when its panel was last seen up (frame clock).
   double mShownAt = 0;
   double mPanelSeenAt = 0;
+  // The flood of notices under way: its line of what was dropped, and how many were.
+  std::shared_ptr<NoticeViewContext> mDropNotice;
+  int mDropped = 0;
 
   static inline ViewQueue* sLast = nullptr;
 };

@@ -14,9 +14,10 @@
 #include "client/ClientRunner.h"
 #include "client/KeyMap.h"
 #include "client/Modules.h"
-#include "engine/NotAvailable.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/NotAvailable.h"
+#include "engine/SpokenLines.h"
 #include "engine/Zip.h"
 
 namespace client_runner_test {
@@ -137,6 +138,7 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErr
   std::ostringstream out, err;
   int code = RunFourFrames(out, err, [] {
     client::Say("你好");
+    engine::SpokenLines::Keep("略过的通知");  // dropped unsaid: kept, not printed
     engine::Log::Info("an info line");
     engine::Log::Warning("[Test.Run] a warning line");
     engine::Log::Error("[AudioController.Create]audio id is not exist, id=7");
@@ -145,6 +147,7 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErr
   engine::Log::SetMuted(true);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out.str().rfind("你好\n", 0), 0u) << out.str();  // before the closing line
+  EXPECT_EQ(out.str().find("略过的通知"), std::string::npos) << out.str();
   EXPECT_EQ(err.str(),
             "[Warning] [KeyMap.Load] keymap.json: not JSON; using the built-in key map\n");
   std::string hostLog = ReadAll(Data() / "client.log");
@@ -152,9 +155,10 @@ TEST_F(ClientRunnerTest, SpokenLinesGoToTheOutputAndOnlyThePlayersFaultsToTheErr
   EXPECT_NE(hostLog.find("[Warning] [Test.Run] a warning line\n"), std::string::npos);
   EXPECT_NE(hostLog.find("[Error] [AudioController.Create]audio id is not exist, id=7\n"),
             std::string::npos);
-  // The spoken history file has the line with its time.
+  // The spoken history file has the line with its time, and the line kept unsaid after it.
   const std::string history = ReadAll(Data() / "spoken.txt");
   EXPECT_NE(history.find(" 你好\n"), std::string::npos) << history;
+  EXPECT_GT(history.find(" 略过的通知\n"), history.find(" 你好\n")) << history;
 }
 
 // A flood of log lines while the client runs does not grow the host log without bound: past

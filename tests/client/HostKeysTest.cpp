@@ -717,9 +717,14 @@ TEST_F(HostKeysTest, TheRepeatKeyAndTheHistoryWalkTheHeardLines) {
   // The repeat says the game's last line; what the host says again is not a new line.
   HostKeys::Press("F2");
   EXPECT_EQ(TakeSaid(), V{"第二句"});
+  // A game line dropped unsaid is kept all the same, as the game's.
+  HostKeys::Kept("略过的\n通知");
+  ASSERT_EQ(HostKeys::History().size(), 4u);
+  EXPECT_FALSE(HostKeys::History().back().host);
   // F9 goes back from the newest, F10 forward; the ends say so.
-  for (const char* k : {"F9", "F9", "F9", "F9", "F10"}) HostKeys::Press(k);
-  EXPECT_EQ(TakeSaid(), (V{"已确认", "第二句", "第一句", "最早一条，第一句", "第二句"}));
+  for (const char* k : {"F9", "F9", "F9", "F9", "F9", "F10"}) HostKeys::Press(k);
+  EXPECT_EQ(TakeSaid(),
+            (V{"略过的 通知", "已确认", "第二句", "第一句", "最早一条，第一句", "第二句"}));
   // The history keeps its last lines only.
   for (size_t i = 0; i < HostKeys::kHistorySize + 5; ++i)
     HostKeys::Heard("[speech] line " + std::to_string(i));

@@ -2,23 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "audio/TTSInfo.h"
 #include "engine/AndroidHost.h"
-#include "shell/ProjectUtils.h"
-#include "shell/ViewQueue.h"
-#include "ui/TestPanels.h"
-#include "ui/UiTestEnv.h"
 #include "hub/Hub.h"
 #include "hub/IBuddies.h"
 #include "hub/IGuide.h"
 #include "hub/INavigation.h"
 #include "hub/IRole.h"
 #include "hub/IWorld.h"
+#include "shell/NoticeViewContext.h"
+#include "shell/ProjectUtils.h"
+#include "shell/ShellTestEnv.h"
+#include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
+#include "ui/TestPanels.h"
+#include "ui/UiTestEnv.h"
 
 namespace view_queue_test {
 
@@ -441,6 +445,105 @@ TEST_F(ViewQueueTest, ClearLeavesNothingShowingAndAudioFollowsTheShowingContext)
   EXPECT_TRUE(queue->IsEmpty());
   EXPECT_FALSE(queue->IsShowing());
   EXPECT_EQ(queue->CurID(), 0);
+}
+
+// --- A flood of spoken notices ------------------------------------------------------------------
+
+// The queue with the real speech controller on the fake speech engine and every gate open; the
+// lines dropped unsaid go to a keeper, as the host's history takes them.
+class NoticeFloodTest : public ShellTest {
+ protected:
+  static constexpr int kMost = ViewQueue::kMaxWaitingNotices;
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    ViewQueue::Reset();
+    role.emplace();
+    world.emplace();
+    queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
+    engine::SpokenLines::SetKeeper([this](const std::string& line) { kept.push_back(line); });
+  }
+  void TearDown() override {
+    engine::SpokenLines::SetKeeper(nullptr);
+    world.reset();
+    role.reset();
+    ViewQueue::Reset();
+    ShellTest::TearDown();
+  }
+  void Notices(const std::string& name, int from, int to) {
+    for (int i = from; i <= to; ++i)
+      queue->Add(std::make_shared<NoticeViewContext>(name + std::to_string(i)));
+  }
+  static std::vector<std::string> Named(const std::string& name, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(name + std::to_string(i));
+    return out;
+  }
+  // The next line said, within a few frames ("" when none comes).
+  std::string NextLine() {
+    for (int i = 0; i < 5; ++i) {
+      Frame();
+      const std::vector<std::string> said = Take({"[speech"});
+      if (!said.empty()) return said.back().substr(said.back().find("] ") + 2);
+    }
+    return "";
+  }
+  // Each line said, heard to its end, until no more comes.
+  std::vector<std::string> HearAll() {
+    std::vector<std::string> heard;
+    for (std::string line = NextLine(); !line.empty(); line = NextLine()) {
+      heard.push_back(line);
+      FinishSpeech();
+    }
+    return heard;
+  }
+
+  ViewQueue* queue = nullptr;
+  std::optional<testsupport::FakeProvider<hub::IRole, FakeRole>> role;
+  std::optional<testsupport::FakeProvider<hub::IWorld, FakeWorld>> world;
+  std::vector<std::string> kept;
+};
+
+TEST_F(NoticeFloodTest, AFloodKeepsTheQueueBoundedKeepsWhatItDropsAndSaysSoOncePerFlood) {
+  EXPECT_EQ(ViewQueue::DroppedNoticesLine(3), "通知太多，已略过三条，可在朗读记录中查看");
+  constexpr int kFlood = 100000;
+  // While the player is held, a map's name, a pop-up of another kind and then the flood come.
+  (*role)->controllable = false;
+  queue->Add(std::make_shared<NoticeViewContext>("青石镇", NoticeViewContext::SubType::MapNotice));
+  queue->Add(Kind(Type::Function));
+  std::size_t most = 0;
+  for (int i = 1; i <= kFlood; ++i) {
+    queue->Add(std::make_shared<NoticeViewContext>("n" + std::to_string(i)));
+    most = std::max(most, queue->Contexts().size());
+  }
+  // The newest notices wait, behind the line of what went; the other two are never dropped.
+  EXPECT_EQ(most, static_cast<std::size_t>(kMost + 3));
+  EXPECT_EQ(kept, Named("n", 1, kFlood - kMost));
+  EXPECT_TRUE(queue->ContainsType(Type::Function));
+
+  (*role)->controllable = true;
+  EXPECT_EQ(NextLine(), "青石镇");
+  FinishSpeech();
+  EXPECT_EQ(NextLine(), ViewQueue::DroppedNoticesLine(kFlood - kMost));
+  // More while that line is said: the oldest waiting go too, and no second line comes.
+  kept.clear();
+  Notices("late", 1, 5);
+  EXPECT_EQ(kept, Named("n", kFlood - kMost + 1, kFlood - kMost + 5));
+  FinishSpeech();
+  std::vector<std::string> rest = Named("n", kFlood - kMost + 6, kFlood);
+  for (const std::string& late : Named("late", 1, 5)) rest.push_back(late);
+  EXPECT_EQ(HearAll(), rest);
+  EXPECT_TRUE(queue->IsEmpty());
+
+  // That flood is over: the next one has its own line, with its own count.
+  kept.clear();
+  (*role)->controllable = false;
+  Notices("m", 1, kMost + 3);
+  EXPECT_EQ(kept, Named("m", 1, 3));
+  (*role)->controllable = true;
+  std::vector<std::string> second = {ViewQueue::DroppedNoticesLine(3)};
+  for (const std::string& m : Named("m", 4, kMost + 3)) second.push_back(m);
+  EXPECT_EQ(HearAll(), second);
 }
 
 }  // namespace

@@ -465,10 +465,11 @@ class MapGamePanelsTest : public PanelTest {
       page.poemRoleInfos.push_back({r.otherRoleInfo, r.score});
     page.handle();
   }
-  static void Riddle(int index, std::vector<std::string> words) {
+  // A riddle of these words, asking for all of them unless `wordNum` says how many.
+  static void Riddle(int index, std::vector<std::string> words, int wordNum = -1) {
     poem::SPoemRiddle r;
     r.riddleIndex = index;
-    r.wordNum = static_cast<int>(words.size());
+    r.wordNum = wordNum < 0 ? static_cast<int>(words.size()) : wordNum;
     r.poemCfgId = 40;
     r.listWord = words;
     r.listPinyin = std::vector<std::string>(words.size(), "");
@@ -1155,7 +1156,8 @@ TEST_F(MapGamePanelsTest, AKeyForARiddleThatIsOverIsToldSoAndNeverPicksOnTheNext
       EXPECT_EQ(said, (Lines{tooLate, tooLate}));
     }
     if (c.when != When::WaitingAtTheLast) {
-      // The next riddle is said; no key of the last one picks on it.
+      // The answer heard, the next riddle is said; no key of the last one picks on it.
+      Heard();
       Wait(2.4);
       EXPECT_TRUE(Has(Said(), T(PP::TTS_RIDDLE_INFO) + " 二 三"));
       Heard();
@@ -1163,6 +1165,97 @@ TEST_F(MapGamePanelsTest, AKeyForARiddleThatIsOverIsToldSoAndNeverPicksOnTheNext
       EXPECT_TRUE(Said().empty());
     }
     EXPECT_TRUE(testsupport::NothingSent());
+    Poem()->Hide();
+    Pump(1);
+    OnlineMgr::Reset();
+  }
+}
+
+TEST_F(MapGamePanelsTest, KeysThatWaitedWhenTheirRiddleEndedEachHaveALineHeardWhole) {
+  const std::string tooLate = "[speech] " + T(PP::TTS_TOO_LATE);
+  for (const bool last : {false, true}) {
+    SCOPED_TRACE(last ? "the play's end" : "the next riddle");
+    ASSERT_TRUE(StartPoem());
+    Riddle(0, {"床", "前"});
+    Pump(1);
+    Heard();
+    Said();
+    // The last word picked; two keys within its hold-back wait for it.
+    Tap(100, 900);
+    Wait(0.2);
+    ASSERT_NE(testsupport::TakeSent<poem::CPoemPickWord>(), nullptr);
+    Heard();
+    Said();
+    Tap(700, 900);
+    Tap(1500, 900);
+    EXPECT_TRUE(Said().empty());
+    // The riddle is over before they are taken: each is told so, the second once the first has
+    // been heard, and what comes next waits for both.
+    if (last) {
+      poem::SFinishPoem finish;
+      finish.correctNum = 1;
+      finish.score = 50;
+      finish.handle();
+    } else {
+      Riddle(1, {"明", "月", "光"});
+    }
+    Pump(1);
+    EXPECT_EQ(Said(), Lines{tooLate});
+    Wait(2.4);
+    EXPECT_TRUE(Said().empty());
+    Heard();
+    EXPECT_EQ(Said(), Lines{tooLate});
+    Wait(0.5);
+    EXPECT_TRUE(Said().empty());
+    Heard();
+    EXPECT_TRUE(Has(Said(), last ? T(PP::TTS_RESULT_PLAY) : T(PP::TTS_RIDDLE_INFO) + " 二 三"));
+    EXPECT_TRUE(testsupport::NothingSent());
+    Poem()->Hide();
+    Pump(1);
+    OnlineMgr::Reset();
+  }
+}
+
+TEST_F(MapGamePanelsTest, ARiddleThatCannotBePlayedIsRefusedAndTheMenuAnswersEveryKey) {
+  struct Case {
+    const char* name;
+    int index;
+    Lines words;
+    int wordNum;
+  };
+  const std::vector<Case> cases = {
+      {"no word", 0, {}, 0},
+      {"none to pick", 0, {"床", "前"}, 0},
+      {"more to pick than it brings", 0, {"床"}, 2},
+      {"more words than cells", 0, {"床", "前", "明", "月", "光", "疑", "是"}, 2},
+      {"a later riddle with no word", 1, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(StartPoem());
+    Said();
+    // A key before the first riddle comes waits for it.
+    if (c.index == 0) Tap(100, 900);
+    Riddle(c.index, c.words, c.wordNum);
+    Wait(c.index > 0 ? 2.4 : 0.1);
+    // Refused as the game refuses, in the line that brings the menu back; not announced.
+    const Lines said = Said();
+    EXPECT_EQ(said, (Lines{"[speech] " + T(PP::TTS_NO_RESULT) + "。act5" + T(PP::TTS_MENU_INTRO) +
+                           "。info5"}));
+    EXPECT_FALSE(Has(said, T(PP::TTS_RIDDLE_INFO)));
+    EXPECT_EQ(Poem()->CurrentStage(), St::Menu);
+    EXPECT_FALSE(Poem()->Picking());
+    // The cells are no longer declared: the host answers a cell's key itself.
+    EXPECT_EQ(engine::Gestures::Instance().DeclaredGrid().rows, 0);
+    Heard();
+    EXPECT_TRUE(testsupport::NothingSent());
+    // The menu answers: the next entry, the play (used today), the step back off the map.
+    Swipe(D::Right);
+    EXPECT_TRUE(Has(Said(), T(PP::TTS_MENU_PLAY)));
+    DoubleTap();
+    EXPECT_TRUE(Has(Said(), T(PP::TTS_NO_CHANCE)));
+    Swipe(D::Up);
+    EXPECT_NE(testsupport::TakeSent<poem::CLeavePoem>(), nullptr);
     Poem()->Hide();
     Pump(1);
     OnlineMgr::Reset();

@@ -7,15 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/TableWriter.h"
 #include "config/TextTables.h"
 #include "engine/Log.h"
+#include "engine/SpokenLines.h"
 #include "features/recharge/WelfareProvider.h"
 #include "features/recharge/notice/NoticeManager.h"
 #include "features/recharge/notice/NoticeMsg.h"
@@ -29,13 +33,16 @@
 #include "hub/MountEvent.h"
 #include "login/OnlineMgr.h"
 #include "login/PanelTestEnv.h"
+#include "net/MessageRegistry.h"
 #include "shell/HintController.h"
 #include "shell/MessageBox.h"
 #include "shell/NoticeViewContext.h"
 #include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "support/FakeProvider.h"
+#include "support/ScriptedGameServer.h"
 #include "support/SentRequests.h"
+#include "support/ServerMessages.h"
 
 namespace notice_manager_test {
 
@@ -346,6 +353,130 @@ TEST_F(NoticeBroadcastTest, ABroadcastWaitsForAMoreUrgentLineAndEachIsHeardInTur
   FinishSpeech();
   Pump(2);
   EXPECT_EQ(spoken(), (Lines{"[speech] second"}));
+}
+
+// --- A server that floods the client with them -------------------------------------------------
+
+// The broadcasts come over a real session from the scripted game server; the lines dropped
+// unsaid go to a keeper, as the host's history takes them.
+class NoticeFloodFramesTest : public NoticeBroadcastTest {
+ protected:
+  void SetUp() override {
+    NoticeBroadcastTest::SetUp();
+    online::AllMsgs::AddFamily(&notice::msg::Register);
+    online::AllMsgs::Reset();
+    OnlineMgr::Reset();
+    ASSERT_NO_FATAL_FAILURE(testsupport::ConnectTo(server));
+    engine::SpokenLines::SetKeeper([this](const std::string& line) { kept.push_back(line); });
+  }
+  void TearDown() override {
+    engine::SpokenLines::SetKeeper(nullptr);
+    OnlineMgr::Reset();
+    NoticeBroadcastTest::TearDown();
+  }
+  static constexpr const char* kRefused = "GM命令被拒绝：";
+  static std::string Refusal(int n) { return kRefused + std::to_string(n); }
+  // One frame of the client: the speech and the queue, then what the session has delivered.
+  void Frame() {
+    Pump(1);
+    OnlineMgr::Ins().Update();
+    most = std::max(most, queue->Contexts().size());
+  }
+  // Frames until `arrived` holds (a wall-clock guard only against a hung test).
+  template <class Pred>
+  bool FramesUntil(Pred arrived) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!arrived()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Frame();
+    }
+    return true;
+  }
+  // The notice `n` is the last one queued.
+  bool Queued(int n) const {
+    const auto* last = dynamic_cast<const NoticeViewContext*>(queue->Contexts().back().get());
+    return !queue->IsEmpty() && last != nullptr && last->text == Refusal(n);
+  }
+  // A batch of refusals in one write; `from` .. `from` + count - 1.
+  bool SendRefusals(int from, int count) {
+    std::vector<SNoticeTTS> msgs(static_cast<std::size_t>(count));
+    std::vector<const Net::Message*> batch;
+    for (int i = 0; i < count; ++i) {
+      msgs[static_cast<std::size_t>(i)].content = Refusal(from + i);
+      batch.push_back(&msgs[static_cast<std::size_t>(i)]);
+    }
+    return server.SendBatch(batch);
+  }
+  // The key's answer still holds the voice after the next batches have come.
+  ::testing::AssertionResult KeepsTheVoice(const TTSInfoPtr& answer, int& next) {
+    for (int b = 0; b < 3; ++b) {
+      const int first = std::exchange(next, next + kBatch);
+      if (!SendRefusals(first, kBatch)) return ::testing::AssertionFailure() << "not sent";
+      const int last = next - 1;
+      if (!FramesUntil([&] { return Queued(last); }))
+        return ::testing::AssertionFailure() << "never arrived: " << last;
+      if (!tts->Speaks(answer)) return ::testing::AssertionFailure() << "cut by the flood";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  static constexpr int kBatch = 1000;
+  testsupport::ScriptedGameServer server;
+  std::vector<std::string> kept;
+  std::size_t most = 0;
+};
+
+TEST_F(NoticeFloodFramesTest, AFloodStaysBoundedKeepsWhatItDropsAndEveryKeyIsAnsweredAtOnce) {
+  constexpr int kFlood = 100000;
+  ASSERT_TRUE(SendRefusals(0, 1));
+  ASSERT_TRUE(FramesUntil([this] { return tts->IsSpeaking(); }));
+  EXPECT_EQ(Said(), (Lines{"[speech] " + Refusal(0)}));
+  int next = 1;
+  while (next <= kFlood / 2) {
+    ASSERT_TRUE(SendRefusals(next, kBatch));
+    next += kBatch;
+    ASSERT_TRUE(FramesUntil([&] { return Queued(next - 1); }));
+  }
+  // A key in the flood: its answer (a panel's line) takes the voice and keeps it.
+  tts->KeyPressed();
+  const TTSInfoPtr answer = tts->Synthesis("第一项", TTSController::Normal);
+  EXPECT_TRUE(answer->asked);
+  EXPECT_TRUE(KeepsTheVoice(answer, next));
+  FinishSpeech();
+  // So does the host's own answer to a key (the history read back).
+  tts->KeyPressed();
+  const TTSInfoPtr host = tts->HostSynthesis("最早一条，" + Refusal(1));
+  EXPECT_TRUE(host->succeed);
+  EXPECT_TRUE(KeepsTheVoice(host, next));
+  FinishSpeech();
+  while (next <= kFlood) {
+    ASSERT_TRUE(SendRefusals(next, kBatch));
+    next += kBatch;
+    ASSERT_TRUE(FramesUntil([&] { return Queued(next - 1); }));
+  }
+  // Bounded all along: the notice said, the line of what went and the newest that wait.
+  EXPECT_LE(most, static_cast<std::size_t>(ViewQueue::kMaxWaitingNotices + 2));
+  // What is left is said, and the last notice the server sent is among the next few heard.
+  for (int i = 0; i < ViewQueue::kMaxWaitingNotices + 5 && !queue->IsEmpty(); ++i) {
+    FinishSpeech();
+    Frame();
+  }
+  EXPECT_TRUE(queue->IsEmpty());
+  Lines heard, dropLines;
+  for (const std::string& l : Said()) {
+    if (l.rfind(std::string("[speech] ") + kRefused, 0) == 0) heard.push_back(l.substr(9));
+    if (l.find("通知太多，已略过") != std::string::npos) dropLines.push_back(l);
+  }
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), Refusal(kFlood));
+  // One line for the flood says that notices went; each went into the history, once.
+  EXPECT_EQ(dropLines.size(), 1u);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.front(), Refusal(1));
+  std::set<std::string> all(kept.begin(), kept.end());
+  all.insert(heard.begin(), heard.end());
+  EXPECT_EQ(all.size(), kept.size() + heard.size());
+  for (int n = 1; n <= kFlood; ++n) ASSERT_EQ(all.count(Refusal(n)), 1u) << n;
 }
 
 // --- Server notifications --------------------------------------------------------------------

@@ -111,8 +111,8 @@ std::string MapGamePanel::rankLine(int rank) const {
   return Utils::GetTTSText(mGame.rankNum, {Utils::GetNumberTTSText(rank)});
 }
 
-void MapGamePanel::tips() {
-  std::string text;
+void MapGamePanel::tips(const std::string& lead) {
+  std::string text = lead;
   switch (mStage) {
     case Stage::Menu: {
       if (mFirstTime) text += hub::Activities().ActivityTTSName(mGame.activity);
@@ -198,14 +198,14 @@ void MapGamePanel::fillRankInfo() {
   ShowPart(m_news_info, true);
 }
 
-void MapGamePanel::ToMenu(int entry) {
+void MapGamePanel::ToMenu(int entry, const std::string& lead) {
   ShowGrid();
   ShowPart(m_news_info, false);
   mStage = Stage::Menu;
   mMenuIndex = entry;
   mFirstTime = true;
   fillMenu();
-  tips();
+  tips(lead);
 }
 
 void MapGamePanel::openList() {

@@ -97,8 +97,9 @@ class MapGamePanel : public shell::SpokenPanel {
   // Binds the shared layout parts (in OnCreated) and the menus (in onInit).
   void BindShared();
   void InitShared();
-  // The menu again: stage Menu, the long tip; `entry` selected.
-  void ToMenu(int entry);
+  // The menu again: stage Menu, the long tip; `entry` selected. `lead` is said first, in the
+  // same line (what brought the menu back), so that every key acts on the menu at once.
+  void ToMenu(int entry, const std::string& lead = {});
   // Speaks a line that the repeat counts from; `then` follows its end while the panel shows.
   void Speak(const std::string& text, std::function<void()> then = nullptr);
   // The rows of a ranking page (a game's entries: a role and its score), and the player's own
@@ -137,7 +138,7 @@ class MapGamePanel : public shell::SpokenPanel {
   engine::SceneObject* m_play = nullptr;
 
  private:
-  void tips();
+  void tips(const std::string& lead = {});
   void fillMenu();
   void fillCaoZuo();
   void fillList();

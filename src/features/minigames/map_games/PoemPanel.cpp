@@ -102,6 +102,7 @@ void PoemPanel::onShow(const std::any& param, ui::ViewType parentView, ui::ViewT
 
 void PoemPanel::onHide(ui::ViewType childView) {
   StopAllRoutines();
+  mLateOwed = 0;
   mPlaying = false;
   mRiddleComing = false;
   mRiddleOver = false;
@@ -219,6 +220,7 @@ engine::Routine PoemPanel::poem() {
   StopTips();
   mRiddle = 0;
   mRiddleOver = false;
+  mLateOwed = 0;
   AwaitRiddle();
   mLastPickTime = -std::numeric_limits<double>::max();
   const cfg::PoemConstantCfg* row = Constants();
@@ -267,8 +269,8 @@ engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
     // next riddle begins to be said.
     mRiddleOver = true;
     if (!mWaitingTaps.empty()) {
+      TooLate(static_cast<int>(mWaitingTaps.size()));
       mWaitingTaps.clear();
-      TooLate();
     }
   }
   AwaitRiddle();
@@ -276,6 +278,12 @@ engine::Routine PoemPanel::poemRiddle(int riddleIndex, int wordNum) {
     co_await engine::Seconds(0.3);
     ProjectUtils::PlayAudio(cfg::Consts::AUDIO_CFG_ID_POEM_RIDDLE_CORRECT, 1, 0);
     co_await engine::Seconds(2);
+  }
+  // The keys that came too late for the riddle before are each heard first.
+  co_await engine::UntilOr([this] { return LateSaid(); }, kLateWaitSeconds);
+  if (!Playable(riddleIndex, wordNum)) {
+    RefuseRiddle();
+    co_return;
   }
   mRiddleOver = false;
   userSpeed();
@@ -359,9 +367,53 @@ engine::Routine PoemPanel::pick(int word, int riddle) {
   Mgr().PoemPickWord(word);
 }
 
-void PoemPanel::TooLate() {
+void PoemPanel::TooLate(int keys) {
   userSpeed();
-  Say(Utils::GetTTSText(TTS_TOO_LATE));
+  mLateLine = Say(Utils::GetTTSText(TTS_TOO_LATE));
+  mLateOwed += keys - 1;
+  if (mLateOwed > 0 && !mLate.Running()) mLate = StartRoutine(sayLate());
+}
+
+engine::Routine PoemPanel::sayLate() {
+  while (mLateOwed > 0) {
+    if (mLateLine) {
+      auto heard = UntilSpoken(mLateLine);
+      co_await heard;
+    }
+    if (mLateOwed <= 0) co_return;
+    --mLateOwed;
+    userSpeed();
+    mLateLine = Say(Utils::GetTTSText(TTS_TOO_LATE));
+  }
+}
+
+bool PoemPanel::LateSaid() const {
+  return mLateOwed <= 0 && (mLateLine == nullptr || mLateLine->finished);
+}
+
+bool PoemPanel::Playable(int riddleIndex, int wordNum) const {
+  const cfg::PoemConstantCfg* row = Constants();
+  const int cells = row ? std::min(std::max(row->row, 0) * std::max(row->col, 0),
+                                   static_cast<int>(m_words.size()))
+                        : 0;
+  const int words = static_cast<int>(Mgr().ListWord().size());
+  if (words >= 1 && words <= cells && wordNum >= 1 && wordNum <= words) return true;
+  engine::Log::Error("[PoemPanel.poemRiddle] riddle " + std::to_string(riddleIndex) + " asks for " +
+                     std::to_string(wordNum) + " of " + std::to_string(words) + " words on " +
+                     std::to_string(cells) + " cells: it cannot be played");
+  return false;
+}
+
+void PoemPanel::RefuseRiddle() {
+  mPlaying = false;
+  mRiddleComing = false;
+  mRiddleOver = false;
+  mWaitingTaps.clear();
+  StopRoutine("taps");
+  ShowPart(m_play, false);
+  engine::Gestures::Instance().ClearGrid();
+  userSpeed();
+  ToMenu(0, Utils::GetTTSText(TTS_NO_RESULT) + "。");
 }
 
 void PoemPanel::OnPoemPickWord(bool correct) {
@@ -383,8 +435,8 @@ void PoemPanel::OnFinishPoem(int score, int rank, int correctNum,
   mRiddleOver = false;
   // The taps still waiting were meant for the last riddle, which is over.
   if (!mWaitingTaps.empty()) {
+    TooLate(static_cast<int>(mWaitingTaps.size()));
     mWaitingTaps.clear();
-    TooLate();
   }
   ShowPart(m_play, false);
   engine::Gestures::Instance().ClearGrid();
@@ -400,6 +452,8 @@ engine::Routine PoemPanel::finishPoem(int score, int rank, int correctNum,
     ProjectUtils::PlayAudio(cfg::Consts::AUDIO_CFG_ID_POEM_RIDDLE_CORRECT, 1, 0);
     co_await engine::Seconds(2);
   }
+  // The keys that came too late for the last riddle are each heard first.
+  co_await engine::UntilOr([this] { return LateSaid(); }, kLateWaitSeconds);
   if (row != nullptr) ProjectUtils::PlayAudio(row->resultAudioCfgId, 1, 0);
   Speak(Utils::GetTTSText(TTS_RESULT_PLAY,
                           {Utils::GetNumberTTSText(score), Utils::GetNumberTTSText(rank)}) +

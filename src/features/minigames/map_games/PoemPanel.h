@@ -12,15 +12,20 @@
 // hold-back past before the next (a key meanwhile queues behind them); those still waiting when
 // the riddle is over go with it: they came too late for it, and that is said (TTS_TOO_LATE), as
 // it is for a key from a riddle's end until the next riddle begins to be said, and for a pick
-// whose riddle ended before it was sent. A key never picks on a riddle the player has not begun
+// whose riddle ended before it was sent. Each such key has its own line: those that waited are
+// said one after the other, each heard to its end, and the next riddle or the result waits for
+// them. A key never picks on a riddle the player has not begun
 // to hear. A key held back by the last pick waits the same way: it is
 // taken once that word has been heard and the hold-back has passed. A refused start is spoken
-// and the menu comes back. The user's speech speed is set back after each word and when the
-// panel hides. Main thread only.
+// and the menu comes back; so is a riddle that cannot be played here (no word to pick, fewer
+// words than it asks for, or more than the grid has cells): it is refused as the game refuses
+// (TTS_NO_RESULT), in the line that brings the menu back, and not announced. The user's speech
+// speed is set back after each word and when the panel hides. Main thread only.
 
 #include <deque>
 #include <vector>
 
+#include "audio/TTSInfo.h"
 #include "engine/Gestures.h"
 #include "engine/Routine.h"
 #include "features/minigames/map_games/MapGamePanel.h"
@@ -111,8 +116,16 @@ class PoemPanel : public MapGamePanel {
   void Take(const engine::Gesture& gesture);
   // A pick now would fall within the hold-back of the last one.
   bool HeldBack() const;
-  // Says that the player's key came after its riddle was over.
-  void TooLate();
+  // Says that `keys` of the player's keys came after their riddle was over: the first at once,
+  // each other one once the one before has been heard (routine mLate).
+  void TooLate(int keys = 1);
+  engine::Routine sayLate();
+  // No key's line of that is owed or being said.
+  bool LateSaid() const;
+  static constexpr double kLateWaitSeconds = 10;
+  // The riddle just come can be played on this grid; when not, it is refused (see above).
+  bool Playable(int riddleIndex, int wordNum) const;
+  void RefuseRiddle();
 
   PoemGrid mGrid;
   bool mPlaying = false;
@@ -122,6 +135,10 @@ class PoemPanel : public MapGamePanel {
   // The riddle the grid's keys are for now.
   int mRiddle = 0;
   std::deque<engine::Gesture> mWaitingTaps;
+  // The keys' lines that a riddle's end still owes, and the last one said.
+  int mLateOwed = 0;
+  TTSInfoPtr mLateLine;
+  engine::RoutineHandle mLate;
   int mCurPickIndex = 0;
   double mLastPickTime = 0;
   int mTTSSpeed = 0;
