@@ -91,7 +91,7 @@ class SpokenPanel : public ui::View {
   // first tip, and while a refused tip waits for the voice).
   float LastTipsTime() const { return mLastTipsTime; }
   // A refused tip waits for the voice to be free (it is said once it is).
-  bool TipWaiting() const { return mTipWait.Running(); }
+  bool TipWaiting() const { return mTipWait.Running() || mAlertsWaiting > 0; }
   // Something joined through the base is still joined.
   bool Joined() const { return !mLeave.empty(); }
   bool HoldsRoleControl() const { return mHoldsRole; }

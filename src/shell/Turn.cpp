@@ -70,12 +70,18 @@ bool PopUpSpeaks() {
 
 void EnsureRelease();
 
+// Notes the frame while the answer to a key holds the voice (a line begun in the key's frame).
+void NoteAnswer() {
+  const TTSController* tts = TTSController::Instance();
+  if (tts != nullptr && tts->AnswerSpeaking()) S().answeredAt = engine::Clock::FrameCount();
+}
+
 // The answer to the player's key is on its way (a request awaits the server's answer, or the
 // panel it opens is loading), or one has just been said and what follows it (a menu's entry
 // after its title) may still come: it comes first.
 bool AnswerDue() {
   EnsureRelease();
-  if (VoiceHolds() == Held::AnswerOrQuestion) S().answeredAt = engine::Clock::FrameCount();
+  NoteAnswer();
   return hub::Connection().AwaitsAnswer() || ViewManager::GetInstance().AnyLoading() ||
          engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
 }
@@ -112,7 +118,7 @@ void EnsureRelease() {
 void Release() {
   TurnState& s = S();
   s.releasedAt = engine::Clock::FrameCount();
-  if (VoiceHolds() == Held::AnswerOrQuestion) s.answeredAt = engine::Clock::FrameCount();
+  NoteAnswer();
   if (s.lines.empty()) return;
   if (!Free(s.lines.front().kind)) return;
   WaitingLine line = std::move(s.lines.front());

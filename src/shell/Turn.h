@@ -85,8 +85,8 @@ bool AlertsFirst();
 bool LinesWait();
 // How many lines wait (tests, the bound below).
 std::size_t WaitingLines();
-// Frames an alert or an unasked line leaves after an answer has been said, so that what follows
-// the answer (a menu's first entry after its title) comes before it.
+// Frames an alert or an unasked line leaves after the answer to a key has been said, so that what
+// follows the answer (a menu's first entry after its title) comes before it.
 inline constexpr int kSettleFrames = 15;
 // The most lines that wait; past it the oldest unasked line is dropped (logged), so a server
 // that floods the client never delays what comes later by hours.

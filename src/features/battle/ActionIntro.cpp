@@ -15,6 +15,7 @@
 #include "hub/BattleEvent.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 
 namespace battle {
 
@@ -91,7 +92,12 @@ engine::Routine ActionStartBattle::play() {
   if (!text.ends_with(",")) text += ",";
   text += SideText(false, own != nullptr ? TTS_BATTLE_ENEMY : TTS_BLUE);
 
-  if (!mgr.InGuardPanel) co_await UntilSpokenOrRefused(SpeakNormal(text));
+  if (!mgr.InGuardPanel) {
+    // The battle's lines answer no key: the line being said (the close of the panels the battle
+    // came over, the quit question, a refusal) is heard whole first.
+    co_await shell::UntilTurn(shell::LineKind::Unasked);
+    co_await UntilSpokenOrRefused(SpeakNormal(text));
+  }
   BattleEvent::OnBattleStart.Raise();
   if (mgr.IsGuideBattle()) {
     co_await engine::Seconds(3);
@@ -112,8 +118,10 @@ engine::Routine ActionStartOpening::wait() {
   BattleMgr& mgr = BattleMgr::Instance();
   m_bPlaying = true;
   if (BattleField* field = mgr.GetBattleField()) field->ChangeToBattle1();
-  if (!mgr.InGuardPanel)
+  if (!mgr.InGuardPanel) {
+    co_await shell::UntilTurn(shell::LineKind::Unasked);
     co_await UntilSpokenOrRefused(SpeakNormal(Utils::GetTTSText(TTS_BATTLE_START)));
+  }
   for (int seat = 1; seat <= BattleField::kSeats; ++seat) {
     for (int side : {msg::FighterInfo::White, msg::FighterInfo::Black}) {
       const msg::FighterInfo* info = side == msg::FighterInfo::White
@@ -164,6 +172,7 @@ engine::Routine ActionRound::play() {
   }
   if (!mgr.InGuardPanel) {
     const std::string text = RoundText(mgr.Round);
+    co_await shell::UntilTurn(shell::LineKind::Unasked);
     co_await UntilSpokenOrRefused(SpeakNormal(text));
   }
   Finish();

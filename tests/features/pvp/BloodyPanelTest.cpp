@@ -350,14 +350,18 @@ TEST_F(BloodyPanelTest, ASwipeDownClosesAndCancelsOnlyARunningMatch) {
   ToMatchRequest();
   Answer<SBloodyAutoMatch>();
   ASSERT_EQ(Stage(), St::Matching);
+  // The match is cancelled, then every panel closes at once (the arena's leave the last request).
   Swipe(D::Down);
   EXPECT_FALSE(Shown());
-  EXPECT_NE(testsupport::TakeSent<CCancelBloodyAutoMatch>(), nullptr);
+  EXPECT_EQ(Stage(), St::Canceling);
+  EXPECT_NE(testsupport::TakeSent<CLeaveBloody>(), nullptr);
 
   Enter();
+  const St before = Stage();
   Swipe(D::Down);
   EXPECT_FALSE(Shown());
-  EXPECT_TRUE(testsupport::NothingSent());
+  EXPECT_EQ(Stage(), before) << "nothing to cancel";
+  EXPECT_NE(testsupport::TakeSent<CLeaveBloody>(), nullptr);
 }
 
 TEST_F(BloodyPanelTest, EveryMatchAnswerIsSpokenAndLeadsBackToTheShakePage) {

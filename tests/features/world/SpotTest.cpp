@@ -386,7 +386,7 @@ TEST_F(SpotTest, TheHintWaitsForAnotherLineAndForAQuestionThatTakesTheScreen) {
   Frame(2);
   EXPECT_EQ(Said(), shelltest::Calls{}) << "the line is not cut";
   FinishSpeech();
-  Frame();
+  Frame(shell::kSettleFrames + 1);  // what follows a key's answer comes first
   EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
   FinishSpeech();
 
@@ -454,7 +454,7 @@ TEST_F(SpotTest, TheHintWaitsForAKeysAnswerAndAName) {
       EXPECT_EQ(said, shelltest::Calls{});
       EXPECT_TRUE(tts->Speaks(line));
       FinishSpeech();
-      Frame();
+      Frame(shell::kSettleFrames + 1);  // what follows a key's answer comes first
       EXPECT_EQ(Said(), shelltest::Calls{"[speech] a well"});
     }
     FinishSpeech();

@@ -407,7 +407,8 @@ TEST_F(MistPanelTest, TheGateRunsItsChecksInOrder) {
 
 TEST_F(MistPanelTest, APopUpThatTakesTheScreenClosesTheGateWhileItShowsUnlessAGuideRuns) {
   auto* queue = &engine::SceneObject::CreateHiddenPersistent("Queue")->AddComponent<ViewQueue>();
-  queue->Add(std::make_shared<KindViewContext>(ViewContext::Type::FactionFight));
+  // A level-up opens its panel: it takes the screen while it shows.
+  queue->Add(std::make_shared<LevelUpViewContext>());
   ASSERT_FALSE(queue->IsEmpty());
   if (!queue->IsShowing()) {
     // Waiting, it holds no key: the player's key comes first.
