@@ -42,6 +42,9 @@
 //     their keeper (KeepsFunctions: asked through FunctionOpen, opened through OpenFunction).
 // A reward a module announces (a battle's, a task's, an item's use) is credited through
 // CreditDrop: its money into the purses, its experience through the levels' keeper.
+// Every handler, and every round of a role, is one write of what it changes (GameCore::On,
+// Ticked): no file on disk holds one half of an outcome, such as the money of a purchase paid and
+// its item not had. A refusal checks first and changes nothing.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. What a module keeps per connection (by GameConnection::id) it forgets in its
 // ConnectionClosed, which the core runs as each connection ends, so that no ended connection
@@ -186,6 +189,13 @@ class GameItems {
   // the tables do not have, a count below 1).
   virtual bool Give(GameConnection& c, GameRole& role,
                     const std::map<std::int32_t, std::int32_t>& items, std::string* why) = 0;
+  // Whether Give would add the items, by the same checks, changing nothing: a purchase asks
+  // before it takes the price. False with the reason when not; a keeper that does not say leaves
+  // it to Give.
+  virtual bool CanGive(const GameRole&, const std::map<std::int32_t, std::int32_t>&,
+                       std::string*) const {
+    return true;
+  }
   // Takes the items (item config id -> count) from the role's bag, has the change written and
   // tells the connection each item's new count; false, with the reason, when nothing is taken
   // (a count below 1, an item held fewer times than asked). A keeper that takes nothing says so.
@@ -338,11 +348,14 @@ class GameCore {
 
   // --- Registration, from a module's Install --------------------------------------------------
 
-  // The handler of message type M: called as handler(GameConnection&, const M&).
+  // The handler of message type M: called as handler(GameConnection&, const M&). What the
+  // handler changes, through whichever keepers, is one write (OneWrite): a request's outcome
+  // (money paid and an item given, a state and a move) reaches the disk whole or not at all.
   template <class M, class F>
   void On(F handler) {
     AddHandler(M::TYPE, Net::DemangledName(typeid(M).name()),
-               [handler](GameConnection& c, const Net::Message& m) {
+               [this, handler](GameConnection& c, const Net::Message& m) {
+                 OneWrite write(*this);
                  handler(c, static_cast<const M&>(m));
                });
   }
@@ -576,8 +589,9 @@ class GameCore {
   }
 
   // Runs the parts of a round for the connection's role, in the order they were added: raised by
-  // the server's loop.
+  // the server's loop. What the round changes for the role is one write, as a handler's is.
   void Ticked(GameConnection& c, GameRole& role) {
+    OneWrite write(*this);
     for (const TickPart& part : ticks_) part(c, role);
   }
 
@@ -614,6 +628,16 @@ class GameCore {
       return false;
     }
     return items_->Give(c, role, items, why);
+  }
+
+  // Whether the bags' keeper would add the items; without one it would not.
+  bool CanGiveItems(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+                    std::string* why) const {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->CanGive(role, items, why);
   }
 
   // Takes items from the role's bag through its keeper; without one nothing is taken.

@@ -162,6 +162,17 @@ class ItemsModule final : public FeatureModule, public GameItems {
   // GameItems: items another module gives (a battle's reward).
   bool Give(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
             std::string* why) override {
+    if (!CanGive(role, items, why)) return false;
+    ItemsState& state = state_.Of(role);
+    for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
+    core_->Changed(GameCore::Write::Now);
+    core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
+               std::to_string(items.size()) + " kinds of items");
+    return true;
+  }
+
+  bool CanGive(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
     for (const auto& [id, num] : items) {
       if (itemCfgs_.count(id) == 0 || num < 1) {
         *why = "item " + std::to_string(id) + " x " + std::to_string(num) +
@@ -169,7 +180,7 @@ class ItemsModule final : public FeatureModule, public GameItems {
         return false;
       }
     }
-    ItemsState& state = state_.Of(role);
+    const ItemsState& state = state_.Of(role);
     // A count the bag cannot hold gives nothing at all, rather than a part of it.
     for (const auto& [id, num] : items) {
       auto held = state.items.find(id);
@@ -179,10 +190,6 @@ class ItemsModule final : public FeatureModule, public GameItems {
         return false;
       }
     }
-    for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
-    core_->Changed(GameCore::Write::Now);
-    core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
-               std::to_string(items.size()) + " kinds of items");
     return true;
   }
 
