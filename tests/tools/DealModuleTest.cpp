@@ -410,6 +410,43 @@ TEST_F(DealModuleTest, DiamondsConvertedOneByOneGiveWhatTheyGiveAtOnce) {
   EXPECT_EQ(Said(Convert(1)), (V{"diamonds 86", "goldcoins 26", "gold 0 1"}));  // 14 in all: 21
 }
 
+// --- One write ---------------------------------------------------------------------------------
+
+// What a trade pays and what it gives (diamonds and the good, the fee and the items put up, the
+// good taken down, diamonds and gold) are one write; a buy the bag cannot hold writes nothing.
+TEST_F(DealModuleTest, EachTradeIsOneWriteAndABuyWithoutRoomNone) {
+  bag.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    std::string items;
+    for (const auto& [id, n] : bag.held)
+      items += " " + std::to_string(id) + ":" + std::to_string(n);
+    return role.at("info").dump() + role.at("deal").dump() + items;
+  };
+  const std::int64_t own = kRole * 100000 + 1;
+  const struct {
+    const char* what;
+    std::function<V()> trade;
+    const char* answer;
+  } cases[] = {
+      {"a buy", [&] { return Said(WithDeal<CDealBuy>(1)); }, "buy 0"},
+      {"a putaway", [&] { return Said(Put(1, 5, 12)); }, "putaway 0 1000100001"},
+      {"a take-down", [&] { return Said(WithDeal<COutaway>(own)); }, "outaway 0 1000100001"},
+      {"a conversion", [&] { return Said(Convert(7)); }, "gold 0 11"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    V said;
+    const V writes = Writes(show, [&] { said = k.trade(); });
+    EXPECT_EQ(writes, V{show()});
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), k.answer);
+  }
+  bag.full = true;
+  EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Said(WithDeal<CDealBuy>(2)), V{"buy 2"}); }), V{});
+  EXPECT_TRUE(core->Logged("the bag is full"));
+}
+
 // --- The sample world ----------------------------------------------------------------------------
 
 // The sample world's rules and tables, with a returning player's purse.

@@ -487,35 +487,42 @@ class GameCore {
   void OnLoginPlace(LoginPlacePart part) { loginPlaces_.push_back(std::move(part)); }
 
   // --- Services, from handlers ------------------------------------------------------------------
+  // What the parts of a raised outcome change (a won battle, a task handed in, a level risen)
+  // is one write, as a handler's is, also where it is raised outside a handler.
 
   // Runs the parts of a won battle, in the order they were added: raised by the battles' keeper
   // after the battle's result has gone out.
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                  const std::map<std::int32_t, std::int32_t>& fallen) {
+    OneWrite write(*this);
     for (const BattleWonPart& part : battleWon_) part(c, role, battleCfgId, fallen);
   }
 
   // Runs the parts of a lost battle, in the order they were added: raised by the battles' keeper
   // after the battle's result has gone out.
   void BattleLost(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    OneWrite write(*this);
     for (const BattleLostPart& part : battleLost_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a battle left before its end: raised by the battles' keeper once it has
   // forgotten the battle.
   void BattleLeft(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    OneWrite write(*this);
     for (const BattleLostPart& part : battleLeft_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a rise of the level, in the order they were added: raised by the levels'
   // keeper after the new level has been told.
   void LevelRose(GameConnection& c, GameRole& role, std::int32_t from, std::int32_t to) {
+    OneWrite write(*this);
     for (const LevelUpPart& part : levelUp_) part(c, role, from, to);
   }
 
   // Runs the parts of a credited purchase, in the order they were added: raised by the
   // recharge module once the purchase's own messages have gone out.
   void Recharged(GameConnection& c, GameRole& role, std::int32_t paid) {
+    OneWrite write(*this);
     for (const RechargedPart& part : recharged_) part(c, role, paid);
   }
 
@@ -579,12 +586,14 @@ class GameCore {
   // Runs the parts of a handed-in task, in the order they were added: raised by the tasks'
   // module after the task's reward has gone out.
   void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
+    OneWrite write(*this);
     for (const TaskSubmittedPart& part : taskSubmitted_) part(c, role, taskCfgId);
   }
 
   // Runs the parts that settle where the role stands at its login, in the order they were added:
   // raised by the places' keeper before it tells the place.
   void SettleLoginPlace(GameConnection& c, GameRole& role) {
+    OneWrite write(*this);
     for (const LoginPlacePart& part : loginPlaces_) part(c, role);
   }
 
