@@ -300,13 +300,18 @@ struct CountingBag : tools::GameItems, ReportsWrites {
     *why = "this bag gives nothing";
     return false;
   }
-  bool Take(tools::GameConnection&, tools::GameRole&,
-            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+  bool CanTake(const tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
     for (const auto& [id, n] : items)
-      if (held[id] < n) {
+      if (auto it = held.find(id); n > (it == held.end() ? 0 : it->second)) {
         *why = "too few of " + std::to_string(id);
         return false;
       }
+    return true;
+  }
+  bool Take(tools::GameConnection&, tools::GameRole& role,
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    if (!CanTake(role, items, why)) return false;
     for (const auto& [id, n] : items) held[id] -= n;
     Wrote();
     return true;

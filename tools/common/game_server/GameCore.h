@@ -204,6 +204,12 @@ class GameItems {
     *why = "the bags' keeper takes no items";
     return false;
   }
+  // Whether Take would take the items, by the same checks, changing nothing; a keeper that does
+  // not say leaves it to Take.
+  virtual bool CanTake(const GameRole&, const std::map<std::int32_t, std::int32_t>&,
+                       std::string*) const {
+    return true;
+  }
   // Adds a new piece of equipment (a cfg::EquipmentCfg id at the quality) to the role's bag, has
   // the change written and tells the connection (SAddEquipment); the new instance id, or none,
   // with the reason, when nothing is added (a piece the tables do not have). A keeper that keeps
@@ -647,6 +653,16 @@ class GameCore {
       return false;
     }
     return items_->CanGive(role, items, why);
+  }
+
+  // Whether the bags' keeper would take the items; without one it would not.
+  bool CanTakeItems(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+                    std::string* why) const {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->CanTake(role, items, why);
   }
 
   // Takes items from the role's bag through its keeper; without one nothing is taken.

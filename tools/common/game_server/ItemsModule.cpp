@@ -241,17 +241,25 @@ class ItemsModule final : public FeatureModule, public GameItems {
     return true;
   }
 
-  bool Take(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
-            std::string* why) override {
-    ItemsState& state = state_.Of(role);
+  bool CanTake(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
+    const ItemsState& state = state_.Of(role);
     for (const auto& [id, num] : items) {
-      const std::int32_t held = state.items.count(id) != 0 ? state.items[id] : 0;
+      auto it = state.items.find(id);
+      const std::int32_t held = it != state.items.end() ? it->second : 0;
       if (num < 1 || held < num) {
         *why = "item " + std::to_string(id) + " x " + std::to_string(num) + ": " +
                std::to_string(held) + " held";
         return false;
       }
     }
+    return true;
+  }
+
+  bool Take(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+            std::string* why) override {
+    if (!CanTake(role, items, why)) return false;
+    ItemsState& state = state_.Of(role);
     for (const auto& [id, num] : items) SetItem(c, state, id, state.items[id] - num);
     core_->Changed(GameCore::Write::Now);
     core_->Log(Head(c, "Take") + "role " + std::to_string(role.roleId) + " gives up " +
