@@ -832,11 +832,16 @@ class GameCore {
   class OneWrite {
    public:
     explicit OneWrite(GameCore& core) : core_(core) { ++core_.writesHeld_; }
+    // A write that fails as the hold ends is logged: a destructor lets no exception out.
     ~OneWrite() {
       if (--core_.writesHeld_ > 0 || !core_.heldWrite_) return;
       const Write when = *core_.heldWrite_;
       core_.heldWrite_.reset();
-      core_.Changed(when);
+      try {
+        core_.Changed(when);
+      } catch (const std::exception& e) {
+        core_.Log(std::string("[GameCore.OneWrite] the change is not written: ") + e.what());
+      }
     }
     OneWrite(const OneWrite&) = delete;
     OneWrite& operator=(const OneWrite&) = delete;
