@@ -454,27 +454,17 @@ TEST_F(BuddiesModuleTest, WhatARequestPaysAndWhatItGivesAreOneWrite) {
       items += " " + std::to_string(id) + ":" + std::to_string(n);
     return role.at("info").dump() + role.at("buddies").dump() + items;
   };
-  const struct {
-    const char* what;
-    std::function<void()> ask;
-  } cases[] = {
-      {"a free banquet", [&] { Party(1); }},
-      {"a banquet for copper", [&] { Party(1); }},
-      {"a banquet for gold", [&] { Party(3); }},
-      {"a star for tokens", [&] { Star(101); }},
-      {"a paid wish", [&] { Wish(101, 0, 1); }},
-      {"a paid offer of buffs", [&] { Ask(bt::CAgainReFreshPropAdd{}); }},
-      {"the hit points for the item", [&] { Ask(bt::CBuddyHpReset{}); }},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.what);
-    const V writes = Writes(show, [&] {
-      core->lines.clear();
-      k.ask();
-    });
-    EXPECT_EQ(writes, V{show()});
-    EXPECT_FALSE(core->Logged("refused"));
-  }
+  ExpectOneWriteEach(show,
+                     {
+                         {"a free banquet", {}, [&] { Party(1); }},
+                         {"a banquet for copper", {}, [&] { Party(1); }},
+                         {"a banquet for gold", {}, [&] { Party(3); }},
+                         {"a star for tokens", {}, [&] { Star(101); }},
+                         {"a paid wish", {}, [&] { Wish(101, 0, 1); }},
+                         {"a paid offer of buffs", {}, [&] { Ask(bt::CAgainReFreshPropAdd{}); }},
+                         {"the hit points for the item", {}, [&] { Ask(bt::CBuddyHpReset{}); }},
+                     });
+  EXPECT_FALSE(core->Logged("refused"));
 }
 
 }  // namespace

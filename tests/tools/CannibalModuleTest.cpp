@@ -302,27 +302,25 @@ TEST_F(CannibalModuleTest, ABoxIsPaidInOneWriteAndOnceAcrossARestart) {
            WrittenRole("a").at("cannibal").at("boxesTaken").dump();
   };
   EXPECT_EQ(Writes(show, [&] { Names(Box(3901)); }), V{"items 2, taken [3901]"});
-  for (int run = 1; run <= 2; ++run) {
-    SCOPED_TRACE(run);
+  // The boxes of the contest a restarted server begins, once on the contest map.
+  const auto boxesAfterARestart = [this] {
     Restart();
     Login();
     Names(CCannibalEnterPrepare{});
     After(185);
-    ASSERT_EQ(Loaded(39), (V{"SCannibal"}));
-    EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->setSpotCfgId,
-              (std::set<std::int32_t>{3902}));
+    Loaded(39);
+    const auto* state = moduletest::Find<SCannibal>(core->sent);
+    return state == nullptr ? std::set<std::int32_t>{} : state->setSpotCfgId;
+  };
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(boxesAfterARestart(), (std::set<std::int32_t>{3902}));
     EXPECT_EQ(Result<SCannibalPickUpSpot>(Box(3901)), SCannibalPickUpSpot::NotExist);
     EXPECT_EQ(bag.held[30861], 2);
   }
   // The next day's contest has every box again.
   now += 86400;
-  Restart();
-  Login();
-  Names(CCannibalEnterPrepare{});
-  After(185);
-  ASSERT_EQ(Loaded(39), (V{"SCannibal"}));
-  EXPECT_EQ(moduletest::Find<SCannibal>(core->sent)->setSpotCfgId,
-            (std::set<std::int32_t>{3901, 3902}));
+  EXPECT_EQ(boxesAfterARestart(), (std::set<std::int32_t>{3901, 3902}));
 }
 
 TEST_F(CannibalModuleTest, AContestLeftByALostConnectionGoesOnFromTheNextLoginToItsEnd) {

@@ -424,24 +424,24 @@ TEST_F(DealModuleTest, EachTradeIsOneWriteAndABuyWithoutRoomNone) {
     return role.at("info").dump() + role.at("deal").dump() + items;
   };
   const std::int64_t own = kRole * 100000 + 1;
-  const struct {
-    const char* what;
-    std::function<V()> trade;
-    const char* answer;
-  } cases[] = {
-      {"a buy", [&] { return Said(WithDeal<CDealBuy>(1)); }, "buy 0"},
-      {"a putaway", [&] { return Said(Put(1, 5, 12)); }, "putaway 0 1000100001"},
-      {"a take-down", [&] { return Said(WithDeal<COutaway>(own)); }, "outaway 0 1000100001"},
-      {"a conversion", [&] { return Said(Convert(7)); }, "gold 0 11"},
+  // Each trade answers its success as its last message.
+  const auto trade = [this](const Net::Message& m, const std::string& answer) {
+    return [this, request = &m, answer] {
+      const V said = Said(*request);
+      ASSERT_FALSE(said.empty());
+      EXPECT_EQ(said.back(), answer);
+    };
   };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.what);
-    V said;
-    const V writes = Writes(show, [&] { said = k.trade(); });
-    EXPECT_EQ(writes, V{show()});
-    ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(), k.answer);
-  }
+  const CDealBuy buy = WithDeal<CDealBuy>(1);
+  const CPutaway put = Put(1, 5, 12);
+  const COutaway down = WithDeal<COutaway>(own);
+  const CConversionGold convert = Convert(7);
+  ExpectOneWriteEach(show, {
+                               {"a buy", {}, trade(buy, "buy 0")},
+                               {"a putaway", {}, trade(put, "putaway 0 1000100001")},
+                               {"a take-down", {}, trade(down, "outaway 0 1000100001")},
+                               {"a conversion", {}, trade(convert, "gold 0 11")},
+                           });
   bag.full = true;
   EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Said(WithDeal<CDealBuy>(2)), V{"buy 2"}); }), V{});
   EXPECT_TRUE(core->Logged("the bag is full"));

@@ -473,25 +473,16 @@ TEST_F(DreamPlayModuleTest, EachStepOfThePlayIsOneWrite) {
   claim.achieveCfgId = 1;
   CNewFloor up;
   up.dreamPlayId = 1;
-  // Each step is one request (or one battle's end), after what readies it.
-  const struct {
-    const char* what;
-    std::function<void()> ready, step;
-  } steps[] = {
-      {"the start and the move", [] {}, [&] { Start(1); }},
-      {"a battle lost", [&] { Use(11, 19); }, [&] { Lost(901); }},
-      {"a revival for the item", [] {}, [&] { Revive(true); }},
-      {"a battle won", [&] { Use(11, 19); }, [&] { Won(901); }},
-      {"an offer bought again", [] {}, [&] { Names(again); }},
-      {"the end and the move back", [&] { Names(up); }, [&] { Names(end); }},
-      {"an achievement claimed", [] {}, [&] { Names(claim); }},
-  };
-  for (const auto& k : steps) {
-    SCOPED_TRACE(k.what);
-    k.ready();
-    const V writes = Writes(show, k.step);
-    EXPECT_EQ(writes, V{show()});
-  }
+  ExpectOneWriteEach(show,
+                     {
+                         {"the start and the move", {}, [&] { Start(1); }},
+                         {"a battle lost", [&] { Use(11, 19); }, [&] { Lost(901); }},
+                         {"a revival for the item", {}, [&] { Revive(true); }},
+                         {"a battle won", [&] { Use(11, 19); }, [&] { Won(901); }},
+                         {"an offer bought again", {}, [&] { Names(again); }},
+                         {"the end and the move back", [&] { Names(up); }, [&] { Names(end); }},
+                         {"an achievement claimed", {}, [&] { Names(claim); }},
+                     });
   EXPECT_EQ(bag.held[700], 0);
   EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
   EXPECT_EQ(WrittenRole("u").at("dream").value("dreamPoint", 0), 150);

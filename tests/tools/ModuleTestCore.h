@@ -267,6 +267,24 @@ inline std::vector<std::string> WritesOf(StoredCore& core, const std::function<s
   return writes;
 }
 
+// One step of a road whose writes a test polls: what readies it, written as it may be, then the
+// step itself (one request or one raised outcome), which is to be one write of its whole outcome.
+struct WriteStep {
+  const char* what;
+  std::function<void()> ready, step;
+};
+
+// Each step, once readied, makes one write, and that write holds what `show` tells after it.
+inline void ExpectOneWriteEach(StoredCore& core, const std::function<std::string()>& show,
+                               const std::vector<WriteStep>& steps) {
+  for (const WriteStep& k : steps) {
+    SCOPED_TRACE(k.what);
+    if (k.ready) k.ready();
+    const std::vector<std::string> writes = WritesOf(core, show, k.step);
+    EXPECT_EQ(writes, std::vector<std::string>{show()});
+  }
+}
+
 // The messages sent, each by its class name without its namespace; an SEnterMap as
 // "SEnterMap <map>", the map it takes the role to.
 inline std::vector<std::string> SentNames(const std::vector<std::shared_ptr<Net::Message>>& sent) {
@@ -412,6 +430,11 @@ class ModuleFixture : public ::testing::Test {
   std::vector<std::string> Writes(const std::function<std::string()>& show,
                                   const std::function<void()>& act) {
     return WritesOf(*core, show, act);
+  }
+  // Each step is one write of its whole outcome (moduletest::ExpectOneWriteEach).
+  void ExpectOneWriteEach(const std::function<std::string()>& show,
+                          const std::vector<WriteStep>& steps) {
+    moduletest::ExpectOneWriteEach(*core, show, steps);
   }
 
   std::filesystem::path root;

@@ -482,24 +482,19 @@ TEST_F(SkillsModuleTest, WhatARequestPaysAndWhatItRaisesAreOneWrite) {
     return "gold " + std::to_string(role.at("info").value("gold", 0)) + items + " " +
            role.at("skills").dump();
   };
-  const struct {
-    const char* what;
-    std::function<V()> ask;
-  } cases[] = {
-      {"a scroll", [&] { return Skill<sm::CUseCanJuan>(1); }},
-      {"an unlock", [&] { return Skill<sm::CUnlockSkill>(11); }},
-      {"a wash", [&] { return Soul<km::CWashKongfuSoul>(7); }},
-      {"a soul raised", [&] { return Soul<km::CUplevelKongfuSoul>(7); }},
-      {"a draw for gold", [&] { return Draw(3, 1, 1); }},
-      {"a volume", [&] { return Volume(21); }},
+  // Each request is answered as it succeeds.
+  const auto answered = [](std::function<V()> ask) {
+    return [ask] { EXPECT_FALSE(ask().empty()); };
   };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.what);
-    V said;
-    const V writes = Writes(show, [&] { said = k.ask(); });
-    EXPECT_FALSE(said.empty());
-    EXPECT_EQ(writes, V{show()});
-  }
+  ExpectOneWriteEach(
+      show, {
+                {"a scroll", {}, answered([&] { return Skill<sm::CUseCanJuan>(1); })},
+                {"an unlock", {}, answered([&] { return Skill<sm::CUnlockSkill>(11); })},
+                {"a wash", {}, answered([&] { return Soul<km::CWashKongfuSoul>(7); })},
+                {"a soul raised", {}, answered([&] { return Soul<km::CUplevelKongfuSoul>(7); })},
+                {"a draw for gold", {}, answered([&] { return Draw(3, 1, 1); })},
+                {"a volume", {}, answered([&] { return Volume(21); })},
+            });
   bag.full = true;
   EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Draw(3, 1, 1), V{"drawn 0:"}); }), V{});
   EXPECT_TRUE(core->Logged("the fragments drawn do not fit in the bag: the bag is full"));

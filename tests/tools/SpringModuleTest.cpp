@@ -388,23 +388,12 @@ TEST_F(SpringModuleTest, EachStepOfAStayIsOneWrite) {
   milk.springCfgId = 1;
   milk.pit = 1;
   milk.itemId = 805;
-  const struct {
-    const char* what;
-    std::function<void()> step;
-  } steps[] = {
-      {"the pit taken", [&] { Ask(EnterPit(1, 1)); }},
-      {"milk on a pit", [&] { Ask(milk); }},
-      {"the stay's end",
-       [&] {
-         now += 125;
-         Ask(CLeaveSpring{});
-       }},
-  };
-  for (const auto& k : steps) {
-    SCOPED_TRACE(k.what);
-    const V writes = Writes(show, k.step);
-    EXPECT_EQ(writes, V{show()});
-  }
+  ExpectOneWriteEach(show,
+                     {
+                         {"the pit taken", {}, [&] { Ask(EnterPit(1, 1)); }},
+                         {"milk on a pit", {}, [&] { Ask(milk); }},
+                         {"the stay's end", [&] { now += 125; }, [&] { Ask(CLeaveSpring{}); }},
+                     });
   EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
   EXPECT_EQ(bag.held[805], 0);
 }

@@ -293,25 +293,16 @@ TEST_F(TowerModuleTest, EachStepOfTheTowersIsOneWrite) {
     return role.at("info").dump() + role.at("tower").dump() + role.at("newTower").dump() +
            " items " + std::to_string(bag.held[700]);
   };
-  const struct {
-    const char* what;
-    std::function<void()> ready, step;
-  } steps[] = {
-      {"the one-key climb", [] {}, [&] { Ask(tm::CKeyClimbToMax{}); }},
-      {"a paid attempt",
-       [&] {
-         StartNew(1);
-         Finish(701, false);
-       },
-       [&] { StartNew(1); }},
-      {"a new floor won", [] {}, [&] { Finish(701, true); }},
-  };
-  for (const auto& k : steps) {
-    SCOPED_TRACE(k.what);
-    k.ready();
-    const V writes = Writes(show, k.step);
-    EXPECT_EQ(writes, V{show()});
-  }
+  ExpectOneWriteEach(show, {
+                               {"the one-key climb", {}, [&] { Ask(tm::CKeyClimbToMax{}); }},
+                               {"a paid attempt",
+                                [&] {
+                                  StartNew(1);
+                                  Finish(701, false);
+                                },
+                                [&] { StartNew(1); }},
+                               {"a new floor won", {}, [&] { Finish(701, true); }},
+                           });
   EXPECT_EQ(bag.held[700], 0);
   EXPECT_EQ(WrittenRole("u").at("newTower").at("nextFloor"), 2);
 }

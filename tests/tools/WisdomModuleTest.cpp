@@ -153,19 +153,11 @@ TEST_F(WisdomModuleTest, ABooksItemsAndWhatTheyBuyAreOneWrite) {
   const auto show = [this] {
     return "ink " + std::to_string(bag.held[kInk]) + " " + WrittenRole("u").at("wisdom").dump();
   };
-  const struct {
-    const char* what;
-    std::function<void()> ready, step;
-  } steps[] = {
-      {"a book bought", [] {}, [&] { Book<CBuyBook>(1); }},
-      {"the study ended by items", [&] { Book<CStartStudy>(1); }, [&] { Kill<CKillTime>(6); }},
-  };
-  for (const auto& k : steps) {
-    SCOPED_TRACE(k.what);
-    k.ready();
-    const V writes = Writes(show, k.step);
-    EXPECT_EQ(writes, V{show()});
-  }
+  ExpectOneWriteEach(show, {
+                               {"a book bought", {}, [&] { Book<CBuyBook>(1); }},
+                               {"the study ended by items", [&] { Book<CStartStudy>(1); },
+                                [&] { Kill<CKillTime>(6); }},
+                           });
   EXPECT_EQ(bag.held[kInk], 4);
   EXPECT_EQ(Ask(CCheckWisdom{}), V{"SCheckWisdom 2 30"});
 }
