@@ -170,7 +170,7 @@ TEST_F(CouplesVenueScenarioTest, TheCoupleWinsItsRoadAndIsBackInTownInNoTeamHear
               "team ends"))
       << Transcripts();
   ASSERT_TRUE(Hear(
-      {"来到青石镇。", "[speech] 夫妻争霸赛结束：你们夺得冠军，获得50银两、1颗经验丹，离开了赛场"}))
+      {"来到青石镇。", "[speech] 夫妻争霸赛结束：你们夺得冠军，获得五十银子、一颗经验丹，离开了赛场"}))
       << Transcripts();
   ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
   ASSERT_TRUE(Hear("[speech] 每日答题,本次答题共三题第一题")) << Transcripts();

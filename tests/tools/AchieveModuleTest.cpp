@@ -154,6 +154,24 @@ TEST_F(AchieveModuleTest, TheLoginTellsTheRecordsAndOnlyAFinishedUnclaimedReward
   EXPECT_TRUE(core->Logged("asked with no role logged in; ignored"));
 }
 
+// The claim and the reward's money are one write: no file holds the reward claimed and not
+// paid, or paid and still to claim.
+TEST_F(AchieveModuleTest, AClaimAndItsRewardAreOneWrite) {
+  Install(kTable, kRules);
+  moduletest::Purse purse;
+  purse.store = core.get();
+  core->KeepsPurses(purse);
+  const auto show = [&] {
+    const nlohmann::json role = moduletest::WrittenRoleOf(*core, "u");
+    std::string claimed = "none";
+    for (const auto& a : role.at("achieve").at("achievements"))
+      if (a.value("achieveCfgId", 0) == 1) claimed = a.value("rewarded", false) ? "yes" : "no";
+    return "claimed " + claimed + ", copper " + std::to_string(purse.held[0]);
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Claim(1); }),
+            std::vector<std::string>{"claimed yes, copper 200"});
+}
+
 TEST_F(AchieveModuleTest, AWorldWithoutTheTableTellsNothingAndBrokenRulesGiveNoRecords) {
   Install(nullptr, kRules);
   Login();

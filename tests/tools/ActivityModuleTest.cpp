@@ -167,6 +167,27 @@ TEST_F(ActivityModuleSampleTest, TheHuntsTwoRoundsAreDrawnOutForTheirCost) {
   EXPECT_EQ(again.lotteryRecord, (LotteryRecord{{3, 1}}));
 }
 
+// A draw's cost, its prize and the draw counted are one write; a prize the bag cannot hold
+// refuses the draw before its cost is taken, and nothing is written.
+TEST_F(ActivityModuleSampleTest, ADrawIsOneWriteAndAPrizeWithoutRoomCostsNothing) {
+  bag.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return "cost " + std::to_string(bag.held[kCost]) + ", prize " +
+           std::to_string(bag.held[30001]) + ", score " +
+           std::to_string(role.at("activity").value("score", 0));
+  };
+  CTreasureHuntDraw draw;
+  draw.activityId = 1;
+  EXPECT_EQ(Writes(show, [&] { Ask(draw); }),
+            std::vector<std::string>{"cost 2, prize 2, score 10"});
+  bag.full = true;
+  EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Only<STreasureHuntDraw>(draw).rewardItem, ""); }),
+            std::vector<std::string>{});
+  EXPECT_EQ(bag.held[kCost], 2);
+  EXPECT_TRUE(core->Logged("the prize does not fit in the bag: the bag is full"));
+}
+
 TEST_F(ActivityModuleSampleTest, TheInviteCampaignClaimsEachRewardOnce) {
   EXPECT_EQ(Only<SGetActivityInvite>(CGetActivityInvite{}).activityIdList,
             (std::vector<std::int32_t>{1}));

@@ -94,6 +94,19 @@ TEST_F(ArenaModuleTest, TheArenaIsToldAtTheLoginAndItsMapEnteredAndLeft) {
   EXPECT_EQ(Names(CLeaveBloody{}), (V{"bloody::msg::SLeaveBloody", "SEnterMap 1"}));
 }
 
+// The move onto a service map and the place kept to go back to are one write, as are the move
+// back and the place forgotten: no file holds the role on the arena's map with nowhere to leave
+// to.
+TEST_F(ArenaModuleTest, TheMapsEntryAndItsWayBackAreOneWrite) {
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return "map " + std::to_string(role.value("mapCfgId", 0)) + ", back to " +
+           std::to_string(role.at("arenaReturn").value("mapCfgId", 0));
+  };
+  EXPECT_EQ(Writes(show, [&] { Names(CEnterBloody{}); }), V{"map 20, back to 1"});
+  EXPECT_EQ(Writes(show, [&] { Names(CLeaveBloody{}); }), V{"map 1, back to 0"});
+}
+
 TEST_F(ArenaModuleTest, AMatchStartsTheArenaBattleAndItsWinIsReported) {
   EXPECT_EQ(Names(CBloodyAutoMatch{}),
             (V{"bloody::msg::SBloodyAutoMatch", "bloody::msg::SBloodyMatchSucceed"}));

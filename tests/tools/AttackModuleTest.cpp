@@ -437,6 +437,21 @@ TEST_F(AttackModuleTest, ARoleBackDuringItsMatchHearsItsStateAndOtherRoomsAreRef
   for (const auto& line : core->lines) EXPECT_EQ(line.find("v_1"), std::string::npos) << line;
 }
 
+// The round that finds the match takes the role to the battleground, keeps where it goes back to
+// and counts the match entered in one write: no file holds the role there with the free match
+// still to use, or without its way back.
+TEST_F(AttackModuleTest, TheMoveToTheBattlegroundAndTheMatchCountedAreOneWrite) {
+  Send(CMatching{});
+  const auto show = [this] {
+    const nlohmann::json role = moduletest::WrittenRoleOf(*core, "u");
+    return "map " + std::to_string(role.value("mapCfgId", 0)) + ", back to " +
+           std::to_string(role.at("attackReturn").value("mapCfgId", 0)) + ", entered " +
+           std::to_string(role.at("attack").value("entered", 0));
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { TickAt(now + 2); }),
+            std::vector<std::string>{"map 12, back to 1, entered 1"});
+}
+
 TEST_F(AttackModuleTest, ARoleOnTheBattlegroundWithoutAMatchIsTakenBack) {
   ASSERT_TRUE(core->Places().MoveTo(*core->role, tools::GamePlace{13, 0, 0}));
   core->sent.clear();

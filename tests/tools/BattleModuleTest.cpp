@@ -18,6 +18,7 @@
 #include "common/game_server/GameCore.h"
 #include "features/battle/BattleMsg.h"
 #include "features/world/SpotMsg.h"
+#include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeBattleModule();
@@ -75,7 +76,12 @@ class FakeCore final : public tools::GameCore,
   const tools::GameRoleInfos& RoleInfos() override { return *this; }
   void Send(GameConnection&, const Net::Message& msg) override { sent.push_back(msg.clone()); }
   void Close(GameConnection&, const std::string&) override {}
-  void Changed(Write) override {}
+  // A change of the accounts, as the server writes them then: onChanged looks at what the
+  // write holds.
+  void Changed(Write when) override {
+    if (WriteHeld(when)) return;
+    if (onChanged) onChanged();
+  }
   void Log(const std::string& line) override { lines.push_back(line); }
 
   // The module's handler of the message's type, called as the server would.
@@ -112,11 +118,13 @@ class FakeCore final : public tools::GameCore,
   std::vector<std::shared_ptr<Net::Message>> sent, taken;
   std::vector<std::string> lines;
   std::vector<std::map<std::int32_t, std::int32_t>> given;  // the items put into the bag
+  std::function<void()> onChanged;
 
  private:
   bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
             std::string*) override {
     given.push_back(items);
+    Changed(Write::Now);
     return true;
   }
   tools::GamePlace PlaceOf(const tools::GameRole&) const override { return place; }
@@ -616,6 +624,40 @@ TEST_F(BattleModuleTest, ABattleTheClientLeavesBeforeItsEndIsForgottenAndTheRole
   EXPECT_NE(core->As<bm::SBattleInfo>(1).battleId, first);
   // The new battle runs from its own start.
   ASSERT_EQ(Send(bm::CEnterBattle{}), Names{"battle::msg::SStartBattle"});
+}
+
+// A won battle's money, its items and what the other modules make of the win (a boss's damage,
+// a tower's floor) are one write: no file holds the reward paid and the win not counted, or the
+// money without the items.
+TEST_F(BattleModuleTest, AWinsRewardAndWhatTheOtherModulesMakeOfItAreOneWrite) {
+  WriteFile(root / "battles.json", [] {
+    std::string rules = kRules;
+    const std::string figures = R"({"hp": 100, "atkP": 22, "atkM": 30, "defP": 10, "defM": 0})";
+    rules.replace(rules.find(figures), figures.size(), R"({"hp": 1000, "atkP": 100})");
+    return rules;
+  }());
+  Install(root);
+  moduletest::Purse purse;
+  purse.store = core.get();
+  core->KeepsPurses(purse);
+  bool counted = false;
+  core->OnBattleWon([&](tools::GameConnection&, tools::GameRole&, std::int32_t,
+                        const std::map<std::int32_t, std::int32_t>&) {
+    counted = true;
+    core->Changed(tools::GameCore::Write::Now);
+  });
+  std::vector<std::string> writes;
+  core->onChanged = [&] {
+    writes.push_back("silver " + std::to_string(purse.held[1]) + ", items " +
+                     std::to_string(core->given.size()) + ", counted " + (counted ? "yes" : "no"));
+  };
+  UpToTheFirstChoice();
+  for (std::int32_t round = 1; round <= 2; ++round) {
+    Cast(3001, 1);
+    Played(round);
+  }
+  core->onChanged = nullptr;
+  EXPECT_EQ(writes, std::vector<std::string>{"silver 25, items 1, counted yes"});
 }
 
 TEST_F(BattleModuleTest, ABattleEndsWithItsConnection) {

@@ -222,6 +222,20 @@ TEST_F(BossModuleTest, TheGoldCostBuysTheCoolDownOffAndLessIsRefused) {
   EXPECT_EQ(Fight(10), V{"SFightBoss 10 4 290"});
 }
 
+// The buy-off's gold and the cool-down it ends are one write: no file holds the gold paid and
+// the cool-down still running.
+TEST_F(BossModuleTest, TheBuyOffsGoldAndTheCoolDownsEndAreOneWrite) {
+  Install();
+  Fight(10);
+  Win(501);
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return "gold " + std::to_string(role.at("info").value("gold", 0)) + ", cool-downs " +
+           std::to_string(role.at("boss").at("coolDownEnds").size());
+  };
+  EXPECT_EQ(Writes(show, [&] { BuyOff(1); }), V{"gold 0, cool-downs 0"});
+}
+
 #ifdef SAMPLE_WORLD_DIR
 // The sample's boss stands at its spot on the first map all day, open to a new role, whose gold
 // buys its cool-down off once.

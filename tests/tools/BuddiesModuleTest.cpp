@@ -438,6 +438,35 @@ TEST_F(BuddiesModuleTest, TheHitPointsAreResetOnceADayForTheItem) {
   EXPECT_EQ(bag.held[30505], 1);
 }
 
+// What a request pays (copper, gold, an item) and what it gives (a buddy, tokens, a star, a wish,
+// an offer, the hit points) are one write: each request's only write holds its whole outcome.
+TEST_F(BuddiesModuleTest, WhatARequestPaysAndWhatItGivesAreOneWrite) {
+  Install();
+  bag.store = core.get();
+  bag.held[30501] = 5;
+  bag.held[30504] = 1;
+  bag.held[30505] = 1;
+  Ask(bd::CEnterTavern{});
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    std::string items;
+    for (const auto& [id, n] : bag.held)
+      items += " " + std::to_string(id) + ":" + std::to_string(n);
+    return role.at("info").dump() + role.at("buddies").dump() + items;
+  };
+  ExpectOneWriteEach(show,
+                     {
+                         {"a free banquet", {}, [&] { Party(1); }},
+                         {"a banquet for copper", {}, [&] { Party(1); }},
+                         {"a banquet for gold", {}, [&] { Party(3); }},
+                         {"a star for tokens", {}, [&] { Star(101); }},
+                         {"a paid wish", {}, [&] { Wish(101, 0, 1); }},
+                         {"a paid offer of buffs", {}, [&] { Ask(bt::CAgainReFreshPropAdd{}); }},
+                         {"the hit points for the item", {}, [&] { Ask(bt::CBuddyHpReset{}); }},
+                     });
+  EXPECT_FALSE(core->Logged("refused"));
+}
+
 }  // namespace
 
 #endif

@@ -62,6 +62,17 @@ class CannibalModuleTest : public moduletest::ModuleFixture {
                  "roleCfgId": 1, "mapCfgId": 1)" +
                   (section.empty() ? std::string() : R"(, "cannibal": {)" + section + "}") +
                   R"(}}], "nextRoleId": 10009})");
+    Start();
+  }
+  // The server stops with its accounts written and starts again: what it kept in memory is gone.
+  void Restart() {
+    core->Stored();
+    modules.clear();
+    core.reset();
+    Start();
+  }
+  // The modules over the stored accounts as they stand.
+  void Start() {
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeCannibalModule},
                    [this](moduletest::StoredCore& k) {
                      k.KeepsBattles(battles);
@@ -225,9 +236,9 @@ TEST_F(CannibalModuleTest, ABoxIsTakenOnceAndAWonFightTakesTheRivalsItemsAndEnds
 
   core->sent.clear();
   core->BattleWon(c, *role, 1903, {});
-  EXPECT_EQ(Contest(), (V{"SCannibalFightResult", "SCannibalLeaveBattleTeam",
-                          "SCannibalLeaveBattleTeam", "SCannibalContestClose", "SCannibalResult",
-                          "SEnterMap 1"}));
+  EXPECT_EQ(Contest(),
+            (V{"SCannibalFightResult", "SCannibalLeaveBattleTeam", "SCannibalLeaveBattleTeam",
+               "SCannibalContestClose", "SCannibalResult", "SEnterMap 1"}));
   const auto* fought = moduletest::Find<SCannibalFightResult>(core->sent);
   EXPECT_EQ(fought->teamIdWin, 7);
   EXPECT_EQ(fought->teamIdLose, kRival);
@@ -279,6 +290,37 @@ TEST_F(CannibalModuleTest, ANewLoginGoesOnWithTheSameContestAndNoBoxIsHadTwice) 
   EXPECT_EQ(Result<SCannibalEnterPrepare>(CCannibalEnterPrepare{}),
             SCannibalEnterPrepare::NotPrepare);
   EXPECT_TRUE(After(400).empty());
+}
+
+// A box's items and the box stored as taken are one write; a server started again the same day
+// begins the contest anew with only the boxes not taken, so no box pays twice.
+TEST_F(CannibalModuleTest, ABoxIsPaidInOneWriteAndOnceAcrossARestart) {
+  ToTheContest();
+  bag.store = core.get();
+  const auto show = [this] {
+    return "items " + std::to_string(bag.held[30861]) + ", taken " +
+           WrittenRole("a").at("cannibal").at("boxesTaken").dump();
+  };
+  EXPECT_EQ(Writes(show, [&] { Names(Box(3901)); }), V{"items 2, taken [3901]"});
+  // The boxes of the contest a restarted server begins, once on the contest map.
+  const auto boxesAfterARestart = [this] {
+    Restart();
+    Login();
+    Names(CCannibalEnterPrepare{});
+    After(185);
+    Loaded(39);
+    const auto* state = moduletest::Find<SCannibal>(core->sent);
+    return state == nullptr ? std::set<std::int32_t>{} : state->setSpotCfgId;
+  };
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(boxesAfterARestart(), (std::set<std::int32_t>{3902}));
+    EXPECT_EQ(Result<SCannibalPickUpSpot>(Box(3901)), SCannibalPickUpSpot::NotExist);
+    EXPECT_EQ(bag.held[30861], 2);
+  }
+  // The next day's contest has every box again.
+  now += 86400;
+  EXPECT_EQ(boxesAfterARestart(), (std::set<std::int32_t>{3901, 3902}));
 }
 
 TEST_F(CannibalModuleTest, AContestLeftByALostConnectionGoesOnFromTheNextLoginToItsEnd) {

@@ -48,10 +48,9 @@ class ContestModuleTest : public moduletest::ModuleFixture {
     WriteFile(root / "data" / "accounts.json",
               R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
                  "pinyin": "jia3", "roleCfgId": 1, "mapCfgId": 1, "contest": {"joinTimes": )" +
-                  std::string(newcomer ? "0" : "2") + R"(, "winTimes": )" +
-                  std::to_string(wins) + R"(, "point": )" + std::to_string(points) +
-                  R"(, "joinRewarded": )" + (newcomer ? "false" : "true") +
-                  R"(}}}], "nextRoleId": 10009})");
+                  std::string(newcomer ? "0" : "2") + R"(, "winTimes": )" + std::to_string(wins) +
+                  R"(, "point": )" + std::to_string(points) + R"(, "joinRewarded": )" +
+                  (newcomer ? "false" : "true") + R"(}}}], "nextRoleId": 10009})");
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeContestModule},
                    [this](moduletest::StoredCore& k) {
                      k.KeepsBattles(battles);
@@ -185,6 +184,23 @@ TEST_F(ContestModuleTest, TheJoinRewardComesOnlyWithTheFirstContestBattle) {
     EXPECT_EQ(reward->dropInfo.mapDropInfo.at(1).copper, 100);
     EXPECT_EQ(core->RoleInfos().InfoOf(*role).copper, 105);
   }
+}
+
+// A contest battle's end counts its join, win and points, marks the join reward paid and pays
+// the copper of its rewards in one write: no file holds the reward marked and not paid, or the
+// battle paid and not counted.
+TEST_F(ContestModuleTest, ABattlesCountsAndItsRewardsAreOneWrite) {
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("a");
+    const nlohmann::json& contest = role.at("contest");
+    return "joins " + std::to_string(contest.value("joinTimes", 0)) + ", wins " +
+           std::to_string(contest.value("winTimes", 0)) + ", join reward " +
+           (contest.value("joinRewarded", false) ? "paid" : "owed") + ", copper " +
+           std::to_string(role.at("info").value("copper", 0));
+  };
+  Install(4, 1100, true);
+  EXPECT_EQ(Writes(show, [&] { core->BattleWon(c, *role, kContestBattle, {}); }),
+            V{"joins 1, wins 5, join reward paid, copper 305"});
 }
 
 TEST_F(ContestModuleTest, AnotherBattleCountsNothing) {

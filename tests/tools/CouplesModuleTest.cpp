@@ -174,6 +174,17 @@ TEST_F(CouplesModuleTest, TheBracketOfEightAndItsBets) {
   EXPECT_EQ(Last<SSpouseBetrole>()->betrole, 91003);
 }
 
+// A bet's stake and the bet kept are one write.
+TEST_F(CouplesModuleTest, ABetsStakeAndTheBetAreOneWrite) {
+  purse.store = core.get();
+  const auto show = [this] {
+    return "silver " + std::to_string(purse.silver) + ", bet " +
+           moduletest::WrittenRoleOf(*core, "u").at("couples").at("betLeader").dump();
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Bet(8, 91003); }),
+            std::vector<std::string>{"silver 500, bet 91003"});
+}
+
 TEST_F(CouplesModuleTest, TooLittleSilverAndAClosedVenueAreSaid) {
   purse.silver = 10;
   EXPECT_EQ(Bet(8, 91013), SSpouseBet::SilverisLow);
@@ -220,6 +231,8 @@ class CouplesVenueTest : public moduletest::ModuleFixture {
               R"([{"id": 1, "rewardid": 801, "ranking": "冠军"},
                   {"id": 2, "rewardid": 802, "ranking": "亚军"}])");
     WriteFile(tables / "ItemCfg.json", R"([{"id": 30001, "name": "经验丹", "unit": "颗"}])");
+    // The silver's name in the client's rewards and purse.
+    WriteFile(tables / "Strings.json", R"([{"id": 1526, "content": "银子"}])");
     WriteFile(tables / "DropMainCfg.json",
               R"([{"id": 801, "silver": 50, "listFixedDrop": [{"dropType": 0, "id": 30001,
                    "num": 1}]}, {"id": 802, "silver": 20}])");
@@ -311,13 +324,13 @@ TEST_F(CouplesVenueTest, TheCouplesRoadIsPlayedAndTheTeamIsTakenBackSayingWhy) {
       {"runner-up",
        {true, true, false},
        {1921, 1922, 1923},
-       "夫妻争霸赛结束：你们在决赛败给了萧远和白芷，获得亚军，获得20银两，离开了赛场",
+       "夫妻争霸赛结束：你们在决赛败给了萧远和白芷，获得亚军，获得二十银子，离开了赛场",
        0,
        20},
       {"champion",
        {true, true, true},
        {1921, 1922, 1923},
-       "夫妻争霸赛结束：你们夺得冠军，获得50银两、1颗经验丹，离开了赛场",
+       "夫妻争霸赛结束：你们夺得冠军，获得五十银子、一颗经验丹，离开了赛场",
        1,
        50},
   };

@@ -410,6 +410,43 @@ TEST_F(DealModuleTest, DiamondsConvertedOneByOneGiveWhatTheyGiveAtOnce) {
   EXPECT_EQ(Said(Convert(1)), (V{"diamonds 86", "goldcoins 26", "gold 0 1"}));  // 14 in all: 21
 }
 
+// --- One write ---------------------------------------------------------------------------------
+
+// What a trade pays and what it gives (diamonds and the good, the fee and the items put up, the
+// good taken down, diamonds and gold) are one write; a buy the bag cannot hold writes nothing.
+TEST_F(DealModuleTest, EachTradeIsOneWriteAndABuyWithoutRoomNone) {
+  bag.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    std::string items;
+    for (const auto& [id, n] : bag.held)
+      items += " " + std::to_string(id) + ":" + std::to_string(n);
+    return role.at("info").dump() + role.at("deal").dump() + items;
+  };
+  const std::int64_t own = kRole * 100000 + 1;
+  // Each trade answers its success as its last message.
+  const auto trade = [this](const Net::Message& m, const std::string& answer) {
+    return [this, request = &m, answer] {
+      const V said = Said(*request);
+      ASSERT_FALSE(said.empty());
+      EXPECT_EQ(said.back(), answer);
+    };
+  };
+  const CDealBuy buy = WithDeal<CDealBuy>(1);
+  const CPutaway put = Put(1, 5, 12);
+  const COutaway down = WithDeal<COutaway>(own);
+  const CConversionGold convert = Convert(7);
+  ExpectOneWriteEach(show, {
+                               {"a buy", {}, trade(buy, "buy 0")},
+                               {"a putaway", {}, trade(put, "putaway 0 1000100001")},
+                               {"a take-down", {}, trade(down, "outaway 0 1000100001")},
+                               {"a conversion", {}, trade(convert, "gold 0 11")},
+                           });
+  bag.full = true;
+  EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Said(WithDeal<CDealBuy>(2)), V{"buy 2"}); }), V{});
+  EXPECT_TRUE(core->Logged("the bag is full"));
+}
+
 // --- The sample world ----------------------------------------------------------------------------
 
 // The sample world's rules and tables, with a returning player's purse.

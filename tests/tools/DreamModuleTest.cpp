@@ -127,6 +127,18 @@ TEST_F(DreamModuleTest, ABranchIsRaisedForItsItemsAndDreamPoints) {
   EXPECT_EQ(Login(), (V{"points 70", "cards 1.1:1 1.2:0", "masters 1:0"}));
 }
 
+// A branch's items, its dream points and its level are one write.
+TEST_F(DreamModuleTest, ABranchsPriceAndItsLevelAreOneWrite) {
+  bag.store = core.get();
+  bag.held[500] = 2;
+  const auto show = [this] {
+    const nlohmann::json dream = WrittenRole("u").at("dream");
+    return "items " + std::to_string(bag.held[500]) + ", points " + dream.at("dreamPoint").dump() +
+           ", branches " + dream.at("branches").dump();
+  };
+  EXPECT_EQ(Writes(show, [&] { Raise(1, 1); }), V{R"(items 0, points 70, branches {"1001":1})"});
+}
+
 TEST_F(DreamModuleTest, ACardOrBranchTheTablesLackIsRefusedAndNothingIsKept) {
   const std::string stored = core->Stored();
   const int changes = core->changes;
@@ -439,6 +451,41 @@ TEST_F(DreamPlayModuleTest, NoWriteHoldsTheRoleOnTheDreamMapWithNoPlayRunning) {
     EXPECT_EQ(stranded, V{}) << k.how << ": the play's end written before the move";
     EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1) << k.how;
   }
+}
+
+// What a request of the play changes, through the keepers and the dream's own record (the play
+// started and the move onto its map, the gold of an offer and the offer, an item and the
+// revival, an achievement claimed and its points), is one write holding the whole outcome.
+TEST_F(DreamPlayModuleTest, EachStepOfThePlayIsOneWrite) {
+  bag.store = core.get();
+  bag.held[700] = 1;
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return "map " + role.at("mapCfgId").dump() + " " + role.at("info").dump() +
+           role.at("dream").dump() + role.at("dreamReturn").dump() + " items " +
+           std::to_string(bag.held[700]);
+  };
+  CAgainFresh again;
+  again.freshType = DreamFreshType::Skill;
+  CDreamEnd end;
+  end.spotCfgId = 22;
+  CDreamAchieveGetReward claim;
+  claim.achieveCfgId = 1;
+  CNewFloor up;
+  up.dreamPlayId = 1;
+  ExpectOneWriteEach(show,
+                     {
+                         {"the start and the move", {}, [&] { Start(1); }},
+                         {"a battle lost", [&] { Use(11, 19); }, [&] { Lost(901); }},
+                         {"a revival for the item", {}, [&] { Revive(true); }},
+                         {"a battle won", [&] { Use(11, 19); }, [&] { Won(901); }},
+                         {"an offer bought again", {}, [&] { Names(again); }},
+                         {"the end and the move back", [&] { Names(up); }, [&] { Names(end); }},
+                         {"an achievement claimed", {}, [&] { Names(claim); }},
+                     });
+  EXPECT_EQ(bag.held[700], 0);
+  EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
+  EXPECT_EQ(WrittenRole("u").at("dream").value("dreamPoint", 0), 150);
 }
 
 TEST_F(DreamLeftOnTheMapTest, ALoginWithNoPlayRunningIsBackWhereTheRoleStood) {

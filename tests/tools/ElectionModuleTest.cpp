@@ -143,6 +143,22 @@ TEST_F(ElectionModuleTest, AVoteTakesItsItemCountsTwiceAndIsRewarded) {
   EXPECT_EQ(Login()->mapVoteNum, (std::map<std::int64_t, std::int32_t>{{5, 10}}));
 }
 
+// A vote's item, the votes counted and the silver it is rewarded with are one write.
+TEST_F(ElectionModuleTest, AVoteItsItemAndItsRewardAreOneWrite) {
+  Install(root / "world");
+  bag.held[kTicket] = 1;
+  bag.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return "tickets " + std::to_string(bag.held[kTicket]) + ", silver " +
+           std::to_string(role.at("info").value("silver", 0)) + ", votes " +
+           role.at("election").at("votes").dump();
+  };
+  const std::vector<std::string> writes = Writes(show, [&] { Vote(5); });
+  EXPECT_EQ(writes, std::vector<std::string>{show()});
+  EXPECT_EQ(show().substr(0, 9), "tickets 0");
+}
+
 TEST_F(ElectionModuleTest, ARefusedVoteIsClosedAndTakesNothing) {
   Install(root / "world");
   struct Case {

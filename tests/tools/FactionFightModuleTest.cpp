@@ -271,6 +271,33 @@ TEST_F(FactionFightModuleTest, ANewLoginGoesOnWithTheSameFightAndItsPrepareRewar
   EXPECT_EQ(exp(), 120);
 }
 
+// The prepare's end pays its experience, stores that it was paid and takes the role to the
+// battle map in one write; a server started again the same day begins the fight again, and its
+// prepare's end tells a reward of none and credits nothing.
+TEST_F(FactionFightModuleTest, ThePrepareRewardIsOneWriteWithTheMoveAndPaidOnceAcrossARestart) {
+  Install(true);
+  const auto show = [this] {
+    const nlohmann::json stored = WrittenRole("a");
+    return "exp " + std::to_string(stored.at("info").value("exp", 0)) + ", paid " +
+           (stored.at("factionfight").value("prepareRewardDay", -1) >= 0 ? "yes" : "no") +
+           ", map " + std::to_string(stored.value("mapCfgId", 0));
+  };
+  Login();
+  After(60);
+  EXPECT_EQ(Writes(show, [&] { After(30); }), V{"exp 120, paid yes, map 30"});
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    Restart();
+    Login();
+    After(60);
+    ASSERT_EQ(After(30), (V{"SFactionFightPrepareReward", "SFactionFightStage", "SFactionFightTeam",
+                            "SEnterMap 30"}));
+    EXPECT_EQ(moduletest::Find<SFactionFightPrepareReward>(core->sent)->reward, 0);
+    EXPECT_TRUE(core->Logged("the prepare's experience was had today; none credited"));
+    EXPECT_EQ(core->RoleInfos().InfoOf(*role).exp, 120);
+  }
+}
+
 TEST_F(FactionFightModuleTest, ALostChallengeOrTheStagesTimeEndsTheFightLost) {
   const struct {
     bool battle;  // a challenge lost; else the stage's time runs out

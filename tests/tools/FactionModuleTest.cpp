@@ -35,10 +35,10 @@ namespace station = factionactivity::msg;
 using moduletest::WriteFile;
 using V = std::vector<std::string>;
 
-constexpr std::int64_t kLeader = 90003;      // leads 2001, online
-constexpr std::int64_t kElder = 90002;       // post 3 in 2001
-constexpr std::int64_t kAway = 90004;        // a plain member of 2001, offline
-constexpr std::int64_t kApplicant = 90005;   // applies to 2001
+constexpr std::int64_t kLeader = 90003;     // leads 2001, online
+constexpr std::int64_t kElder = 90002;      // post 3 in 2001
+constexpr std::int64_t kAway = 90004;       // a plain member of 2001, offline
+constexpr std::int64_t kApplicant = 90005;  // applies to 2001
 constexpr std::int32_t kRenameItem = 30001;
 
 std::string N(std::int64_t v) {
@@ -579,6 +579,27 @@ TEST_F(FactionModuleTest, ARenameByTheLeaderChecksTheNameAndTakesTheItem) {
                                  "SMyFactionInfo 2005 新名 leader 行者 members 1 notice "}));
   EXPECT_EQ(bag.held[kRenameItem], 0);
   EXPECT_EQ(Ask(CFactionLog{}), (V{"SFactionLog 2 last 帮派改名为新名"}));
+}
+
+// The founding's gold, the faction founded and the id the role's record names are one write, as
+// are the rename's item and the new name.
+TEST_F(FactionModuleTest, AFoundingAndARenameAreEachOneWrite) {
+  Install();
+  Ask(CQuitFaction{});
+  bag.store = core.get();
+  bag.held[kRenameItem] = 1;
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    const nlohmann::json& faction = role.at("faction").at("faction");
+    return "gold " + std::to_string(role.at("info").value("gold", 0)) + ", record " +
+           std::to_string(role.at("info").value("factionId", 0)) + ", faction " +
+           std::to_string(faction.value("id", 0)) + " " + faction.value("name", "") + ", items " +
+           std::to_string(bag.held[kRenameItem]);
+  };
+  EXPECT_EQ(Writes(show, [&] { Create("新帮"); }),
+            V{"gold 50, record 2005, faction 2005 新帮, items 1"});
+  EXPECT_EQ(Writes(show, [&] { Rename("新名"); }),
+            V{"gold 50, record 2005, faction 2005 新名, items 0"});
 }
 
 TEST_F(FactionModuleTest, TheRolesCopyOfItsFactionOutlivesARestart) {

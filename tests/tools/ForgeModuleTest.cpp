@@ -41,8 +41,9 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-// A bag keeper with one worn slot (the weapon, type 1) and the stones held.
-struct FakeItems : tools::GameItems {
+// A bag keeper with one worn slot (the weapon, type 1) and the stones held; each change is a
+// change of the accounts (ReportsWrites).
+struct FakeItems : tools::GameItems, moduletest::ReportsWrites {
   std::optional<std::int32_t> weaponStar;
   std::map<std::int32_t, std::int32_t> held;
   bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
@@ -58,6 +59,7 @@ struct FakeItems : tools::GameItems {
         return false;
       }
     for (const auto& [id, num] : items) held[id] -= num;
+    Wrote();
     return true;
   }
   std::optional<std::int32_t> SlotStar(const tools::GameRole&, std::int32_t type) override {
@@ -65,6 +67,7 @@ struct FakeItems : tools::GameItems {
   }
   bool SetSlotStar(tools::GameRole&, std::int32_t, std::int32_t star, std::string*) override {
     weaponStar = star;
+    Wrote();
     return true;
   }
   // The pieces made: config id and quality, by instance id from 100.
@@ -73,6 +76,7 @@ struct FakeItems : tools::GameItems {
                                             std::int32_t quality, std::string*) override {
     const std::int32_t id = 100 + static_cast<std::int32_t>(pieces.size());
     pieces[id] = {cfgId, quality};
+    Wrote();
     return id;
   }
 };
@@ -281,6 +285,32 @@ TEST_F(ForgeModuleTest, AForgeTakesTheRecipesCostAndNamesThePieceItMadeOrIsRefus
     EXPECT_EQ(d.id, 40301);
     EXPECT_EQ(d.instanceId, items.pieces.begin()->first);
   }
+}
+
+// An upgrade's stones and the star they give are one write, as are a forge's cost and the piece
+// it makes.
+TEST_F(ForgeModuleTest, AnUpgradeAndAForgeAreEachOneWrite) {
+  Install();
+  items.store = core.get();
+  items.weaponStar = 3;
+  items.held = {{300, 2}, {600, 1}, {601, 2}};
+  const auto show = [this] {
+    return "star " + std::to_string(items.weaponStar.value_or(-1)) + ", stones " +
+           std::to_string(items.held[300]) + ", cost " +
+           std::to_string(items.held[600] + items.held[601]) + ", pieces " +
+           std::to_string(items.pieces.size());
+  };
+  ASSERT_TRUE(core->Places().MoveTo(*core->role, GamePlace{4, 0, 0}));
+  equipment::msg::CUpgradeEquipment upgrade;
+  upgrade.equipmentType = 1;
+  upgrade.itemCfgId = 300;
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Ask(upgrade); }),
+            V{"star 4, stones 0, cost 3, pieces 0"});
+  ASSERT_TRUE(core->Places().MoveTo(*core->role, GamePlace{5, 0, 0}));
+  forge::msg::CForge forge;
+  forge.forgeId = 1;
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Ask(forge); }),
+            V{"star 4, stones 0, cost 0, pieces 1"});
 }
 
 TEST_F(ForgeModuleTest, TheForgeIsEnteredOnlyOnceItsFunctionIsOpen) {

@@ -271,6 +271,34 @@ TEST_F(HomeGameModuleTest, NoWriteHoldsTheJailTimeApartFromTheJail) {
   EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
 }
 
+// The goal reached moves the thief back and completes its theft (the home's store) in one
+// write; the jail's gold and the release from it are one write too.
+TEST_F(HomeGameModuleTest, TheGoalsTheftAndTheJailsGoldAreEachOneWrite) {
+  const auto show = [this] { return WrittenRole("u").dump(); };
+  const struct {
+    const char* what;
+    std::function<void()> ready, step;
+  } steps[] = {
+      {"the goal reached", [this] { Trapped(); }, [this] { Result(true); }},
+      {"the jail's gold",
+       [this] {
+         Trapped();
+         Result(false);
+       },
+       [this] { Asked(homegame::msg::CCostGold{}); }},
+  };
+  for (const auto& k : steps) {
+    SCOPED_TRACE(k.what);
+    // Each road is a thief's one escape game: a store of its own.
+    TearDown();
+    SetUp();
+    k.ready();
+    const Lines writes = Writes(show, k.step);
+    EXPECT_EQ(writes, Lines{show()});
+  }
+  EXPECT_EQ(WrittenRole("u").at("info").value("gold", 0), 30);
+}
+
 TEST_F(HomeGameModuleTest, ATheftEndsWithItsConnection) {
   EnterTheKitchen();
   Arrived(kKitchenMap);

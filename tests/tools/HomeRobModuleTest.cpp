@@ -112,6 +112,16 @@ TEST_F(HomeRobModuleTest, TheChosenRivalsRoomIsRobbedThroughABattleAndItsLootSto
   EXPECT_EQ(Target().leftRobTimes, 2);
 }
 
+// A robbery's end spends the rob and stores the loot in the home in one write.
+TEST_F(HomeRobModuleTest, TheRobSpentAndTheLootStoredAreOneWrite) {
+  Choose(kRival);
+  Rob(1);
+  const auto show = [this] { return WrittenRole("u").dump(); };
+  const std::vector<std::string> writes = Writes(show, [&] { Won(kRobBattle); });
+  EXPECT_EQ(writes, std::vector<std::string>{show()});
+  EXPECT_EQ(Target().leftRobTimes, 2);
+}
+
 TEST_F(HomeRobModuleTest, ARobberyEndsWithItsConnection) {
   ASSERT_EQ(Choose(kRival), SSetRobTarget::Success);
   ASSERT_EQ(Rob(1), SRobTarget::Success);

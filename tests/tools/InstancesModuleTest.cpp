@@ -209,6 +209,23 @@ TEST_F(InstancesModuleTest, TrainingTakesTheRoleToThePlacesMapAndBackWithTheTime
       << stored;
 }
 
+// The training's start and the move onto its map are one write, as are its end and the move
+// back: no file holds the role on the place's map untrained, or back in the town still training.
+TEST_F(InstancesModuleTest, TheTrainingsStartAndEndAreEachOneWriteWithTheMove) {
+  Install();
+  MakeRole();
+  const auto show = [this] {
+    const nlohmann::json file = nlohmann::json::parse(core->Stored());
+    const nlohmann::json& role = file.at("accounts").at(0).at("role");
+    return "map " + std::to_string(role.value("mapCfgId", 0)) + ", training " +
+           std::to_string(role.at("training").value("trainCfgId", 0));
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Ask(Start(1)); }), V{"map 6, training 1"});
+  now += 30;
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Ask(mm::CTrainGoOut{}); }),
+            V{"map 1, training 0"});
+}
+
 TEST_F(InstancesModuleTest, AStartIsRefusedForAPlaceALevelOrTheTimeLeftAndNothingMoves) {
   Install();
   MakeRole();

@@ -20,6 +20,7 @@
 #include "features/bag/EquipmentMsg.h"
 #include "features/bag/ItemMsg.h"
 #include "net/RoleMsg.h"
+#include "tools/ModuleTestCore.h"
 
 namespace tools {
 std::unique_ptr<GameModule> MakeItemsModule();
@@ -70,7 +71,13 @@ class FakeCore final : public tools::GameCore, private tools::GameRoleInfos {
   const tools::GameRoleInfos& RoleInfos() override { return *this; }
   void Send(GameConnection&, const Net::Message& msg) override { sent.push_back(msg.clone()); }
   void Close(GameConnection&, const std::string&) override {}
-  void Changed(Write) override { ++changes; }
+  // A change of the accounts, as the server writes them then: onChanged looks at what the
+  // write holds.
+  void Changed(Write when) override {
+    if (WriteHeld(when)) return;
+    ++changes;
+    if (onChanged) onChanged();
+  }
   void Log(const std::string& line) override { lines.push_back(line); }
 
   void Receive(GameConnection& c, const Net::Message& msg) {
@@ -106,12 +113,21 @@ class FakeCore final : public tools::GameCore, private tools::GameRoleInfos {
       if (l.find(text) != std::string::npos) return true;
     return false;
   }
+  // The role's bag as the accounts file holds it now.
+  nlohmann::json StoredItems() {
+    accounts_.Save();
+    EXPECT_TRUE(accounts_.Wait());
+    std::ifstream in(accounts_.File(), std::ios::binary);
+    const nlohmann::json file = nlohmann::json::parse(in);
+    return file.at("accounts").at(0).at("role").at("items");
+  }
 
   tools::GameRole* role = nullptr;
   role::msg::RoleInfo info;
   std::vector<std::shared_ptr<Net::Message>> sent, taken;
   std::vector<std::string> lines;
   int changes = 0;
+  std::function<void()> onChanged;
 
  private:
   static std::string Describe(const Net::Message& m) {
@@ -447,6 +463,49 @@ TEST_F(ItemsModuleTest, SalesRemoveThePiecesAndPayByQuality) {
   EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all 6:40 8:60"});
   EXPECT_EQ(Ids(EquipmentsAtLogin()), (std::vector<int>{1, 3, 4, 5, 7}));
   EXPECT_EQ(Send(em::CSellAllEquipmentInBag{}), Lines{"sold all"});
+}
+
+// A use takes the item and credits what it gives, a sale takes the pieces and pays their copper,
+// each in one write: no file holds the piece sold and unpaid, or the item used and its copper
+// not had.
+TEST_F(ItemsModuleTest, AUseAndASaleAreEachOneWriteWithWhatTheyPay) {
+  Install(root / "world");
+  moduletest::Purse purse;
+  purse.store = core.get();
+  core->KeepsPurses(purse);
+  core->info.level = 9;
+  std::vector<std::string> writes;
+  core->onChanged = [&] {
+    const nlohmann::json items = core->StoredItems();
+    writes.push_back("items " + items.at("items").dump() + ", pieces " +
+                     std::to_string(items.at("equipments").size()) + ", copper " +
+                     std::to_string(purse.held[0]));
+  };
+  const auto writesOf = [&](const Net::Message& m) {
+    writes.clear();
+    Send(m);
+    return writes;
+  };
+  im::CUseItem chest;
+  chest.itemId = 2;
+  chest.useNum = 1;
+  em::CSellEquipment one;
+  one.instanceId = 2;
+  const em::CSellAllEquipmentInBag all;
+  const struct {
+    const char* what;
+    const Net::Message& request;
+  } cases[] = {{"a use", chest}, {"a sale", one}, {"a sale of all", all}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::int64_t before = purse.held[0];
+    const std::vector<std::string> made = writesOf(k.request);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_GT(purse.held[0], before);
+    EXPECT_NE(made[0].find("copper " + std::to_string(purse.held[0])), std::string::npos)
+        << made[0];
+  }
+  core->onChanged = nullptr;
 }
 
 TEST_F(ItemsModuleTest, ACompositionTakesItsIngredientsForEachTimeAndGivesTheProduct) {

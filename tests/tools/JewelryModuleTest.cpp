@@ -38,8 +38,8 @@ void WriteFile(const fs::path& p, const std::string& text) {
   std::ofstream(p, std::ios::binary) << text;
 }
 
-// A bag keeper of stones.
-struct FakeItems : tools::GameItems {
+// A bag keeper of stones; each change is a change of the accounts (ReportsWrites).
+struct FakeItems : tools::GameItems, moduletest::ReportsWrites {
   std::map<std::int32_t, std::int32_t> held;
   bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
             std::string* why) override {
@@ -54,6 +54,7 @@ struct FakeItems : tools::GameItems {
         return false;
       }
     for (const auto& [id, num] : items) held[id] -= num;
+    Wrote();
     return true;
   }
   std::optional<std::int32_t> SlotStar(const tools::GameRole&, std::int32_t) override {
@@ -195,6 +196,25 @@ TEST_F(JewelryModuleTest, IntensifyingOnTheUpgradeMapGoesByTheLikelierOutcome) {
     EXPECT_EQ(Last<SIntensifyJewelry>()->star, k.star);
     EXPECT_EQ(items.held[k.stone], 0);
   }
+}
+
+// The stones and the star they give are one write.
+TEST_F(JewelryModuleTest, TheStonesAndTheStarAreOneWrite) {
+  items.store = core.get();
+  items.held = {{30, 2}};
+  ASSERT_TRUE(core->Places().MoveTo(*core->role, GamePlace{4, 0, 0}));
+  const auto show = [this] {
+    std::string star;
+    const nlohmann::json role = moduletest::WrittenRoleOf(*core, "u");
+    for (const auto& piece : role.at("jewelry").at("owned"))
+      if (piece.value("instanceId", 0) == 1) star = piece.at("star").dump();
+    return "stones " + std::to_string(items.held[30]) + ", star " + star;
+  };
+  CIntensifyJewelry m;
+  m.jewelryType = 7;
+  m.instanceId = 1;
+  m.itemCfgId = 30;
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Ask(m); }), V{"stones 0, star 2"});
 }
 
 TEST_F(JewelryModuleTest, EnteringTakesTheRoleToTheUpgradeMapAndLeavingBack) {

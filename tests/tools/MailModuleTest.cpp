@@ -171,6 +171,22 @@ TEST_F(MailModuleTest, ReadingGivesTheRewardOnceAndIsStored) {
   EXPECT_EQ(Ids(Login()), "11r 12r 13r");
 }
 
+// A mail's reward and the mail read are one write: no file holds the reward given with the mail
+// still unread, to be given again.
+TEST_F(MailModuleTest, TheRewardAndTheMailReadAreOneWrite) {
+  Install();
+  Login();
+  bag.store = core.get();
+  const auto show = [this] {
+    std::string read;
+    const nlohmann::json role = WrittenRole("u");
+    for (const auto& mail : role.at("mail").at("box"))
+      if (mail.value("mailId", 0) == 12) read = mail.value("read", false) ? "read" : "unread";
+    return "items " + std::to_string(bag.held[30001]) + ", mail 12 " + read;
+  };
+  EXPECT_EQ(Writes(show, [&] { Read(12); }), V{"items 2, mail 12 read"});
+}
+
 TEST_F(MailModuleTest, AMailWhoseRewardReachesNoBagStaysUnread) {
   Install(false);
   Login();

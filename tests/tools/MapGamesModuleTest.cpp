@@ -220,6 +220,31 @@ TEST_F(MapGamesModuleTest, OnePlayADayIsScoredRankedAndRewarded) {
   EXPECT_EQ(Names(melody::CStartMelody{}), V{"minigame::melody::msg::SStartMelody"});
 }
 
+// A play's end stores its score and pays its silver in one write, in both games.
+TEST_F(MapGamesModuleTest, APlaysScoreAndItsSilverAreOneWrite) {
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    const auto score = [&](const char* game) {
+      return role.contains(game) ? role.at(game).value("score", 0) : 0;
+    };
+    return "silver " + std::to_string(role.at("info").value("silver", 0)) + ", melody " +
+           std::to_string(score("melody")) + ", poem " + std::to_string(score("poem"));
+  };
+  Ask(melody::CStartMelody{});
+  melody::CMelodyAction tap;
+  tap.time = 700;
+  tap.action = 0;
+  Ask(tap);
+  EXPECT_EQ(Writes(show, [&] { Ask(melody::CFinishMelody{}); }),
+            V{"silver 200, melody 10, poem 0"});
+  Ask(poem::CStartPoem{});
+  Pick(0);
+  Pick(1);
+  Pick(4);
+  Pick(5);
+  EXPECT_EQ(Writes(show, [&] { Pick(3); }), V{"silver 800, melody 10, poem 50"});
+}
+
 TEST_F(MapGamesModuleTest, APlayEndsWithItsConnection) {
   EXPECT_EQ(Names(melody::CStartMelody{}), V{"minigame::melody::msg::SStartMelody"});
   ASSERT_FALSE(Ask(poem::CStartPoem{}).empty());

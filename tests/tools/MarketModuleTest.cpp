@@ -40,13 +40,7 @@ using tools::GameConnection;
 using V = std::vector<std::string>;
 
 // A bag that counts what it is given as well as what is taken.
-struct Bag : moduletest::CountingBag {
-  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
-            std::string*) override {
-    for (const auto& [id, n] : items) held[id] += n;
-    return true;
-  }
-};
+using Bag = moduletest::GivingBag;
 
 template <class M>
 M Trade(int id, int amount, int price) {
@@ -238,6 +232,28 @@ TEST_F(MarketModuleTest, ARefusedTradeChangesNothing) {
   EXPECT_TRUE(
       core->Logged("[MarketModule.Buy] connection 1: commodity 1 x 10: result 1, the role "
                    "holds 999 silver, 1000 asked"));
+}
+
+// A trade's silver, its goods and its record are one write; a purchase the bag cannot hold is
+// refused before its silver is taken and writes nothing.
+TEST_F(MarketModuleTest, ATradeIsOneWriteAndAPurchaseWithoutRoomNone) {
+  bag.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    const std::size_t records =
+        role.contains("market") ? role.at("market").value("records", nlohmann::json::array()).size()
+                                : 0;
+    return "silver " + std::to_string(role.at("info").value("silver", 0)) + ", goods " +
+           std::to_string(bag.held[31]) + ", records " + std::to_string(records);
+  };
+  EXPECT_EQ(Writes(show, [&] { Said(Trade<CMarketBuy>(1, 3, 100)); }),
+            V{"silver 699, goods 3, records 1"});
+  EXPECT_EQ(Writes(show, [&] { Said(Trade<CMarketSell>(1, 2, 80)); }),
+            V{"silver 859, goods 1, records 2"});
+  bag.full = true;
+  EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Said(Trade<CMarketBuy>(1, 1, 100)), V{"buy 1 1 2"}); }),
+            V{});
+  EXPECT_EQ(show(), "silver 859, goods 1, records 2");
 }
 
 TEST_F(MarketModuleTest, MovesAndANewDayAreToldBeforeTheNextAnswer) {

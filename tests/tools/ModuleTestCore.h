@@ -44,9 +44,19 @@ inline std::filesystem::path TestFolder(const std::string& prefix) {
   return root;
 }
 
+// What a keeper of the test's own changes counts as a change of the accounts when `store` is set
+// (a real keeper has each change written): a test that polls the writes of a request sees the
+// keeper's part among them, as a module reports its own.
+struct ReportsWrites {
+  tools::GameCore* store = nullptr;
+  void Wrote() const {
+    if (store != nullptr) store->Changed(tools::GameCore::Write::Now);
+  }
+};
+
 // A purse of silver (cfg::Currency 1) only: taken from while it covers the amount, paid into
 // always; no gold.
-struct SilverPurse : tools::GamePurses {
+struct SilverPurse : tools::GamePurses, ReportsWrites {
   std::int64_t silver = 0;
   std::int64_t given = 0;
   bool TakeGold(tools::GameConnection&, tools::GameRole&, std::int32_t, std::string* why) override {
@@ -60,6 +70,7 @@ struct SilverPurse : tools::GamePurses {
       return false;
     }
     silver -= amount;
+    Wrote();
     return true;
   }
   bool GiveMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
@@ -70,13 +81,14 @@ struct SilverPurse : tools::GamePurses {
     }
     silver += amount;
     given += amount;
+    Wrote();
     return true;
   }
 };
 
 // A purse of every money, by cfg::Currency code: taken from while it covers the amount, paid
 // into always.
-struct Purse : tools::GamePurses {
+struct Purse : tools::GamePurses, ReportsWrites {
   std::map<std::int32_t, std::int64_t> held;
   bool TakeGold(tools::GameConnection& c, tools::GameRole& r, std::int32_t gold,
                 std::string* why) override {
@@ -89,11 +101,13 @@ struct Purse : tools::GamePurses {
       return false;
     }
     held[currency] -= amount;
+    Wrote();
     return true;
   }
   bool GiveMoney(tools::GameConnection&, tools::GameRole&, std::int32_t currency,
                  std::int64_t amount, std::string*) override {
     held[currency] += amount;
+    Wrote();
     return true;
   }
 };
@@ -231,6 +245,46 @@ class StoredCore final : public tools::GameCore {
   std::map<std::int32_t, Handler> handlers_;
 };
 
+// The stored role of the user's account as the core's accounts file holds it now; null when it
+// holds none.
+inline nlohmann::json WrittenRoleOf(StoredCore& core, const std::string& userId) {
+  const nlohmann::json file = nlohmann::json::parse(core.Stored());
+  for (const nlohmann::json& account : file.at("accounts"))
+    if (account.value("userId", "") == userId && account.contains("role"))
+      return account.at("role");
+  return nullptr;
+}
+
+// The writes of the accounts that `act` makes, each as `show` tells what it holds: `show` runs at
+// every change the modules report, as the server writes the accounts then. An outcome whole on
+// disk is one entry; an outcome in halves shows its halves.
+inline std::vector<std::string> WritesOf(StoredCore& core, const std::function<std::string()>& show,
+                                         const std::function<void()>& act) {
+  std::vector<std::string> writes;
+  core.onChanged = [&] { writes.push_back(show()); };
+  act();
+  core.onChanged = nullptr;
+  return writes;
+}
+
+// One step of a road whose writes a test polls: what readies it, written as it may be, then the
+// step itself (one request or one raised outcome), which is to be one write of its whole outcome.
+struct WriteStep {
+  const char* what;
+  std::function<void()> ready, step;
+};
+
+// Each step, once readied, makes one write, and that write holds what `show` tells after it.
+inline void ExpectOneWriteEach(StoredCore& core, const std::function<std::string()>& show,
+                               const std::vector<WriteStep>& steps) {
+  for (const WriteStep& k : steps) {
+    SCOPED_TRACE(k.what);
+    if (k.ready) k.ready();
+    const std::vector<std::string> writes = WritesOf(core, show, k.step);
+    EXPECT_EQ(writes, std::vector<std::string>{show()});
+  }
+}
+
 // The messages sent, each by its class name without its namespace; an SEnterMap as
 // "SEnterMap <map>", the map it takes the role to.
 inline std::vector<std::string> SentNames(const std::vector<std::shared_ptr<Net::Message>>& sent) {
@@ -257,30 +311,45 @@ const Reply* Find(const std::vector<std::shared_ptr<Net::Message>>& sent) {
 
 // A role's bag for the modules that take from it: item -> count; Take refuses what is not held
 // and then takes nothing.
-struct CountingBag : tools::GameItems {
+struct CountingBag : tools::GameItems, ReportsWrites {
   std::map<std::int32_t, std::int32_t> held;
   bool Give(tools::GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
             std::string* why) override {
     *why = "this bag gives nothing";
     return false;
   }
-  bool Take(tools::GameConnection&, tools::GameRole&,
-            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+  bool CanTake(const tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
     for (const auto& [id, n] : items)
-      if (held[id] < n) {
+      if (auto it = held.find(id); n > (it == held.end() ? 0 : it->second)) {
         *why = "too few of " + std::to_string(id);
         return false;
       }
+    return true;
+  }
+  bool Take(tools::GameConnection&, tools::GameRole& role,
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    if (!CanTake(role, items, why)) return false;
     for (const auto& [id, n] : items) held[id] -= n;
+    Wrote();
     return true;
   }
 };
 
-// A bag that takes what it holds (as CountingBag) and gives anything asked.
+// A bag that takes what it holds (as CountingBag) and gives anything asked, unless it is full:
+// then it gives nothing and says so when asked first (CanGive).
 struct GivingBag : CountingBag {
-  bool Give(tools::GameConnection&, tools::GameRole&,
-            const std::map<std::int32_t, std::int32_t>& items, std::string*) override {
+  bool full = false;
+  bool CanGive(const tools::GameRole&, const std::map<std::int32_t, std::int32_t>&,
+               std::string* why) const override {
+    if (full) *why = "the bag is full";
+    return !full;
+  }
+  bool Give(tools::GameConnection&, tools::GameRole& role,
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    if (!CanGive(role, items, why)) return false;
     for (const auto& [id, n] : items) held[id] += n;
+    Wrote();
     return true;
   }
 };
@@ -366,12 +435,16 @@ class ModuleFixture : public ::testing::Test {
 
   // The stored role of the user's account as the accounts file holds it now; null when it holds
   // none.
-  nlohmann::json WrittenRole(const std::string& userId) {
-    const nlohmann::json file = nlohmann::json::parse(core->Stored());
-    for (const nlohmann::json& account : file.at("accounts"))
-      if (account.value("userId", "") == userId && account.contains("role"))
-        return account.at("role");
-    return nullptr;
+  nlohmann::json WrittenRole(const std::string& userId) { return WrittenRoleOf(*core, userId); }
+  // The writes of the accounts that `act` makes (WritesOf).
+  std::vector<std::string> Writes(const std::function<std::string()>& show,
+                                  const std::function<void()>& act) {
+    return WritesOf(*core, show, act);
+  }
+  // Each step is one write of its whole outcome (moduletest::ExpectOneWriteEach).
+  void ExpectOneWriteEach(const std::function<std::string()>& show,
+                          const std::vector<WriteStep>& steps) {
+    moduletest::ExpectOneWriteEach(*core, show, steps);
   }
 
   std::filesystem::path root;

@@ -25,11 +25,12 @@ namespace {
 
 using namespace mount::msg;
 
-struct Functions : tools::GameFunctions {
+struct Functions : tools::GameFunctions, moduletest::ReportsWrites {
   std::vector<std::int32_t> opened;
   bool IsOpen(const tools::GameRole&, std::int32_t) const override { return false; }
   bool Open(tools::GameConnection&, tools::GameRole&, std::int32_t id, std::string*) override {
     opened.push_back(id);
+    Wrote();
     return true;
   }
 };
@@ -77,6 +78,41 @@ class MountsModuleTest : public moduletest::ModuleFixture {
   moduletest::CountingBag bag;
   Functions functions;
 };
+
+// The feed's items and the mount's level are one write; the login that announces the mounts
+// opens their function and ends the announcement in one write.
+TEST_F(MountsModuleTest, AFeedAndTheAnnouncementAreEachOneWrite) {
+  bag.store = functions.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json mounts = WrittenRole("u").at("mounts");
+    return "items " + std::to_string(bag.held[30201]) + ", level " +
+           mounts.at("mounts").at(0).at("level").dump() + ", announce " +
+           mounts.at("announce").dump() + ", opened " + std::to_string(functions.opened.size());
+  };
+  CMountUpLevel feed;
+  feed.mounts_seq_id = "m1";
+  feed.item_id = 30201;
+  feed.item_num = 3;
+  EXPECT_EQ(Writes(show, [&] { Ask(feed); }),
+            std::vector<std::string>{"items 0, level 2, announce false, opened 0"});
+
+  // A role stored with the announcement asked for.
+  TearDown();
+  accounts = R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
+    "roleCfgId": 1, "mapCfgId": 1, "mounts": {"announce": true}}}], "nextRoleId": 10009})";
+  SetUp();
+  bag.store = functions.store = core.get();
+  tools::GameRole* stored = core->StoredRole("a");
+  ASSERT_NE(stored, nullptr);
+  tools::GameConnection a = ConnectionOf(10008);
+  a.userId = "a";
+  const auto announced = [&] {
+    return "announce " + WrittenRole("a").at("mounts").at("announce").dump() + ", opened " +
+           std::to_string(functions.opened.size());
+  };
+  EXPECT_EQ(Writes(announced, [&] { core->RoleLoggedIn(a, *stored); }),
+            std::vector<std::string>{"announce false, opened 1"});
+}
 
 TEST_F(MountsModuleTest, RidingAndFeedingChangeTheOwnedMount) {
   const auto* list = One<SGetMount>(CGetMount{});

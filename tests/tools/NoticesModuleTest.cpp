@@ -94,6 +94,18 @@ TEST_F(NoticesModuleTest, ALikeIsPaidWhileAChanceIsLeft) {
   EXPECT_EQ(refusal->errorCode, ErrorType::REWARD_RECEIVED);
 }
 
+// The chance used and the silver it pays are one write.
+TEST_F(NoticesModuleTest, TheChanceUsedAndItsSilverAreOneWrite) {
+  purse.store = core.get();
+  const auto show = [this] {
+    return "silver " + std::to_string(purse.silver) + ", chances " +
+           std::to_string(
+               moduletest::WrittenRoleOf(*core, "u").at("notices").value("leftTimes", -1));
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { core->Receive(c, CNoticeReward{}); }),
+            std::vector<std::string>{"silver 100, chances 0"});
+}
+
 TEST_F(NoticesModuleTest, TheTimeIsTheServersClock) {
   core->Options().clock = [] { return 1700000000.7; };
   core->Receive(c, CGetSystemTime{});

@@ -137,6 +137,22 @@ TEST_F(QuizModuleTest, TheDailyQuestionsAreAskedJudgedAndClosedAfterTheLast) {
   EXPECT_EQ(Find<SAnswerInfo>(core->sent)->rightNum, 2);
 }
 
+// A right answer's silver, its band's extra silver and the answer counted are one write.
+TEST_F(QuizModuleTest, AnAnswerAndItsSilverAreOneWrite) {
+  Install(root / "world");
+  purse.store = core.get();
+  const auto show = [this] {
+    return "silver " + std::to_string(purse.held[1]) + " " + WrittenRole("u").at("quiz").dump();
+  };
+  for (const std::int32_t right : {1, 1, 2}) {
+    SCOPED_TRACE(right);
+    Next();
+    const std::vector<std::string> writes = Writes(show, [&] { Answer(right); });
+    EXPECT_EQ(writes, std::vector<std::string>{show()});
+  }
+  EXPECT_EQ(purse.held[1], 700);
+}
+
 TEST_F(QuizModuleTest, ARoleInATeamIsRefusedAndTheQuestionWaits) {
   Install(root / "world");
   teams.inTeam = true;

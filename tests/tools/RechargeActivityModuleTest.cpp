@@ -94,6 +94,20 @@ TEST_F(RechargeActivityModuleTest, SumsPastAnInt32AreKeptToldAtTheirTopAndStillC
   EXPECT_EQ(Find<SStageRecharge>(core->sent)->rechargeNumber, kTop);
 }
 
+// A grade claimed and the silver it pays are one write: no file holds the grade taken and unpaid.
+TEST_F(RechargeActivityModuleTest, AGradeClaimedAndItsSilverAreOneWrite) {
+  Buy(kTop);
+  purse.store = core.get();
+  const auto show = [this] {
+    return "silver " + std::to_string(purse.held[1]) + ", taken " +
+           WrittenRole("u").at("rechargeactivity").at("permanentGot").dump();
+  };
+  CGetPermanentRechargeReward permanent;
+  permanent.activityId = 1;
+  EXPECT_EQ(Writes(show, [&] { Ask(permanent); }),
+            std::vector<std::string>{"silver 50, taken [0]"});
+}
+
 }  // namespace
 
 }  // namespace recharge_activity_module_test

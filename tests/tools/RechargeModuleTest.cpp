@@ -252,6 +252,59 @@ TEST_F(RechargeModuleTest, AStoreOrderCreditedBeforeARestartIsRefusedAfterIt) {
   EXPECT_LT(core->Stored().size(), 100000u);
 }
 
+// The store orders are kept as long as the store can repeat them: the last hundred. A repeat of
+// any of those is still refused, while a role that buys without end keeps no more of them, and a
+// file an older server wrote with every order in it is cut to the last hundred as it is read.
+TEST_F(RechargeModuleTest, TheStoreOrdersKeptAreTheLastHundredAndTheirRepeatsAreRefused) {
+  const auto data = [](int order) {
+    return R"({"orderId":"GPA.0000-0000-0000-)" + std::to_string(10000 + order) +
+           R"(","productId":"30843"})";
+  };
+  for (int order = 1; order <= 250; ++order)
+    ASSERT_EQ(Store(data(order)),
+              (V{"SRecharge 30843 60", "SMonthRecharge " + std::to_string(6 * order)}))
+        << order;
+  const nlohmann::json kept = WrittenRole("u").at("recharge").at("storeOrders");
+  ASSERT_EQ(kept.size(), 100u);
+  EXPECT_EQ(kept.front(), "GPA.0000-0000-0000-10151");
+  EXPECT_EQ(kept.back(), "GPA.0000-0000-0000-10250");
+  for (int order : {151, 200, 250}) {
+    SCOPED_TRACE(order);
+    core->lines.clear();
+    EXPECT_EQ(Store(data(order)), V{});
+    EXPECT_TRUE(core->Logged("is credited already"));
+  }
+  EXPECT_EQ(purse.held[4], 250 * 60);
+
+  TearDown();
+  std::string older;
+  for (int order = 1; order <= 300; ++order)
+    older += (older.empty() ? "\"" : ", \"") + std::string("GPA.order-") +
+             std::to_string(1000 + order) + "\"";
+  accounts = R"({"accounts": [{"userId": "a", "role": {"roleId": 10008, "name": "甲",
+    "roleCfgId": 1, "mapCfgId": 1, "recharge": {"storeOrders": [)" +
+             older + R"(]}}}]})";
+  SetUp();
+  ASSERT_NE(core->StoredRole("a"), nullptr);
+  const nlohmann::json read = WrittenRole("a").at("recharge").at("storeOrders");
+  ASSERT_EQ(read.size(), 100u);
+  EXPECT_EQ(read.back(), "GPA.order-1300");
+}
+
+// The credit's money, the order kept, the month's spending and the credit still to tell are one
+// write: no file holds the gold paid in with the order not kept, to be credited again.
+TEST_F(RechargeModuleTest, AStoreCreditIsOneWrite) {
+  purse.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json recharge = WrittenRole("u").at("recharge");
+    return "diamonds " + std::to_string(purse.held[4]) + ", orders " +
+           recharge.at("storeOrders").dump() + ", yuan " + recharge.at("monthYuan").dump() +
+           ", untold " + std::to_string(recharge.at("untold").size());
+  };
+  EXPECT_EQ(Writes(show, [&] { Store(R"({"orderId":"GPA.1","productId":"30843"})"); }),
+            V{R"(diamonds 60, orders ["GPA.1"], yuan 6, untold 1)"});
+}
+
 // A credit counts as heard once its connection has stayed open ten seconds after it; one whose
 // connection ended sooner is told at the next login on another connection, once, also after a
 // restart.

@@ -92,6 +92,17 @@ class RecycleModuleTest : public ::testing::Test {
   tools::GameConnection c;
 };
 
+// The items recycled and their record are one write.
+TEST_F(RecycleModuleTest, TheItemsAndTheirRecordAreOneWrite) {
+  bag.store = core.get();
+  const auto show = [this] {
+    return "items " + std::to_string(bag.held[301]) + ", records " +
+           std::to_string(moduletest::WrittenRoleOf(*core, "u").at("recycle").at("records").size());
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Recycle(301, 3); }),
+            std::vector<std::string>{"items 9, records 1"});
+}
+
 TEST_F(RecycleModuleTest, EachRequestIsAnsweredByItsCodeAndOnlyASuccessTakesAndRecords) {
   EXPECT_TRUE(Login().empty());
   struct Case {

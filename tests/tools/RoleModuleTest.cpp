@@ -274,9 +274,11 @@ TEST_F(FeatureMapLoginTest, ARoleInTheWorldStaysWhereItStandsAndForgetsAStalePla
   EXPECT_EQ(pos->mapCfgId, 2);
   EXPECT_FALSE(core->Logged("[FeatureMaps.ReturnAtLogin]"));
   const nlohmann::json stored = nlohmann::json::parse(core->Stored());
-  for (const auto& account : stored["accounts"])
-    if (account["userId"] == "a")
+  for (const auto& account : stored["accounts"]) {
+    if (account["userId"] == "a") {
       EXPECT_EQ(account["role"]["tournamentReturn"]["mapCfgId"], 0) << account.dump();
+    }
+  }
 }
 
 }  // namespace

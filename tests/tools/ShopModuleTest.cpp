@@ -35,17 +35,23 @@ using moduletest::WriteFile;
 using V = std::vector<std::string>;
 
 // A bag that takes everything it is given and keeps the counts, unless a count would pass
-// INT32_MAX: then it takes nothing.
-struct GivingBag : tools::GameItems {
+// INT32_MAX: then it takes nothing. Each change is a change of the accounts (ReportsWrites).
+struct GivingBag : tools::GameItems, moduletest::ReportsWrites {
   std::map<std::int32_t, std::int32_t> held;
-  bool Give(tools::GameConnection&, tools::GameRole&,
-            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+  bool CanGive(const tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
     for (const auto& [id, n] : items)
-      if (std::int64_t{held[id]} + n > INT32_MAX) {
+      if (auto it = held.find(id); it != held.end() && std::int64_t{it->second} + n > INT32_MAX) {
         *why = "the bag is full of item " + std::to_string(id);
         return false;
       }
+    return true;
+  }
+  bool Give(tools::GameConnection&, tools::GameRole& role,
+            const std::map<std::int32_t, std::int32_t>& items, std::string* why) override {
+    if (!CanGive(role, items, why)) return false;
     for (const auto& [id, n] : items) held[id] += n;
+    Wrote();
     return true;
   }
 };
@@ -85,7 +91,10 @@ class ShopModuleTest : public moduletest::ModuleFixture {
   }
   void Install(const fs::path& world) {
     InstallModules(world, {&tools::MakeRoleModule, &tools::MakeShopModule},
-                   [this](moduletest::StoredCore& k) { k.KeepsItems(bag); });
+                   [this](moduletest::StoredCore& k) {
+                     k.KeepsItems(bag);
+                     bag.store = &k;
+                   });
   }
 
   // What a purchase sends: "SUpdateSilver n", "SUpdateGoldLeaf n", "SBuy id num paid", others
@@ -184,27 +193,24 @@ TEST_F(ShopModuleTest, ARefusedPurchaseIsAnsweredWithNothingAndTakesNothing) {
   EXPECT_EQ(Buy(1, 5), (V{"SUpdateSilver 0", "SBuy 1 5 100"}));
 }
 
-// Units the bag cannot take refuse the purchase after its payment: the money goes back, no
-// SBuy is sent (the client's wait ends in its refusal) and nothing counts as bought.
+// Units the bag cannot take refuse the purchase before its payment: nothing is paid or sent (the
+// client's wait ends in its refusal), nothing is written and nothing counts as bought.
 TEST_F(ShopModuleTest, APurchaseTheBagCannotTakeCostsNothingAndIsNotAnswered) {
   Install(root / "world");
   bag.held[301] = INT32_MAX;
   bag.held[302] = INT32_MAX - 3;
-  struct Case {
-    int id, num;
-    const char* silver;  // the last SUpdate of the purse: the amount held before
-  };
-  for (const Case& k : {Case{1, 1, "SUpdateSilver 100"}, Case{2, 2, "SUpdateGoldLeaf 50"}}) {
-    SCOPED_TRACE(k.id);
+  for (int id : {1, 2}) {
+    SCOPED_TRACE(id);
     core->lines.clear();
-    const V sent = Buy(k.id, k.num);
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back(), k.silver);
-    for (const std::string& s : sent) EXPECT_EQ(s.find("SBuy"), std::string::npos) << s;
+    const int changes = core->changes;
+    EXPECT_EQ(Buy(id, 2), V{});
+    EXPECT_EQ(core->changes, changes);
     ASSERT_EQ(LogWith("[ShopModule.Buy]").size(), 1u);
-    EXPECT_NE(LogWith("[ShopModule.Buy]")[0].find("not taken by the bag"), std::string::npos);
-    EXPECT_NE(LogWith("[ShopModule.Buy]")[0].find("the payment goes back"), std::string::npos);
+    EXPECT_NE(LogWith("[ShopModule.Buy]")[0].find("not taken by the bag"), std::string::npos)
+        << LogWith("[ShopModule.Buy]")[0];
   }
+  EXPECT_EQ(WrittenRole("u").at("info").value("silver", 0), 100);
+  EXPECT_EQ(WrittenRole("u").at("info").value("goldLeaf", 0), 50);
   EXPECT_EQ(bag.held,
             (std::map<std::int32_t, std::int32_t>{{301, INT32_MAX}, {302, INT32_MAX - 3}}));
   // Nothing was bought: the limited goods has all of its five left, and no record was made.
@@ -214,6 +220,24 @@ TEST_F(ShopModuleTest, APurchaseTheBagCannotTakeCostsNothingAndIsNotAnswered) {
   // Room made, the same purchase goes through at its price.
   bag.held[302] = 0;
   EXPECT_EQ(Buy(2, 2), (V{"SUpdateGoldLeaf 30", "SBuy 2 2 20"}));
+}
+
+// A purchase's payment, its units and its record reach the disk in one write: no file holds the
+// price paid without the item, or the item without its record. A refusal writes nothing.
+TEST_F(ShopModuleTest, APurchaseIsOneWriteAndARefusalNone) {
+  Install(root / "world");
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    const auto& shop = role.contains("shop") ? role.at("shop") : nlohmann::json::object();
+    return "silver " + std::to_string(role.at("info").value("silver", 0)) + ", pills " +
+           std::to_string(bag.held[301]) + ", records " +
+           std::to_string(shop.value("records", nlohmann::json::array()).size());
+  };
+  EXPECT_EQ(Writes(show, [&] { Buy(1, 2); }), V{"silver 60, pills 2, records 1"});
+  EXPECT_EQ(Writes(show, [&] { Buy(1, 4); }), V{});
+  bag.held[301] = INT32_MAX;
+  EXPECT_EQ(Writes(show, [&] { Buy(1, 1); }), V{});
+  EXPECT_EQ(show(), "silver 60, pills " + std::to_string(INT32_MAX) + ", records 1");
 }
 
 TEST_F(ShopModuleTest, TheSampleWorldsShopsLoadWhole) {

@@ -42,13 +42,7 @@ using tools::GameConnection;
 using V = std::vector<std::string>;
 
 // A bag that counts what it is given as well as what is taken.
-struct Bag : moduletest::CountingBag {
-  bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
-            std::string*) override {
-    for (const auto& [id, n] : items) held[id] += n;
-    return true;
-  }
-};
+using Bag = moduletest::GivingBag;
 
 constexpr std::int32_t kScroll = 900;
 
@@ -467,6 +461,44 @@ TEST_F(SkillsModuleTest, FragmentsAreDrawnAndLearnVolumesWhoseScriptureActivates
   EXPECT_EQ(suits->suitlist[0].skillstage, 1);
   ASSERT_NE(LoginMessage<xm::SActiveSkill>(), nullptr);
   EXPECT_EQ(LoginMessage<xm::SLearningWuxue>()->learning, std::vector<std::int32_t>{1});
+}
+
+// What a request pays (gold, scrolls, stones, the draw item) and what it raises or gives (a skill,
+// a soul, a volume, the fragments drawn) are one write; a draw whose fragments the bag cannot
+// hold is refused before its price is taken and writes nothing.
+TEST_F(SkillsModuleTest, WhatARequestPaysAndWhatItRaisesAreOneWrite) {
+  Install();
+  Skill<sm::CLearnSkill>(1);
+  Skill<sm::CEquipSkill>(1);
+  bag.store = core.get();
+  bag.held[kScroll] = 5;
+  bag.held[800] = 3;
+  bag.held[600] = 1;
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    std::string items;
+    for (const auto& [id, n] : bag.held)
+      items += " " + std::to_string(id) + ":" + std::to_string(n);
+    return "gold " + std::to_string(role.at("info").value("gold", 0)) + items + " " +
+           role.at("skills").dump();
+  };
+  // Each request is answered as it succeeds.
+  const auto answered = [](std::function<V()> ask) {
+    return [ask] { EXPECT_FALSE(ask().empty()); };
+  };
+  ExpectOneWriteEach(
+      show, {
+                {"a scroll", {}, answered([&] { return Skill<sm::CUseCanJuan>(1); })},
+                {"an unlock", {}, answered([&] { return Skill<sm::CUnlockSkill>(11); })},
+                {"a wash", {}, answered([&] { return Soul<km::CWashKongfuSoul>(7); })},
+                {"a soul raised", {}, answered([&] { return Soul<km::CUplevelKongfuSoul>(7); })},
+                {"a draw for gold", {}, answered([&] { return Draw(3, 1, 1); })},
+                {"a volume", {}, answered([&] { return Volume(21); })},
+            });
+  bag.full = true;
+  EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Draw(3, 1, 1), V{"drawn 0:"}); }), V{});
+  EXPECT_TRUE(core->Logged("the fragments drawn do not fit in the bag: the bag is full"));
+  EXPECT_EQ(WrittenRole("u").at("info").value("gold", 0), 45);
 }
 
 TEST_F(SkillsModuleTest, WithoutALoggedInRoleEveryRequestIsRefused) {

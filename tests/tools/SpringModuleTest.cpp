@@ -376,6 +376,28 @@ TEST_F(SpringModuleTest, ItemsOnAPitAndOnTheSpringAreTakenFromTheBag) {
   EXPECT_EQ(uses[1].itemCfgId, 804);
 }
 
+// Each step of a stay is one write: the pit taken and the move onto the spring's map, an item on
+// a pit with its record and its silver, the stay's end with the move back and its pay.
+TEST_F(SpringModuleTest, EachStepOfAStayIsOneWrite) {
+  bag.store = core.get();
+  bag.held[805] = 1;
+  const auto show = [this] {
+    return WrittenRole("u").dump() + " milk " + std::to_string(bag.held[805]);
+  };
+  CSpringPit milk;
+  milk.springCfgId = 1;
+  milk.pit = 1;
+  milk.itemId = 805;
+  ExpectOneWriteEach(show,
+                     {
+                         {"the pit taken", {}, [&] { Ask(EnterPit(1, 1)); }},
+                         {"milk on a pit", {}, [&] { Ask(milk); }},
+                         {"the stay's end", [&] { now += 125; }, [&] { Ask(CLeaveSpring{}); }},
+                     });
+  EXPECT_EQ(core->Places().PlaceOf(*core->role).mapCfgId, 1);
+  EXPECT_EQ(bag.held[805], 0);
+}
+
 TEST_F(SpringModuleTest, AClipIsNeverLogged) {
   CSpringTalk talk;
   talk.url = "clip-secret-id";

@@ -226,6 +226,17 @@ TEST_F(TaskBossModuleTest, ExactlyTheGoldCostBuysTheCoolDownOffAndLessIsRefused)
   EXPECT_EQ(Fight(10), V{"SFightTaskBoss 10 3 590"});
 }
 
+// The buy-off's gold and the cool-down it ends are one write: its only write holds both.
+TEST_F(TaskBossModuleTest, TheBuyOffsGoldAndTheCoolDownsEndAreOneWrite) {
+  Install();
+  Fight(10);
+  Win(501);
+  const auto show = [this] { return WrittenRole("u").dump(); };
+  const V writes = Writes(show, [&] { BuyOff(1); });
+  EXPECT_EQ(writes, V{show()});
+  EXPECT_EQ(core->RoleInfos().InfoOf(*core->role).gold, 0);
+}
+
 TEST_F(TaskBossModuleTest, TheFinishCountsOfAnOpenActivityAreAnswered) {
   Install();
   const struct {

@@ -32,8 +32,9 @@ using namespace task::msg;
 using moduletest::WriteFile;
 using tools::GameConnection;
 
-// A bag that takes every gift (or none, when it refuses) and keeps what it was given.
-struct GivingBag : tools::GameItems {
+// A bag that takes every gift (or none, when it refuses) and keeps what it was given; each gift
+// is a change of the accounts (ReportsWrites).
+struct GivingBag : tools::GameItems, moduletest::ReportsWrites {
   bool refuse = false;
   std::map<std::int32_t, std::int32_t> given;
   bool Give(GameConnection&, tools::GameRole&, const std::map<std::int32_t, std::int32_t>& items,
@@ -43,6 +44,7 @@ struct GivingBag : tools::GameItems {
       return false;
     }
     for (const auto& [id, n] : items) given[id] += n;
+    Wrote();
     return true;
   }
 };
@@ -202,6 +204,23 @@ TEST_F(TasksModuleTest, TheFirstTaskIsOfferedCountsItsKillsAndItsHandInOpensTheN
   // The stored role holds what it was offered; the next login lists it.
   EXPECT_NE(core->Stored().find("\"tasks\""), std::string::npos);
   EXPECT_EQ(Ask(nullptr), V{"STasks 2:0 4:0 loop 10 0/2 loop 20 0/1"});
+}
+
+// A hand-in's end of the task, its reward's silver and items and the tasks it offers are one
+// write: no file holds the reward paid with the task still to hand in.
+TEST_F(TasksModuleTest, AHandInAndItsRewardAreOneWrite) {
+  Install();
+  Ask(Accept(1));
+  Won(7, {{2001, 1}, {2002, 2}});
+  bag.store = core.get();
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return "silver " + std::to_string(role.at("info").value("silver", 0)) + ", items " +
+           std::to_string(bag.given[500]) + ", tasks " + role.at("tasks").dump();
+  };
+  const V writes = Writes(show, [&] { Ask(Submit(1)); });
+  EXPECT_EQ(writes, V{show()});
+  EXPECT_EQ(bag.given[500], 2);
 }
 
 TEST_F(TasksModuleTest, RefusedRequestsChangeNothingAndAHandInIsAnsweredWithANoSuccessCode) {

@@ -202,6 +202,18 @@ TEST_F(TournamentModuleTest, TheBracketOfFourAndItsBets) {
   EXPECT_EQ(Last<SBetrole>()->betrole, open);
 }
 
+// A bet's stake and the bet kept are one write.
+TEST_F(TournamentModuleTest, ABetsStakeAndTheBetAreOneWrite) {
+  const std::int64_t open = Bracket(4).counterlist2.front().leaderid;
+  purse.store = core.get();
+  const auto show = [this] {
+    return "silver " + std::to_string(purse.silver) + ", bet " +
+           moduletest::WrittenRoleOf(*core, "u").at("tournament").at("betLeader").dump();
+  };
+  EXPECT_EQ(moduletest::WritesOf(*core, show, [&] { Bet(4, open); }),
+            std::vector<std::string>{"silver 500, bet " + std::to_string(open)});
+}
+
 TEST_F(TournamentModuleTest, TooLittleSilverIsSaid) {
   purse.silver = 10;
   EXPECT_EQ(Bet(4, Bracket(4).counterlist2.front().leaderid), SBet::SilverisLow);
@@ -298,6 +310,20 @@ class TournamentVenueTest : public moduletest::ModuleFixture {
 
   tools::GameRole* role = nullptr;
 };
+
+// The last game counted and the team taken off the venue are one write: no file holds the
+// tournament played out with the role still on the venue.
+TEST_F(TournamentVenueTest, TheLastGameAndTheMoveBackAreOneWrite) {
+  Go();
+  const double start = now;
+  for (int game = 1; game <= 4; ++game) TickAt(start + 20 * game);
+  const auto show = [this] {
+    const nlohmann::json stored = WrittenRole("a");
+    return "map " + std::to_string(stored.value("mapCfgId", 0)) + ", games " +
+           stored.at("tournament").at("games").dump();
+  };
+  EXPECT_EQ(Writes(show, [&] { TickAt(start + 100); }), std::vector<std::string>{"map 2, games 5"});
+}
 
 TEST_F(TournamentVenueTest, TheTeamsGamesArePlayedOnTheClockAndTheTeamIsTakenBack) {
   Go();

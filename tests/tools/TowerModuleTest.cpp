@@ -276,6 +276,37 @@ TEST_F(TowerModuleTest, TheNewTowerSpendsItsAttemptsAndRanksTheRoleByItsFloors) 
   EXPECT_EQ(Ask(ntm::CMyNewtowerRank{}), V{"SMyNewtowerRank 1"});
 }
 
+// What a step of either tower pays and what it changes are one write: the one-key climb's floors
+// and their silver, a paid attempt's item and the attempt counted, a new floor won and its
+// silver.
+TEST_F(TowerModuleTest, EachStepOfTheTowersIsOneWrite) {
+  Install();
+  for (std::int32_t floor : {1, 2}) {
+    Climb(floor);
+    Finish(600 + floor, true);
+  }
+  now += kWeek;
+  bag.store = core.get();
+  bag.held[700] = 1;
+  const auto show = [this] {
+    const nlohmann::json role = WrittenRole("u");
+    return role.at("info").dump() + role.at("tower").dump() + role.at("newTower").dump() +
+           " items " + std::to_string(bag.held[700]);
+  };
+  ExpectOneWriteEach(show, {
+                               {"the one-key climb", {}, [&] { Ask(tm::CKeyClimbToMax{}); }},
+                               {"a paid attempt",
+                                [&] {
+                                  StartNew(1);
+                                  Finish(701, false);
+                                },
+                                [&] { StartNew(1); }},
+                               {"a new floor won", {}, [&] { Finish(701, true); }},
+                           });
+  EXPECT_EQ(bag.held[700], 0);
+  EXPECT_EQ(WrittenRole("u").at("newTower").at("nextFloor"), 2);
+}
+
 #ifdef SAMPLE_WORLD_DIR
 // The sample's tower has two floors with their battles and three challenges.
 TEST_F(TowerModuleTest, TheSampleWorldsTowerIsClimbed) {

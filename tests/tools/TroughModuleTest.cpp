@@ -155,6 +155,27 @@ TEST_F(TroughModuleTest, TheRewardsOfTheRecordsAreTakenOnceIntoTheBag) {
   EXPECT_EQ(bag.held[kRewardItem], 2);
 }
 
+// The rewards put into the bag and the records marked as taken are one write: no file holds
+// the rewards had with the records still to take them from.
+TEST_F(TroughModuleTest, TheRewardsAndTheirRecordsTakenAreOneWrite) {
+  One<SMountFeed>(Feed(1));
+  CMountDrive drive;
+  drive.position = 1;
+  drive.target_mounts_seq_id = "n1";
+  One<SMountDrive>(drive);
+  bag.store = core.get();
+  const auto show = [this] {
+    int untaken = 0;
+    const nlohmann::json role = WrittenRole("u");
+    for (const auto& r : role.at("trough").at("records"))
+      untaken += r.value("receive_reward", false) ? 0 : 1;
+    return "items " + std::to_string(bag.held[kRewardItem]) + ", untaken " +
+           std::to_string(untaken);
+  };
+  EXPECT_EQ(Writes(show, [&] { Ask(CMountInteractionReceiveReward{}); }),
+            std::vector<std::string>{"items 2, untaken 0"});
+}
+
 TEST_F(TroughModuleTest, TheProtectionEndsTwoHoursFromTheServersClock) {
   now = 5000;
   const auto* p = One<SMountCorralProtection>(CMountCorralProtection{});

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,7 +69,13 @@ class FakeCore final : public tools::GameCore, private tools::GameItems {
   const tools::GameRoleInfos& RoleInfos() override { throw std::logic_error("no values here"); }
   void Send(GameConnection&, const Net::Message& msg) override { out.push_back(Describe(msg)); }
   void Close(GameConnection&, const std::string&) override {}
-  void Changed(Write) override { ++changes; }
+  // A change of the accounts, as the server writes them then: onChanged looks at what the
+  // write holds.
+  void Changed(Write when) override {
+    if (WriteHeld(when)) return;
+    ++changes;
+    if (onChanged) onChanged();
+  }
   void Log(const std::string& line) override { lines.push_back(line); }
 
   void Receive(GameConnection& c, const Net::Message& msg) {
@@ -96,10 +103,20 @@ class FakeCore final : public tools::GameCore, private tools::GameItems {
     return false;
   }
 
+  // The role's veins as the accounts file holds them now.
+  std::string StoredVeins() {
+    accounts_.Save();
+    EXPECT_TRUE(accounts_.Wait());
+    std::ifstream in(accounts_.File(), std::ios::binary);
+    const nlohmann::json file = nlohmann::json::parse(in);
+    return file.at("accounts").at(0).at("role").at("vein").dump();
+  }
+
   tools::GameRole* role = nullptr;
   std::map<std::int32_t, std::int32_t> bag;
   Lines lines;
   int changes = 0;
+  std::function<void()> onChanged;
 
  private:
   static std::string Describe(const Net::Message& m) {
@@ -135,6 +152,7 @@ class FakeCore final : public tools::GameCore, private tools::GameItems {
       bag[id] -= num;
       out.push_back("item " + std::to_string(id) + "=" + std::to_string(bag[id]));
     }
+    Changed(Write::Now);  // as the bags' keeper has it written
     return true;
   }
   void AddHandler(std::int32_t type, const std::string&, Handler handler) override {
@@ -259,6 +277,24 @@ TEST_F(VeinModuleTest, AllVeinsRiseWhileTheItemsLastUntilEveryOneIsAtItsLimit) {
   EXPECT_EQ(UpAll(), (Lines{"all max"}));
   EXPECT_EQ(core->changes, 3);
   EXPECT_EQ(Login(), (Lines{"levels 2:3 3:1", "break 5"}));
+}
+
+// The items a raise takes and the levels they buy are one write, for one vein and for all of
+// them at once.
+TEST_F(VeinModuleTest, TheItemsAndTheLevelsTheyBuyAreOneWrite) {
+  WriteWorld();
+  Install(root / "world");
+  core->bag = {{7, 6}};
+  Lines writes;
+  core->onChanged = [&] {
+    writes.push_back("items " + std::to_string(core->bag[7]) + " " + core->StoredVeins());
+  };
+  Up(2);
+  EXPECT_EQ(writes, Lines{"items 4 " + core->StoredVeins()});
+  writes.clear();
+  UpAll();
+  EXPECT_EQ(writes, Lines{"items 2 " + core->StoredVeins()});
+  core->onChanged = nullptr;
 }
 
 TEST_F(VeinModuleTest, AWorldWithoutVeinsTellsNothingAndBrokenRulesStartAtLevelZero) {

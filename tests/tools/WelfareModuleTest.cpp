@@ -66,6 +66,28 @@ class WelfareModuleTest : public moduletest::ModuleFixture {
 
 using Notes = std::vector<std::string>;
 
+// A make-up sign-in's gold, the day signed and the day's silver are one write.
+TEST_F(WelfareModuleTest, ASignInItsGoldAndItsSilverAreOneWrite) {
+  WriteFile(root / "world" / "tables" / "EveryDaySignCfg.json",
+            R"([{"id": 1, "replenishGold": 20, "fullRewardId": 0,
+                 "dropIds": [5, 5, 5, 5, 5, 5, 5]}])");
+  WriteFile(root / "world" / "tables" / "DropMainCfg.json", R"([{"id": 5, "silver": 30}])");
+  modules.clear();
+  moduletest::Purse purse;
+  purse.held[2] = 50;
+  InstallModules(root / "world", {&tools::MakeWelfareModule},
+                 [&](moduletest::StoredCore& k) { k.KeepsPurses(purse); });
+  purse.store = core.get();
+  const auto show = [&] {
+    return "gold " + std::to_string(purse.held[2]) + ", silver " + std::to_string(purse.held[1]) +
+           ", signed " + WrittenRole("u").at("welfare").at("signedDays").dump();
+  };
+  sign::msg::CEveryDaySignReward makeUp;
+  makeUp.rewardIndex = 0;
+  EXPECT_EQ(Writes(show, [&] { Ask(makeUp); }),
+            std::vector<std::string>{"gold 30, silver 30, signed [0]"});
+}
+
 TEST_F(WelfareModuleTest, TheFirstMapEntryTellsWhetherTodaysSignInIsTaken) {
   EXPECT_EQ(NotesOfEntry(), Notes{}) << "no login, nothing to tell";
   LogIn();

@@ -144,6 +144,24 @@ TEST_F(WisdomModuleTest, AStudyRunsOnTheClockAndItsEndRaisesTheLevelAndTheExperi
   EXPECT_EQ(Book<CPreStudy>(1), V{"SPreStudy 2"}) << "level 2 is the last";
 }
 
+// A book bought for its items, and a study shortened to its end by them (the time, the level and
+// the experience), are each one write with the items taken.
+TEST_F(WisdomModuleTest, ABooksItemsAndWhatTheyBuyAreOneWrite) {
+  Install(root / "world");
+  bag.held[kInk] = 12;
+  bag.store = core.get();
+  const auto show = [this] {
+    return "ink " + std::to_string(bag.held[kInk]) + " " + WrittenRole("u").at("wisdom").dump();
+  };
+  ExpectOneWriteEach(show, {
+                               {"a book bought", {}, [&] { Book<CBuyBook>(1); }},
+                               {"the study ended by items", [&] { Book<CStartStudy>(1); },
+                                [&] { Kill<CKillTime>(6); }},
+                           });
+  EXPECT_EQ(bag.held[kInk], 4);
+  EXPECT_EQ(Ask(CCheckWisdom{}), V{"SCheckWisdom 2 30"});
+}
+
 TEST_F(WisdomModuleTest, AShorteningTakesTheItemsTheTimeNeedsAndAskedForMoreConfirms) {
   Install(root / "world");
   bag.held[kInk] = 12;

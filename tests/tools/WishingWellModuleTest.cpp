@@ -122,6 +122,27 @@ TEST_F(WishingWellModuleTest, SilverWishesStopAtTheirLimitsAndAnUnpaidWishWinsNo
   EXPECT_EQ(Wish(PropType::Silver, 5)->result, 0) << "only one wish or ten";
 }
 
+// The wishes' price, the count of the day's wishes and what they win are one write; wishes whose
+// winnings the bag cannot hold are refused before they are paid and write nothing.
+TEST_F(WishingWellModuleTest, AWishIsOneWriteAndOneWithoutRoomNone) {
+  Install(root / "world");
+  purse.held[1] = 20000;
+  purse.store = bag.store = core.get();
+  const auto show = [this] {
+    return "silver " + std::to_string(purse.held[1]) + ", won " +
+           std::to_string(bag.held[301] + bag.held[302]) + ", " +
+           WrittenRole("u").at("wishingWell").dump();
+  };
+  const std::vector<std::string> writes = Writes(show, [&] { Wish(PropType::Silver, 10); });
+  EXPECT_EQ(writes, std::vector<std::string>{show()});
+  EXPECT_EQ(purse.held[1], 10000);
+  bag.full = true;
+  EXPECT_EQ(Writes(show, [&] { EXPECT_EQ(Wish(PropType::Silver, 1)->result, 0); }),
+            std::vector<std::string>{});
+  EXPECT_EQ(purse.held[1], 10000);
+  EXPECT_TRUE(core->Logged("refused: the bag cannot hold the winnings: the bag is full"));
+}
+
 TEST_F(WishingWellModuleTest, ThePondsGrowByATenthOfWhatIsPaidAndTheRecordsAreTheRules) {
   Install(root / "world");
   purse.held[2] = 100;

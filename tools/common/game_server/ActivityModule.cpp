@@ -14,8 +14,10 @@
 //                        of the round not drawn out given (its prizes through the bags' keeper)
 //                        and STreasureHuntDraw; the draw that empties the round is the special
 //                        one and renews it (the next round, past the last one the last one's
-//                        pools again). A draw refused (another activity, the cost not held, no
-//                        pool) is logged and answered with no prize, so the client waits no more
+//                        pools again); the cost, the prize and the draw are one write. A draw
+//                        refused (another activity, the cost not held, a prize the bag cannot
+//                        hold, no pool) changes nothing, is logged and answered with no prize,
+//                        so the client waits no more
 //   CGetTreasureHuntRank SGetTreasureHuntRank: the role by its score (10 a draw) among two
 //                        sample players
 //   CGetActivityInvite   SGetActivityInvite: the first campaign of tables/ActivityInviteCfg.json
@@ -179,17 +181,20 @@ class ActivityModule final : public FeatureModule {
       return (it == s.draws.end() ? 0 : it->second) < p->rewardNum;
     });
     if (next == pools.end()) return refuse("no prize left in round " + std::to_string(s.round));
+    const cfg::ActivityTreasureHuntingCfg& pool = **next;
+    std::map<std::int32_t, std::int32_t> prize;
+    if (const auto prizes = Utils::GetArrayStringToDic(pool.itemReward))
+      prize.insert(prizes->begin(), prizes->end());
+    // A prize the bag cannot hold refuses the draw before its cost is taken.
     std::string why;
+    if (!prize.empty() && !core_->CanGiveItems(role, prize, &why))
+      return refuse("the prize does not fit in the bag: " + why);
     if (!core_->TakeItems(c, role, {{hunt->second.costItemId, hunt->second.costItemNum}}, &why))
       return refuse("the cost is not paid: " + why);
-    const cfg::ActivityTreasureHuntingCfg& pool = **next;
     ++s.draws[pool.index];
     s.score += kScorePerDraw;
-    if (const auto prizes = Utils::GetArrayStringToDic(pool.itemReward)) {
-      const std::map<std::int32_t, std::int32_t> items(prizes->begin(), prizes->end());
-      if (!core_->GiveItems(c, role, items, &why))
-        core_->Log(Head(c, "Draw") + "the prize is not given: " + why);
-    }
+    if (!prize.empty() && !core_->GiveItems(c, role, prize, &why))
+      core_->Log(Head(c, "Draw") + "the prize is not given: " + why);
     const bool drawnOut = std::all_of(pools.begin(), pools.end(), [&](const auto* p) {
       const auto it = s.draws.find(p->index);
       return it != s.draws.end() && it->second >= p->rewardNum;

@@ -37,7 +37,9 @@
 //                       score by the table's listItemScore, its items) and the role taken back
 // Nothing runs in a world without the settings table. A contest lives in memory only, one a role
 // for the server's run: a new login finds it where it stands (the preparation with its seconds
-// left, the contest running, or over: finished), so no box or result is had twice. A role that
+// left, the contest running, or over: finished), so no box or result is had twice. The boxes
+// taken are stored with the day (boxesDay, boxesTaken), in the write of their items: a contest
+// a restarted server begins again that day has only the boxes not yet taken. A role that
 // the connection's end left on the prepare or contest map of a contest it no longer plays (over,
 // or none since a restart) is back where it stood at its login; one whose contest runs stays.
 #include <cstdint>
@@ -82,16 +84,22 @@ constexpr std::int32_t kRivalMembers = 3;
 constexpr std::int32_t kRivalCombat = 800;
 const std::map<std::int32_t, std::int32_t> kRivalItems = {{30862, 1}};
 // The contest map's boxes (cfg.SpotCfg rows of type CannibalTreasure) and each one's items.
-const std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> kBoxes = {
-    {3901, {{30861, 2}}}, {3902, {{30862, 1}}}};
+const std::map<std::int32_t, std::map<std::int32_t, std::int32_t>> kBoxes = {{3901, {{30861, 2}}},
+                                                                             {3902, {{30862, 1}}}};
 
 struct CannibalState {
   bool open = false;
   std::int32_t prepareSeconds = 0;  // 0: kPrepareSeconds
   std::int32_t contestSeconds = 0;  // 0: kContestSeconds
+  // The boxes the role took in the contest of the server's day boxesDay (ZonedDay; -1: none),
+  // each stored with its items in one write: a contest begun again that day (a restarted
+  // server) holds them no more.
+  std::int64_t boxesDay = -1;
+  std::set<std::int32_t> boxesTaken;
   static constexpr auto fields =
       engine::FieldList<&CannibalState::open, &CannibalState::prepareSeconds,
-                        &CannibalState::contestSeconds>{};
+                        &CannibalState::contestSeconds, &CannibalState::boxesDay,
+                        &CannibalState::boxesTaken>{};
 };
 
 // One role's contest.
@@ -231,7 +239,10 @@ class CannibalModule final : public FeatureModule {
       core_->Log(Head(c, "Open") + "no team: " + why);
     contest.ownTeam = core_->TeamIdOf(role);
     contest.rivalItems = kRivalItems;
-    for (const auto& box : kBoxes) contest.boxes.insert(box.first);
+    const CannibalState& stored = state_.Of(role);
+    const bool today = stored.boxesDay == ZonedDay(core_->UnixSeconds());
+    for (const auto& box : kBoxes)
+      if (!today || stored.boxesTaken.count(box.first) == 0) contest.boxes.insert(box.first);
     if (!maps_.MoveOn(c, role, settings_->prepareMapCfgId, settings_->contestMapCfgId, &why)) {
       core_->Log(Head(c, "Open") + "not taken to the contest map: " + why);
       contest.entered = false;
@@ -378,6 +389,14 @@ class CannibalModule final : public FeatureModule {
       return;
     }
     contest->boxes.erase(spotCfgId);
+    // The box is stored as taken in the write that puts its items into the bag.
+    CannibalState& stored = state_.Of(*role);
+    if (const std::int64_t today = ZonedDay(core_->UnixSeconds()); stored.boxesDay != today) {
+      stored.boxesDay = today;
+      stored.boxesTaken.clear();
+    }
+    stored.boxesTaken.insert(spotCfgId);
+    core_->Changed(GameCore::Write::Now);
     drop::msg::DropInfo& part = reply.dropInfo.mapDropInfo[kNormalPart];
     for (const auto& [item, count] : box->second) {
       part.setDropDetailInfo.push_back({kItemDrop, item, 0, count});

@@ -36,7 +36,7 @@
 // (tables/SpouseFightRewardCfg.json row whose id is the place: its silver through the purses'
 // keeper, its fixed items through the bags' keeper) and takes the team back where it came from
 // (SEnterMap), in one write of the accounts with the road's end; a spoken line says why the team
-// leaves and what was given ("……，获得50银两、1颗经验丹，离开了赛场"); then 柳烟 leaves the team
+// leaves and what was given ("……，获得五十银子、一颗经验丹，离开了赛场"); then 柳烟 leaves the team
 // (GameCore::DropCompanions). A battle the battles' keeper refuses (the last one not yet left by
 // the client) is tried again each kRetrySeconds; after kGiveUpSeconds the road ends the same way,
 // with its own line; so does a battle that has not ended kFightSeconds after it started (one the
@@ -56,6 +56,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Utils.h"
 #include "common/game_server/ContentFiles.h"
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
@@ -64,6 +65,7 @@
 #include "config/ItemEnums.h"
 #include "config/ItemTables.h"
 #include "config/RankTables.h"
+#include "config/TextTables.h"
 #include "engine/Fields.h"
 #include "features/couples_tournament/SpouseFightMsg.h"
 #include "features/recharge/notice/NoticeMsg.h"
@@ -164,6 +166,16 @@ class CouplesModule final : public FeatureModule {
                                                   "CouplesModule.Load", log);
     items_ =
         content::ReadTable<cfg::ItemCfg>(TablesDir() / "ItemCfg.json", "CouplesModule.Load", log);
+    // The silver is named as the client's rewards and purse name it (their unit's text).
+    const auto texts =
+        content::ReadTable<cfg::Strings>(TablesDir() / "Strings.json", "CouplesModule.Load", log);
+    if (auto text = texts.find(Utils::TTS_DROP_SILVER);
+        text != texts.end() && !text->second.content.empty())
+      silverWord_ = text->second.content;
+    else
+      core.Log("[CouplesModule.Load] Strings.json has no text " +
+               std::to_string(Utils::TTS_DROP_SILVER) + " for silver; the reward says " +
+               silverWord_);
     std::error_code error;
     const bool told = std::filesystem::exists(TablesDir() / "SpouseFightCfg.json", error);
     core.OnRoleLogin([this, told](GameConnection& c, const GameRole& role) {
@@ -440,8 +452,8 @@ class CouplesModule final : public FeatureModule {
       Note(c, "Venue", "no companion dropped: " + why);
   }
 
-  // Pays the place's reward (none below place 1); what was given, as it is said ("50银两、1颗
-  // 经验丹"), empty when nothing was.
+  // Pays the place's reward (none below place 1); what was given, as the client's rewards say
+  // it ("五十银子、一颗经验丹"), empty when nothing was.
   std::string Reward(GameConnection& c, GameRole& role, std::int32_t place) {
     if (place < 1) return {};
     const std::string head = Head(c, "Reward");
@@ -460,7 +472,7 @@ class CouplesModule final : public FeatureModule {
     std::string why;
     if (const std::int64_t silver = drop->second.silver; silver > 0) {
       if (core_->GiveMoney(c, role, cfg::Currency::Silver, silver, &why))
-        given.push_back(std::to_string(silver) + "银两");
+        given.push_back(Utils::GetNumberTTSText(silver) + silverWord_);
       else
         core_->Log(head + "silver x " + std::to_string(silver) + " is not given: " + why);
     }
@@ -479,13 +491,13 @@ class CouplesModule final : public FeatureModule {
     return said;
   }
 
-  // Items as a reward names them: the count, the item's unit and its name ("1颗经验丹"); an item
-  // the table does not name is a count of things.
+  // Items as a reward names them: the count in words, the item's unit and its name ("一颗经验
+  // 丹"); an item the table does not name is a count of things.
   std::string ItemSaid(std::int32_t id, std::int32_t num) const {
+    const std::string count = Utils::GetNumberTTSText(num);
     auto row = items_.find(id);
-    if (row == items_.end() || row->second.name.empty()) return std::to_string(num) + "件物品";
-    return std::to_string(num) + (row->second.unit.empty() ? "个" : row->second.unit) +
-           row->second.name;
+    if (row == items_.end() || row->second.name.empty()) return count + "件物品";
+    return count + (row->second.unit.empty() ? "个" : row->second.unit) + row->second.name;
   }
 
   static std::string Seconds(double s) {
@@ -558,6 +570,7 @@ class CouplesModule final : public FeatureModule {
   std::map<std::int32_t, cfg::SpouseFightRewardCfg> rewards_;
   std::map<std::int32_t, cfg::DropMainCfg> drops_;
   std::map<std::int32_t, cfg::ItemCfg> items_;
+  std::string silverWord_ = "银子";
   std::map<std::int64_t, Road> roads_;                            // role id -> its road
   std::map<std::int64_t, std::map<std::int32_t, bool>> results_;  // role id -> stage -> won
 };

@@ -331,10 +331,13 @@ class DealModule final : public FeatureModule {
       why = "a good of kind " + std::to_string(d->dropType) + ", which the sample hands over not";
     } else {
       const std::int64_t cost = std::int64_t{d->sellPrice} * UnitsOf(*d);
+      const std::map<std::int32_t, std::int32_t> good = {{d->item.itemCfgId, d->item.number}};
       std::string back;
-      if (!core_->TakeMoney(c, *role, cfg::Currency::diamond, cost, &why)) {
+      if (!core_->CanGiveItems(*role, good, &why)) {
+        reply.result = DealResult::NoDealId;  // the bag cannot hold it: refused before it is paid
+      } else if (!core_->TakeMoney(c, *role, cfg::Currency::diamond, cost, &why)) {
         reply.result = DealResult::LessDiamond;
-      } else if (!core_->GiveItems(c, *role, {{d->item.itemCfgId, d->item.number}}, &why)) {
+      } else if (!core_->GiveItems(c, *role, good, &why)) {
         core_->GiveMoney(c, *role, cfg::Currency::diamond, cost, &back);  // nothing was bought
       } else {
         DealState& s = state_.Of(*role);

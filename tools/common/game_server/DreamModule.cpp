@@ -394,9 +394,12 @@ class DreamModule final : public FeatureModule {
       if (row->needItemId2 > 0) items[row->needItemId2] += row->needItemNum2;
       const bool points = row->currency == kDreamPoint;
       why.clear();
+      // The items are asked for before the money is taken: a refusal changes nothing.
       if (points && s.dreamPoint < row->currencyNum) {
         reply.result = SCardLevel::NoCurrency;
         why = "too few dream points";
+      } else if (!items.empty() && !core_->CanTakeItems(*role, items, &why)) {
+        reply.result = SCardLevel::NoItem;
       } else if (!points && row->currencyNum > 0 &&
                  !core_->TakeMoney(c, *role, row->currency, row->currencyNum, &why)) {
         reply.result = SCardLevel::NoCurrency;

@@ -42,9 +42,11 @@
 //                      battle stage, else false
 // Nothing runs in a world without the constants table. A fight lives in memory only, one a role
 // for the server's run: a new login finds it where it stands (its round and stage told again, the
-// teams in the battle stage), or over, when nothing is told, so the prepare's experience is had
-// once. A role that the connection's end left on the battle map of a fight no longer in its
-// battle stage (over, or none since a restart) is back where it stood at its login.
+// teams in the battle stage), or over, when nothing is told. The prepare's experience is had once
+// a day: its day is stored with it (prepareRewardDay) in the same write, so the fight a restart
+// begins again that day tells a prepare reward of none. A role that the connection's end left on
+// the battle map of a fight no longer in its battle stage (over, or none since a restart) is back
+// where it stood at its login.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +61,7 @@
 #include "common/game_server/FeatureMaps.h"
 #include "common/game_server/FeatureModule.h"
 #include "common/game_server/GameCore.h"
+#include "common/game_server/ZonedTimes.h"
 #include "config/ChallengeTables.h"
 #include "engine/Fields.h"
 #include "net/FactionFightMsg.h"
@@ -95,9 +98,12 @@ struct FightState {
   std::int32_t betSeconds = 0;      // 0: kBetSeconds
   std::int32_t prepareSeconds = 0;  // 0: kPrepareSeconds
   bool betEndsStage = false;
+  // The server's day (ZonedDay) whose fight paid the prepare's experience; -1: none. Written with
+  // the experience, so a fight begun again after a restart that day pays it no more.
+  std::int64_t prepareRewardDay = -1;
   static constexpr auto fields =
-      engine::FieldList<&FightState::signedUp, &FightState::betSeconds,
-                        &FightState::prepareSeconds, &FightState::betEndsStage>{};
+      engine::FieldList<&FightState::signedUp, &FightState::betSeconds, &FightState::prepareSeconds,
+                        &FightState::betEndsStage, &FightState::prepareRewardDay>{};
 };
 
 // A faction of faction.json, as far as the fight names it; its members as far as a team leader.
@@ -141,7 +147,7 @@ struct Fight {
   std::int32_t bet = 0;  // the faction bet on; 0 none
   std::int64_t ownTeam = 0;
   std::map<std::int64_t, MsgFactionFightTeam> ours, theirs;
-  bool inBattle = false;  // the role's battle runs
+  bool inBattle = false;           // the role's battle runs
   SFactionFightStage16Info round;  // as told at the fight's first login
 };
 
@@ -342,10 +348,17 @@ class FactionFightModule final : public FeatureModule {
     reward.isEnd = true;
     reward.time = f.prepareSeconds;
     std::string why;
-    if (core_->GiveExp(c, role, kPrepareExp, &why))
+    std::int64_t& paidDay = state_.Of(role).prepareRewardDay;
+    const std::int64_t today = ZonedDay(core_->UnixSeconds());
+    if (paidDay == today) {
+      core_->Log(Head(c, "Battle") + "the prepare's experience was had today; none credited");
+    } else if (core_->GiveExp(c, role, kPrepareExp, &why)) {
       reward.reward = kPrepareExp;
-    else
+      paidDay = today;
+      core_->Changed(GameCore::Write::Now);
+    } else {
       core_->Log(Head(c, "Battle") + "no experience credited: " + why);
+    }
     core_->Send(c, reward);
     Stage(c, f, kBattle16, kBattleSeconds);
     if (!core_->InTeam(role) && !core_->FormTeam(c, role, kPartner, &why))

@@ -42,6 +42,9 @@
 //     their keeper (KeepsFunctions: asked through FunctionOpen, opened through OpenFunction).
 // A reward a module announces (a battle's, a task's, an item's use) is credited through
 // CreditDrop: its money into the purses, its experience through the levels' keeper.
+// Every handler, and every round of a role, is one write of what it changes (GameCore::On,
+// Ticked): no file on disk holds one half of an outcome, such as the money of a purchase paid and
+// its item not had. A refusal checks first and changes nothing.
 // Handlers run on the server's one thread; a handler that throws is logged and its connection
 // goes on. What a module keeps per connection (by GameConnection::id) it forgets in its
 // ConnectionClosed, which the core runs as each connection ends, so that no ended connection
@@ -186,6 +189,13 @@ class GameItems {
   // the tables do not have, a count below 1).
   virtual bool Give(GameConnection& c, GameRole& role,
                     const std::map<std::int32_t, std::int32_t>& items, std::string* why) = 0;
+  // Whether Give would add the items, by the same checks, changing nothing: a purchase asks
+  // before it takes the price. False with the reason when not; a keeper that does not say leaves
+  // it to Give.
+  virtual bool CanGive(const GameRole&, const std::map<std::int32_t, std::int32_t>&,
+                       std::string*) const {
+    return true;
+  }
   // Takes the items (item config id -> count) from the role's bag, has the change written and
   // tells the connection each item's new count; false, with the reason, when nothing is taken
   // (a count below 1, an item held fewer times than asked). A keeper that takes nothing says so.
@@ -193,6 +203,12 @@ class GameItems {
                     std::string* why) {
     *why = "the bags' keeper takes no items";
     return false;
+  }
+  // Whether Take would take the items, by the same checks, changing nothing; a keeper that does
+  // not say leaves it to Take.
+  virtual bool CanTake(const GameRole&, const std::map<std::int32_t, std::int32_t>&,
+                       std::string*) const {
+    return true;
   }
   // Adds a new piece of equipment (a cfg::EquipmentCfg id at the quality) to the role's bag, has
   // the change written and tells the connection (SAddEquipment); the new instance id, or none,
@@ -338,11 +354,14 @@ class GameCore {
 
   // --- Registration, from a module's Install --------------------------------------------------
 
-  // The handler of message type M: called as handler(GameConnection&, const M&).
+  // The handler of message type M: called as handler(GameConnection&, const M&). What the
+  // handler changes, through whichever keepers, is one write (OneWrite): a request's outcome
+  // (money paid and an item given, a state and a move) reaches the disk whole or not at all.
   template <class M, class F>
   void On(F handler) {
     AddHandler(M::TYPE, Net::DemangledName(typeid(M).name()),
-               [handler](GameConnection& c, const Net::Message& m) {
+               [this, handler](GameConnection& c, const Net::Message& m) {
+                 OneWrite write(*this);
                  handler(c, static_cast<const M&>(m));
                });
   }
@@ -474,35 +493,42 @@ class GameCore {
   void OnLoginPlace(LoginPlacePart part) { loginPlaces_.push_back(std::move(part)); }
 
   // --- Services, from handlers ------------------------------------------------------------------
+  // What the parts of a raised outcome change (a won battle, a task handed in, a level risen)
+  // is one write, as a handler's is, also where it is raised outside a handler.
 
   // Runs the parts of a won battle, in the order they were added: raised by the battles' keeper
   // after the battle's result has gone out.
   void BattleWon(GameConnection& c, GameRole& role, std::int32_t battleCfgId,
                  const std::map<std::int32_t, std::int32_t>& fallen) {
+    OneWrite write(*this);
     for (const BattleWonPart& part : battleWon_) part(c, role, battleCfgId, fallen);
   }
 
   // Runs the parts of a lost battle, in the order they were added: raised by the battles' keeper
   // after the battle's result has gone out.
   void BattleLost(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    OneWrite write(*this);
     for (const BattleLostPart& part : battleLost_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a battle left before its end: raised by the battles' keeper once it has
   // forgotten the battle.
   void BattleLeft(GameConnection& c, GameRole& role, std::int32_t battleCfgId) {
+    OneWrite write(*this);
     for (const BattleLostPart& part : battleLeft_) part(c, role, battleCfgId);
   }
 
   // Runs the parts of a rise of the level, in the order they were added: raised by the levels'
   // keeper after the new level has been told.
   void LevelRose(GameConnection& c, GameRole& role, std::int32_t from, std::int32_t to) {
+    OneWrite write(*this);
     for (const LevelUpPart& part : levelUp_) part(c, role, from, to);
   }
 
   // Runs the parts of a credited purchase, in the order they were added: raised by the
   // recharge module once the purchase's own messages have gone out.
   void Recharged(GameConnection& c, GameRole& role, std::int32_t paid) {
+    OneWrite write(*this);
     for (const RechargedPart& part : recharged_) part(c, role, paid);
   }
 
@@ -566,18 +592,21 @@ class GameCore {
   // Runs the parts of a handed-in task, in the order they were added: raised by the tasks'
   // module after the task's reward has gone out.
   void TaskSubmitted(GameConnection& c, GameRole& role, std::int32_t taskCfgId) {
+    OneWrite write(*this);
     for (const TaskSubmittedPart& part : taskSubmitted_) part(c, role, taskCfgId);
   }
 
   // Runs the parts that settle where the role stands at its login, in the order they were added:
   // raised by the places' keeper before it tells the place.
   void SettleLoginPlace(GameConnection& c, GameRole& role) {
+    OneWrite write(*this);
     for (const LoginPlacePart& part : loginPlaces_) part(c, role);
   }
 
   // Runs the parts of a round for the connection's role, in the order they were added: raised by
-  // the server's loop.
+  // the server's loop. What the round changes for the role is one write, as a handler's is.
   void Ticked(GameConnection& c, GameRole& role) {
+    OneWrite write(*this);
     for (const TickPart& part : ticks_) part(c, role);
   }
 
@@ -614,6 +643,26 @@ class GameCore {
       return false;
     }
     return items_->Give(c, role, items, why);
+  }
+
+  // Whether the bags' keeper would add the items; without one it would not.
+  bool CanGiveItems(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+                    std::string* why) const {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->CanGive(role, items, why);
+  }
+
+  // Whether the bags' keeper would take the items; without one it would not.
+  bool CanTakeItems(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+                    std::string* why) const {
+    if (items_ == nullptr) {
+      *why = "no module keeps the bags";
+      return false;
+    }
+    return items_->CanTake(role, items, why);
   }
 
   // Takes items from the role's bag through its keeper; without one nothing is taken.
@@ -783,11 +832,16 @@ class GameCore {
   class OneWrite {
    public:
     explicit OneWrite(GameCore& core) : core_(core) { ++core_.writesHeld_; }
+    // A write that fails as the hold ends is logged: a destructor lets no exception out.
     ~OneWrite() {
       if (--core_.writesHeld_ > 0 || !core_.heldWrite_) return;
       const Write when = *core_.heldWrite_;
       core_.heldWrite_.reset();
-      core_.Changed(when);
+      try {
+        core_.Changed(when);
+      } catch (const std::exception& e) {
+        core_.Log(std::string("[GameCore.OneWrite] the change is not written: ") + e.what());
+      }
     }
     OneWrite(const OneWrite&) = delete;
     OneWrite& operator=(const OneWrite&) = delete;

@@ -162,6 +162,17 @@ class ItemsModule final : public FeatureModule, public GameItems {
   // GameItems: items another module gives (a battle's reward).
   bool Give(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
             std::string* why) override {
+    if (!CanGive(role, items, why)) return false;
+    ItemsState& state = state_.Of(role);
+    for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
+    core_->Changed(GameCore::Write::Now);
+    core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
+               std::to_string(items.size()) + " kinds of items");
+    return true;
+  }
+
+  bool CanGive(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
     for (const auto& [id, num] : items) {
       if (itemCfgs_.count(id) == 0 || num < 1) {
         *why = "item " + std::to_string(id) + " x " + std::to_string(num) +
@@ -169,7 +180,7 @@ class ItemsModule final : public FeatureModule, public GameItems {
         return false;
       }
     }
-    ItemsState& state = state_.Of(role);
+    const ItemsState& state = state_.Of(role);
     // A count the bag cannot hold gives nothing at all, rather than a part of it.
     for (const auto& [id, num] : items) {
       auto held = state.items.find(id);
@@ -179,10 +190,6 @@ class ItemsModule final : public FeatureModule, public GameItems {
         return false;
       }
     }
-    for (const auto& [id, num] : items) SetItem(c, state, id, Sum(state.items[id], num));
-    core_->Changed(GameCore::Write::Now);
-    core_->Log(Head(c, "Give") + "role " + std::to_string(role.roleId) + " is given " +
-               std::to_string(items.size()) + " kinds of items");
     return true;
   }
 
@@ -234,17 +241,25 @@ class ItemsModule final : public FeatureModule, public GameItems {
     return true;
   }
 
-  bool Take(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
-            std::string* why) override {
-    ItemsState& state = state_.Of(role);
+  bool CanTake(const GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+               std::string* why) const override {
+    const ItemsState& state = state_.Of(role);
     for (const auto& [id, num] : items) {
-      const std::int32_t held = state.items.count(id) != 0 ? state.items[id] : 0;
+      auto it = state.items.find(id);
+      const std::int32_t held = it != state.items.end() ? it->second : 0;
       if (num < 1 || held < num) {
         *why = "item " + std::to_string(id) + " x " + std::to_string(num) + ": " +
                std::to_string(held) + " held";
         return false;
       }
     }
+    return true;
+  }
+
+  bool Take(GameConnection& c, GameRole& role, const std::map<std::int32_t, std::int32_t>& items,
+            std::string* why) override {
+    if (!CanTake(role, items, why)) return false;
+    ItemsState& state = state_.Of(role);
     for (const auto& [id, num] : items) SetItem(c, state, id, state.items[id] - num);
     core_->Changed(GameCore::Write::Now);
     core_->Log(Head(c, "Take") + "role " + std::to_string(role.roleId) + " gives up " +

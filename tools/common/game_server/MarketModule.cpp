@@ -315,6 +315,9 @@ class MarketModule final : public FeatureModule {
       if (m.price != info.buyPrice) {
         why = "the client holds the price " + std::to_string(m.price) + ", the price is " +
               std::to_string(info.buyPrice);
+      } else if (!core_->CanGiveItems(*role, {{k->row.itemCfgId, m.amount}}, &why)) {
+        reply.result =
+            SMarketBuy::PriceChanged;  // the bag cannot hold it: refused before it is paid
       } else if (!core_->TakeMoney(c, *role, 1, cost, &why)) {
         reply.result = SMarketBuy::NotEnoughMoney;
       } else if (!core_->GiveItems(c, *role, {{k->row.itemCfgId, m.amount}}, &why)) {

@@ -144,6 +144,8 @@ class MountsModule final : public FeatureModule {
     if (!state_.Of(role).announce) return;
     GameRole* live = core_->RoleOf(c);
     if (live == nullptr) return;
+    // The announcement's end and the function opened are one write, wherever the login runs.
+    GameCore::OneWrite write(*core_);
     state_.Of(*live).announce = false;
     core_->Changed(GameCore::Write::Now);
     std::string why;

@@ -28,8 +28,9 @@
 //                      month card not above the held one) is logged and answered with nothing.
 //   CGooglePay         a store purchase: its signed data (JSON with "productId" and "orderId")
 //                      names the product, which is checked and credited as above without a
-//                      token; an order this role was credited already (kept with the role, so
-//                      a restart forgets none), an order id longer than a store's
+//                      token; an order this role was credited already (the last
+//                      kKeptStoreOrders are kept with the role, so a restart forgets none the
+//                      store can repeat), an order id longer than a store's
 //                      (kMaxOrderId), or data without a product, is logged and answered with
 //                      nothing. The local server holds no store key: it checks no signature.
 // A credit is told by its SRecharge on the connection that paid; it counts as heard once that
@@ -40,6 +41,7 @@
 // stored role: "recharge", the offer taken, the two-for-ones used, the held
 // month card and its end, the privilege card's end, the month's spending with its month, the
 // store orders credited, and the credits not yet known to be heard.
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -76,6 +78,11 @@ constexpr std::int32_t kGoldLeaves = 4;
 // The longest order id taken: a store's ids are a few dozen characters ("GPA." and four groups
 // of digits, a renewal's suffix after them); a longer one is no store's and is never kept.
 constexpr std::size_t kMaxOrderId = 64;
+// The store orders kept per role. The store hands a purchase to the client again only while it is
+// not consumed, and it holds at most one such purchase of each product: only the orders credited
+// last can come again. Far more than the products on sale; each id is a few dozen characters, so
+// a role that buys without end keeps a few kilobytes of them, not one id for every purchase.
+constexpr std::size_t kKeptStoreOrders = 100;
 // How long the paying connection stays open after a credit for the credit to count as heard.
 constexpr std::int64_t kToldSeconds = 10;
 
@@ -128,7 +135,9 @@ struct RechargeState {
   std::int64_t privilegeEnd = 0;
   std::int32_t month = 0;  // the month of monthYuan: year * 12 + month (UTC)
   std::int32_t monthYuan = 0;
-  std::set<std::string> storeOrders;  // the store's order ids credited to this role
+  // The store's order ids last credited to this role, the oldest first, at most
+  // kKeptStoreOrders (a file of an older server holds them as a set: read in its order).
+  std::vector<std::string> storeOrders;
   std::vector<UntoldCredit> untold;
   static constexpr auto fields = engine::FieldList<
       &RechargeState::oneRMB, &RechargeState::usedTwoForOnes, &RechargeState::monthCardCfgId,
@@ -153,7 +162,9 @@ class RechargeModule final : public FeatureModule, public GamePurchases {
     core.Speaks(monthcard::msg::Register);
     core.Speaks(privilegecard::msg::Register);
     core.Speaks(vrenkinfo::msg::Register);
-    state_ = core.Accounts().AddSection<RechargeState>("recharge", [] { return RechargeState{}; });
+    state_ = core.Accounts().AddSection<RechargeState>(
+        "recharge", [] { return RechargeState{}; },
+        [](const GameRole&, RechargeState& s) { KeepLastOrders(s); });
     started_ = core.UnixSeconds();
     Load();
     core.OnRoleLogin([this](GameConnection& c, const GameRole& role) { Login(c, role); });
@@ -346,12 +357,22 @@ class RechargeModule final : public FeatureModule, public GamePurchases {
       return;
     }
     id = std::stoi(product);
-    if (GameRole* role = core_->RoleOf(c);
-        role != nullptr && state_.Of(*role).storeOrders.count(order) != 0) {
+    if (GameRole* role = core_->RoleOf(c); role != nullptr && Credited(state_.Of(*role), order)) {
       core_->Log(head + ": order " + order + " is credited already; ignored");
       return;
     }
     Order(c, id, head, false, order);
+  }
+
+  // Forgets the store orders beyond the last kKeptStoreOrders (also those an older server kept
+  // without end, as the role is read).
+  static void KeepLastOrders(RechargeState& s) {
+    if (s.storeOrders.size() <= kKeptStoreOrders) return;
+    s.storeOrders.erase(s.storeOrders.begin(),
+                        s.storeOrders.end() - static_cast<std::ptrdiff_t>(kKeptStoreOrders));
+  }
+  static bool Credited(const RechargeState& s, const std::string& order) {
+    return std::find(s.storeOrders.begin(), s.storeOrders.end(), order) != s.storeOrders.end();
   }
 
   // A paid order of either channel: checked, then credited (the web shop's with its token, the
@@ -410,7 +431,10 @@ class RechargeModule final : public FeatureModule, public GamePurchases {
               const cfg::MonthCardCfg* card, const std::string& head,
               const std::string& storeOrder) {
     RechargeState& s = state_.Of(role);
-    if (!storeOrder.empty()) s.storeOrders.insert(storeOrder);
+    if (!storeOrder.empty()) {
+      s.storeOrders.push_back(storeOrder);
+      KeepLastOrders(s);
+    }
     const std::int64_t now = core_->UnixSeconds();
     SRecharge credit;
     credit.rechargeCfgId = product.id;

@@ -6,11 +6,12 @@
 //   CBuy               the units are paid from the role's purse in the goods' currency (the
 //                      price counted in 64 bits) and what they give goes into the bag (items
 //                      only: the sample shops sell nothing else); then SBuy with the new record.
-//                      A goods not on offer, an amount below 1 or above what is left, money
-//                      short, units the bag cannot take (their payment given back), or a request
-//                      without a role logged in is logged and answered with nothing (SBuy
-//                      carries no result: every SBuy is a purchase; the client's wait for it
-//                      ends in its refusal).
+//                      The payment, the units and the record are one write. A goods not on
+//                      offer, an amount below 1 or above what is left, money short, units the
+//                      bag cannot take (asked before the price is taken), or a request without
+//                      a role logged in is logged, changes nothing and is answered with nothing
+//                      (SBuy carries no result: every SBuy is a purchase; the client's wait for
+//                      it ends in its refusal).
 // The stock is the role's: a limited goods has its limit less what the role bought of it.
 // Its section of the stored role: "shop", the units bought by goods and the records (at most
 // kMaxRecords, newest first).
@@ -150,12 +151,20 @@ class ShopModule final : public FeatureModule {
       core_->Log(head + " gives too many units; ignored");
       return;
     }
+    // A bag that cannot take the units refuses the purchase before anything is paid.
+    const std::map<std::int32_t, std::int32_t> bought = {
+        {row.getID, static_cast<std::int32_t>(units)}};
+    if (!core_->CanGiveItems(*role, bought, &why)) {
+      core_->Log(head + " not taken by the bag (" + why + "); ignored");
+      return;
+    }
     if (!core_->TakeMoney(c, *role, row.currencyType, cost, &why)) {
       core_->Log(head + " not paid (" + why + "); ignored");
       return;
     }
-    // A bag that cannot take the units refuses the purchase: the payment goes back.
-    if (!core_->GiveItems(c, *role, {{row.getID, static_cast<std::int32_t>(units)}}, &why)) {
+    // The bag said it takes them; should it refuse all the same, the payment goes back in the
+    // same write, and the file never holds the one without the other.
+    if (!core_->GiveItems(c, *role, bought, &why)) {
       std::string refund;
       const bool back = core_->GiveMoney(c, *role, row.currencyType, cost, &refund);
       core_->Log(head + " not taken by the bag (" + why + "); ignored, " +

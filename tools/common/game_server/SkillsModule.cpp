@@ -1070,11 +1070,27 @@ class SkillsModule final : public FeatureModule {
     Reply reply;
     const bool ten = m.count == 10;
     auto pool = pools_.find(m.simpoolid);
+    SkillsState& s = state_.Of(role);
+    // The fragments drawn follow the role's count of draws; they must fit in the bag before the
+    // price is taken.
+    std::vector<std::int32_t> drawn;
+    std::map<std::int32_t, std::int32_t> items;
+    if (pool != pools_.end())
+      for (std::int32_t i = 0; i < m.count && i < 10; ++i) {
+        const std::int64_t at = (std::int64_t{s.draws} + i) %
+                                (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
+        const cfg::DrawCardCfg& row =
+            pool->second[static_cast<std::size_t>(at) % pool->second.size()];
+        drawn.push_back(row.id);
+        ++items[row.propid];
+      }
     std::string why;
     if (m.count != 1 && !ten) {
       why = "a count of " + std::to_string(m.count) + " is neither 1 nor 10";
     } else if (pool == pools_.end()) {
       why = "no row of DrawCardCfg.json is of the pool";
+    } else if (!core_->CanGiveItems(role, items, &why)) {
+      why = "the fragments drawn do not fit in the bag: " + why;
     } else if (m.proptype == 0) {
       reply.result = ten ? Reply::SilverTenMax : Reply::SilverOneMax;
       why = "silver is the role module's";
@@ -1097,14 +1113,9 @@ class SkillsModule final : public FeatureModule {
       core_->Send(c, reply);
       return why;
     }
-    SkillsState& s = state_.Of(role);
-    std::map<std::int32_t, std::int32_t> items;
-    for (std::int32_t i = 0; i < m.count; ++i) {
-      const cfg::DrawCardCfg& row =
-          pool->second[static_cast<std::size_t>(s.draws) % pool->second.size()];
+    for (std::int32_t id : drawn) {
       s.draws = s.draws == std::numeric_limits<std::int32_t>::max() ? 0 : s.draws + 1;
-      reply.rewardlist.push_back(row.id);
-      ++items[row.propid];
+      reply.rewardlist.push_back(id);
     }
     core_->Changed(GameCore::Write::Now);
     if (!core_->GiveItems(c, role, items, &why))

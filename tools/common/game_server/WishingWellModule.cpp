@@ -165,29 +165,38 @@ class WishingWellModule final : public FeatureModule {
     }
     const cfg::WishingWellConstant& well = wells_[proptype == PropType::Gold ? 1 : 0];
     WellState& s = state_.Of(role);
+    std::int32_t* made = nullptr;  // the silver wishes of the kind made
     if (proptype == PropType::Silver) {
-      std::int32_t& made = count == 1 ? s.silverOnes : s.silverTens;
-      if (made >= (count == 1 ? rules_.silverOneMax : rules_.silverTenMax)) {
+      made = count == 1 ? &s.silverOnes : &s.silverTens;
+      if (*made >= (count == 1 ? rules_.silverOneMax : rules_.silverTenMax)) {
         reply.result =
             count == 1 ? SWishingWellChouQu::SilverOneMax : SWishingWellChouQu::SilverTenMax;
         core_->Send(c, reply);
         return;
       }
-      if (!Pay(c, role, well, proptype, count)) {
-        core_->Send(c, reply);
-        return;
-      }
-      ++made;
-      core_->Changed(GameCore::Write::Now);
-    } else if (!Pay(c, role, well, proptype, count)) {
+    }
+    std::vector<std::int32_t> pond;
+    for (const auto& [id, row] : items_)
+      if (row.pondtype == well.pondtype) pond.push_back(row.itemid);
+    // Whatever the wishes win must fit in the bag before they are paid: each of the pond's items
+    // as many times as there are wishes.
+    std::map<std::int32_t, std::int32_t> most;
+    for (std::int32_t id : pond) most[id] = count;
+    if (std::string why; !most.empty() && !core_->CanGiveItems(role, most, &why)) {
+      core_->Log(Head(c, "Wish") + "refused: the bag cannot hold the winnings: " + why);
+      core_->Send(c, reply);
+      return;
+    }
+    if (!Pay(c, role, well, proptype, count)) {
       if (proptype == PropType::Item) reply.result = SWishingWellChouQu::NoItem;
       core_->Send(c, reply);
       return;
     }
+    if (made != nullptr) {
+      ++*made;
+      core_->Changed(GameCore::Write::Now);
+    }
     reply.result = SWishingWellChouQu::Success;
-    std::vector<std::int32_t> pond;
-    for (const auto& [id, row] : items_)
-      if (row.pondtype == well.pondtype) pond.push_back(row.itemid);
     std::map<std::int32_t, std::int32_t> won;
     for (std::int32_t i = 0; i < count && !pond.empty(); ++i)
       ++won[pond[std::uniform_int_distribution<std::size_t>(0, pond.size() - 1)(draw_)]];
