@@ -61,13 +61,6 @@ bool QuestionShows() {
   return engine::Gestures::Instance().Captured();
 }
 
-// A pop-up shows (its words, even while its panel loads) or is kept for a menu the player asked
-// for: an alert does not cut it, and the pop-ups wait for the alert.
-bool PopUpSpeaks() {
-  const ViewQueue* queue = ViewQueue::Instance();
-  return queue != nullptr && (queue->IsShowing() || queue->KeepsNext());
-}
-
 void EnsureRelease();
 
 // Notes the frame while the answer to a key holds the voice (a line begun in the key's frame).
@@ -213,12 +206,21 @@ bool AlertsFirst() {
   return tts != nullptr && tts->Speaks(s.alert.lock());
 }
 
+bool AnswerOrQuestionSpeaks() {
+  return VoiceHolds() == Held::AnswerOrQuestion || QuestionShows();
+}
+
 bool LinesWait() {
   return !S().lines.empty();
 }
 
 std::size_t WaitingLines() {
   return S().lines.size();
+}
+
+bool PopUpSpeaks() {
+  const ViewQueue* queue = ViewQueue::Instance();
+  return queue != nullptr && (queue->IsShowing() || queue->KeepsNext());
 }
 
 bool PopUpsDone() {

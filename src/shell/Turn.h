@@ -78,6 +78,10 @@ engine::UntilOr UntilTurn(LineKind kind, std::function<bool()> also = {});
 // An alert said at once by its own panel (its turn had come) is noted as the alert being said.
 void AlertBegun(const std::shared_ptr<TTSInfo>& line);
 
+// An answer to a key or a question holds the voice now (a line of a running flow, such as a
+// battle's, waits for it to end rather than cut it; it does not wait behind the queue).
+bool AnswerOrQuestionSpeaks();
+
 // An alert is being said or waits for its turn: the world's hints and names, which come again,
 // let it go first, and the pop-up queue shows nothing over it.
 bool AlertsFirst();
@@ -92,6 +96,9 @@ inline constexpr int kSettleFrames = 15;
 // that floods the client never delays what comes later by hours.
 inline constexpr std::size_t kMostWaitingLines = 64;
 
+// A pop-up shows (its words, even while its panel loads) or is kept for a menu the player asked
+// for: an alert does not cut it, and the pop-ups wait for the alert.
+bool PopUpSpeaks();
 // No pop-up of the queue shows or waits (a name the player did not walk to comes after the
 // entry's pop-ups).
 bool PopUpsDone();

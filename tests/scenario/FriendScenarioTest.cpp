@@ -97,11 +97,11 @@ TEST_F(FriendScenarioTest, TheShakeKeyShakesThePhoneAndAStrangerIsMatched) {
   Keys(key::Enter);
   ASSERT_TRUE(Hear("请摇动手机")) << Transcripts();
   // The host's shake key (k) moves the phone for one frame. The device allows one shake in its
-  // waiting window from the start, so the key is pressed again until a shake is taken.
-  ASSERT_TRUE(PressUntil("k", "[speech] 开始匹配,")) << Transcripts();
+  // waiting window from the start (a shake that comes too soon is not sent, and the panel waits
+  // for the next), so the key is pressed again until a shake is matched.
+  ASSERT_TRUE(PressUntil("k", "[speech] 匹配成功:秦岳,双击查看，再摇一摇继续匹配")) << Transcripts();
   ASSERT_TRUE(GameLog("[FriendsModule.ShakeFriend] connection 1: role 90003 is matched"))
       << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 匹配成功:秦岳,双击查看，再摇一摇继续匹配")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }

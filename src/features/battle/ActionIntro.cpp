@@ -61,6 +61,11 @@ std::string RoundText(int round) {
 
 // --- ActionStartBattle ---------------------------------------------------------------------
 
+namespace {
+// The longest a battle's line waits for the line being said (an answer, the quit question).
+constexpr double kTurnWaitSeconds = 10;
+}  // namespace
+
 void ActionStartBattle::Play() {
   StartRoutine(play());
 }
@@ -95,7 +100,7 @@ engine::Routine ActionStartBattle::play() {
   if (!mgr.InGuardPanel) {
     // The battle's lines answer no key: the line being said (the close of the panels the battle
     // came over, the quit question, a refusal) is heard whole first.
-    co_await shell::UntilTurn(shell::LineKind::Unasked);
+    co_await engine::UntilOr([] { return !shell::AnswerOrQuestionSpeaks(); }, kTurnWaitSeconds);
     co_await UntilSpokenOrRefused(SpeakNormal(text));
   }
   BattleEvent::OnBattleStart.Raise();
@@ -119,7 +124,7 @@ engine::Routine ActionStartOpening::wait() {
   m_bPlaying = true;
   if (BattleField* field = mgr.GetBattleField()) field->ChangeToBattle1();
   if (!mgr.InGuardPanel) {
-    co_await shell::UntilTurn(shell::LineKind::Unasked);
+    co_await engine::UntilOr([] { return !shell::AnswerOrQuestionSpeaks(); }, kTurnWaitSeconds);
     co_await UntilSpokenOrRefused(SpeakNormal(Utils::GetTTSText(TTS_BATTLE_START)));
   }
   for (int seat = 1; seat <= BattleField::kSeats; ++seat) {
@@ -172,7 +177,7 @@ engine::Routine ActionRound::play() {
   }
   if (!mgr.InGuardPanel) {
     const std::string text = RoundText(mgr.Round);
-    co_await shell::UntilTurn(shell::LineKind::Unasked);
+    co_await engine::UntilOr([] { return !shell::AnswerOrQuestionSpeaks(); }, kTurnWaitSeconds);
     co_await UntilSpokenOrRefused(SpeakNormal(text));
   }
   Finish();

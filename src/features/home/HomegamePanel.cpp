@@ -103,7 +103,7 @@ void HomegamePanel::onShow(const std::any&, ui::ViewType, ui::ViewType) {
 engine::Routine HomegamePanel::introduce(std::string text) {
   // The map's name comes first (its pop-up may still wait for the voice): the introduction
   // waits for its turn beside the pop-ups, so that neither cuts the other.
-  co_await shell::UntilTurn(shell::LineKind::Unasked, shell::PopUpsDone);
+  co_await shell::UntilTurn(shell::LineKind::Unasked, [] { return !shell::PopUpSpeaks(); });
   // The game starts once the introduction has been heard, also when the voice refused it.
   ThenWhileShown(SpeakTip(text), [this] { StartGame(); });
 }

@@ -506,7 +506,10 @@ void MapMgr::Init(engine::SceneObject* roleGo, int mapCfgId) {
 }
 
 bool MapMgr::heldForNotice() {
-  return hub::Role().IsTeleporting() || ProjectUtils::IsClosingAllPanel();
+  // The panels that sent the role here close at once, but the role may still be held a moment
+  // (the panel's hold given back as it hides, the entry finishing): the name waits for it.
+  return hub::Role().IsTeleporting() || ProjectUtils::IsClosingAllPanel() ||
+         !hub::Role().IsRoleControllable();
 }
 
 engine::Routine MapMgr::noticeWhenFree(std::uint64_t generation) {
@@ -715,6 +718,13 @@ void MapMgr::noticeMapName() {
   }
   if (engine::text::Trim(map->name).empty()) return;
   const bool last = MapCfgId == LastMapCfgId;
+  // This map's name waits in the queue already (asked for twice on one entry): it stays whole.
+  if (last) {
+    if (const ViewQueue* waiting = ViewQueue::Instance())
+      for (const ViewContextPtr& c : waiting->Contexts())
+        if (c->IsMapNotice() && !(waiting->IsShowing() && waiting->CurViewContext() == c.get()))
+          return;
+  }
   std::int64_t needExp = 0;
   std::int64_t dropExp = 0;
   const int level = role.Level();
