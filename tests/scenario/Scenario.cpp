@@ -462,6 +462,14 @@ void Scenario::Keys(std::string_view keys) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult Scenario::EnterAllServerVenue() {
+  if (auto lobby = JoinFromCalendar("全服争霸赛", 12); !lobby) return lobby;
+  if (auto heard = Hear("[speech] 报名参赛"); !heard) return heard;
+  if (auto entry = StepUntil(key::Right, "[speech] 进入赛场", 4); !entry) return entry;
+  Keys(key::Enter);
+  return Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"});
+}
+
 ::testing::AssertionResult Scenario::CreateTeam() {
   if (auto daily = OpenMenu("[speech] 活动", "[speech] 活动:日常活动", 6); !daily) return daily;
   if (auto team = StepUntil(key::Right, "[speech] 组队", 6); !team) return team;

@@ -212,6 +212,9 @@ class Scenario : public ::testing::Test {
   // or for an activity at an NPC the walk there ("[speech] 寻路参加").
   ::testing::AssertionResult JoinFromCalendar(std::string_view activity, int steps = 16,
                                               std::string_view join = "[speech] 直接参加");
+  // From the role's map to the all-server tournament's venue: the calendar's tournament entry,
+  // its lobby's entry to the venue, until the venue's map is named.
+  ::testing::AssertionResult EnterAllServerVenue();
   // Creates a team that the role leads from the main menu: its activity category, the team
   // entry and the team menu's creation, until the team's management menu is heard.
   ::testing::AssertionResult CreateTeam();
