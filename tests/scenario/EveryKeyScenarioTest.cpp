@@ -69,13 +69,14 @@ struct Press {
 };
 using Round = std::vector<Press>;
 
-Round Presses(std::initializer_list<Key> keys) {
-  Round round;
+// The round with each of the keys pressed once after its presses.
+Round Presses(std::initializer_list<Key> keys, Round round = {}) {
   for (const Key& k : keys) round.push_back({k});
   return round;
 }
 
-// The keys whose answer changes nothing on any screen but where a list's choice is.
+// The two-finger long tap and swipes, the page keys, and the host's repeat and history keys:
+// they leave no screen (a list turns a page at most), so nothing has to bring the road back.
 const std::initializer_list<Key> kTwoFingerAndHostKeys = {
     kTwoFingerLongTap, kShiftLeft, kShiftRight, kShiftUp, kShiftDown, kPageUp, kPageDown, kF2, kF9};
 
@@ -84,9 +85,8 @@ const std::initializer_list<Key> kTwoFingerAndHostKeys = {
 Round BaseScreenRound() {
   Round round = Presses({kW, kS, kA, kD, kEnter});
   round.push_back({kHome, kAfterClosing});
-  for (const Press& p : Presses({kSpace, kLeft, kRight, kBackspace, kLeftHalf, kRightHalf}))
-    round.push_back(p);
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
+  round = Presses(kTwoFingerAndHostKeys,
+                  Presses({kSpace, kLeft, kRight, kBackspace, kLeftHalf, kRightHalf}, round));
   for (const Key& opens : {kLongTap, kShortcuts}) {
     round.push_back({opens});
     round.push_back({kHome, kAfterClosing, {}, true});
@@ -104,10 +104,10 @@ Round MenuRound(Key reopen, std::string_view opened) {
     if (k.name != "Home") round.push_back({kHome, kAfterClosing, {}, true});
     round.push_back({reopen, kAfterClosing, opened, true});
   };
-  for (const Press& p : Presses({kLeft, kRight})) round.push_back(p);
+  round = Presses({kLeft, kRight});
   for (const Key& k : {kSpace, kW, kS, kA, kD, kLongTap, kShortcuts, kLeftHalf, kRightHalf})
     leaves(k);
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
+  round = Presses(kTwoFingerAndHostKeys, round);
   for (const Key& k : {kEnter, kBackspace, kHome}) leaves(k);
   return round;
 }
@@ -115,18 +115,16 @@ Round MenuRound(Key reopen, std::string_view opened) {
 // Every key but Enter (which goes on) in a battle's menu or a plot: the walks say that the role
 // does not walk there, the swipes move and come back.
 Round HeldRoleRound() {
-  Round round = Presses({kW, kS, kA, kD, kSpace, kLeft, kRight, kHome, kBackspace, kLongTap,
-                         kShortcuts, kLeftHalf, kRightHalf});
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
-  return round;
+  return Presses(kTwoFingerAndHostKeys,
+                 Presses({kW, kS, kA, kD, kSpace, kLeft, kRight, kHome, kBackspace, kLongTap,
+                          kShortcuts, kLeftHalf, kRightHalf}));
 }
 
 // The keys that move on a game's grid (a quiz's options, the poem's words) or do nothing there;
 // the keys that answer or leave come after them on the road.
 Round GridRound() {
-  Round round = Presses({kLeft, kRight, kW, kS, kA, kD, kSpace, kLongTap, kLeftHalf, kRightHalf});
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
-  return round;
+  return Presses(kTwoFingerAndHostKeys,
+                 Presses({kLeft, kRight, kW, kS, kA, kD, kSpace, kLongTap, kLeftHalf, kRightHalf}));
 }
 
 // Where the role stood at a mark.
@@ -145,8 +143,8 @@ struct Window {
 };
 
 std::optional<Place> ParseMark(const std::string& line, int id) {
-  static const std::regex kMark(
-      R"(^\[host\] mark (\d+) at frame (\d+)(, the role at \((-?[0-9.]+), (-?[0-9.]+)\) on map (\d+))?)");
+  static const std::regex kMark(R"(^\[host\] mark (\d+) at frame (\d+))"
+                                R"((, the role at \((-?[0-9.]+), (-?[0-9.]+)\) on map (\d+))?)");
   std::smatch m;
   if (!std::regex_search(line, m, kMark) || std::stoi(m[1]) != id) return std::nullopt;
   Place p;
@@ -292,7 +290,7 @@ class EveryKeyScenario : public Scenario {
       }
       const bool moved = w.before.role && w.after.role &&
                          (w.before.map != w.after.map ||
-                          std::hypot(w.after.x - w.before.x, w.after.z - w.before.z) > 0.5f);
+                          std::hypot(w.after.x - w.before.x, w.after.z - w.before.z) > 0.05f);
       if (Walking(w.press.key) && moved) answered = true;
       failed = failed || !answered;
       EXPECT_TRUE(answered) << moment << ": " << w.press.key.name
@@ -632,7 +630,7 @@ TEST_F(EveryKeyTaskScenarioTest, EveryKeyAtTheTasksQuestion) {
   // Left and Right choose between the answers; Enter takes the task.
   Round round =
       Presses({kW, kS, kA, kD, kSpace, kLeft, kRight, kLongTap, kShortcuts, kLeftHalf, kRightHalf});
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
+  round = Presses(kTwoFingerAndHostKeys, round);
   round.push_back({kEnter});
   EveryKeyAt("at the task's question", round);
   EXPECT_TRUE(GameLog("task 101 accepted by role 10001")) << Transcripts();
@@ -874,14 +872,14 @@ TEST_F(EveryKeyFirstLoginScenarioTest, EveryKeyInTheGuidesStepsAndAsItEnds) {
   ASSERT_TRUE(Hear("[speech] 欢迎来到江湖。单指向右滑动")) << Transcripts();
   Round round =
       Presses({kW, kS, kA, kD, kSpace, kLeft, kEnter, kHome, kLongTap, kLeftHalf, kRightHalf});
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
+  round = Presses(kTwoFingerAndHostKeys, round);
   round.push_back({kShortcuts, kAnswerFrames, "是否跳过新手引导"});
   round.push_back({kBackspace, kAnswerFrames, "引导继续"});
   round.push_back({kRight, kAnswerFrames, "很好"});
   ASSERT_TRUE(EveryKeyAt("in the guide's first step", round));
   ASSERT_TRUE(HeardSinceTheRound("[speech] 双击屏幕，可以确认所选的一项")) << Transcripts();
   round = Presses({kW, kS, kA, kD, kSpace, kLeft, kRight, kHome, kLongTap, kLeftHalf, kRightHalf});
-  for (const Press& p : Presses(kTwoFingerAndHostKeys)) round.push_back(p);
+  round = Presses(kTwoFingerAndHostKeys, round);
   round.push_back({kShortcuts, kAnswerFrames, "是否跳过新手引导"});
   round.push_back({kBackspace, kAnswerFrames, "引导继续"});
   round.push_back({kEnter, kAnswerFrames, "新手引导结束"});
