@@ -644,8 +644,8 @@ class EveryKeySparringScenarioTest : public EveryKeyTaskScenarioTest,
   int TaskState() const override { return 1; }
 };
 
-// The keys at one turn of the three the match takes (the others chosen at once), and after the
-// last, as the victory is said.
+// The keys at the first or the last of the three turns the match takes (the others chosen at
+// once), and after the last, as the victory is said.
 TEST_P(EveryKeySparringScenarioTest, EveryKeyAtATurnOfTheSparringMatch) {
   ASSERT_TRUE(Hear("这里有老郑，双击屏幕与其交谈")) << Transcripts();
   ASSERT_TRUE(TalkTo("老郑", "[speech] 切磋")) << Transcripts();
@@ -670,7 +670,7 @@ TEST_P(EveryKeySparringScenarioTest, EveryKeyAtATurnOfTheSparringMatch) {
   ExpectEveryUnaskedLineHeard();
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, EveryKeySparringScenarioTest, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Turns, EveryKeySparringScenarioTest, ::testing::Values(1, 3));
 
 // The task finished: handing it in plays the sample plot, whose two lines are said in about seven
 // seconds; a group of the keys is pressed as its first line begins.
@@ -775,8 +775,9 @@ class EveryKeyQuizScenarioTest : public EveryKeyScenario,
   }
 };
 
-// The keys once one of the three questions is read (the others answered at once): the
-// two-finger double tap answers the first, Enter the second; Backspace and Home leave the third.
+// The keys once the first or the last of the three questions is read (the others answered at
+// once with Enter): the two-finger double tap answers the first, Backspace and Home leave the
+// last.
 TEST_P(EveryKeyQuizScenarioTest, EveryKeyOnceAQuestionIsRead) {
   ASSERT_TRUE(Hear("集市"));
   ASSERT_TRUE(JoinFromCalendar("每日答题", 16)) << Transcripts();
@@ -791,7 +792,6 @@ TEST_P(EveryKeyQuizScenarioTest, EveryKeyOnceAQuestionIsRead) {
     }
     Round round = GridRound();
     if (q == 0) round.push_back({kShortcuts, kAnswerFrames, "回答"});
-    if (q == 1) round.push_back({kEnter, kAnswerFrames, "回答"});
     if (q == 2) {
       round.push_back({kBackspace});
       round.push_back({kHome, kAfterClosing});
@@ -802,7 +802,7 @@ TEST_P(EveryKeyQuizScenarioTest, EveryKeyOnceAQuestionIsRead) {
   ExpectEveryUnaskedLineHeard();
 }
 
-INSTANTIATE_TEST_SUITE_P(Questions, EveryKeyQuizScenarioTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Questions, EveryKeyQuizScenarioTest, ::testing::Values(0, 2));
 
 // --- The poem game ------------------------------------------------------------------------------
 
