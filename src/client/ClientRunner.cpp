@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -274,7 +275,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "$XDG_STATE_HOME/wulin-client)\n"
       "  --headless     no terminal host: keys come from stdin when it is not a terminal, and\n"
       "                 the run ends at the end of that input; frames run on the frame clock at\n"
-      "                 30 per second\n"
+      "                 30 per second; in that input ESC [ = N w waits N frames without a\n"
+      "                 key, ESC [ = N m prints the frame count as mark N\n"
       "  --frames N     quit with exit code 0 after N frames (headless: as fast as they go)\n"
       "  --audio-test MAP  the audio test scene instead of the game: no login, no network,\n"
       "                 only the sounds of the map MAP (a cfg.MapCfg id)\n"
@@ -289,6 +291,8 @@ std::string ClientRunner::Usage(const ClientOptions& options) {
       "                 the world, for a panel whose way in is not built yet\n"
       "  --store ANSWER the desktop's stand-in for the store answers every purchase with\n"
       "                 ANSWER: complete, cancel or fail (default: this host has no store)\n"
+      "  --seed N       the client's random choices repeat from the seed N (a random name,\n"
+      "                 a quiz's order of options, the poem game's words)\n"
       "  --version      the client's name and version\n"
       "  --help         this text\n";
   usage += app::SpeechOptions::Usage();
@@ -377,6 +381,13 @@ bool ClientRunner::ParseArgs(const std::vector<std::string>& args, ClientOptions
       }
     } else if (a == "--fps") {
       o.fps = true;
+    } else if (a == "--seed") {
+      std::string n;
+      if (!value(n)) return false;
+      if (!ParseCount(n, o.seed) || o.seed > 0xffffffffLL) {
+        if (error) *error = "--seed needs a count, got \"" + n + "\"";
+        return false;
+      }
     } else if (auto s = o.speech.Parse(args, i, error); s != app::SpeechOptions::Parsed::NotMine) {
       if (s == app::SpeechOptions::Parsed::Bad) return false;
     } else {
@@ -529,7 +540,11 @@ int ClientRunner::Run(const std::vector<std::string>& args, std::ostream& out, s
     }
     engine::Microphone::Install(std::move(mic));
   }
+  if (o.seed >= 0) Utils::SeedRandom(static_cast<std::uint32_t>(o.seed));
   client::HostKeys::Start();
+  // A headless run's keys are a script, which counts its time in frames; a player's terminal
+  // never sends its steps, and is never told to read them.
+  client::HostKeys::ScriptedInput(o.headless);
   // The spoken history, for the player to read back after the run.
   client::HostKeys::WriteHistoryTo((stateDir / "spoken.txt").string());
   if (install) install();

@@ -2,8 +2,8 @@
 // ClientRunner: what the client executable does, as a function tests can call.
 //
 // Parses the command line (--package DIR, --data DIR, --headless, --frames N, --version,
-// --help, --audio-test MAP, --plot-test PLOT with --plot-role ROLE, --fps, and the speech
-// options), sets the package and data folders,
+// --help, --audio-test MAP, --plot-test PLOT with --plot-role ROLE, --fps, --seed N, and the
+// speech options), sets the package and data folders,
 // wires every subsystem (the module table, the audio and speech devices, the connection manager's
 // hooks), starts the host keys, lets the caller add its own (the terminal), creates the first
 // scene's root object with Main (or, with --audio-test or --plot-test, with that test scene's
@@ -31,7 +31,8 @@
 // ends with 130 on SIGINT (Ctrl-C), after the same clean shutdown. A second SIGINT while the
 // first is being handled leaves at once (terminal restored, code 130). A headless run speaks
 // through the silent engine: every line is printed, and an utterance ends once the time its
-// text would take has passed on the fake clock.
+// text would take has passed on the fake clock. Its keys are a script that may wait a number
+// of frames and mark where it is (HostKeys::ScriptedInput).
 
 #include <filesystem>
 #include <functional>
@@ -60,6 +61,9 @@ struct ClientOptions {
   // --store complete|cancel|fail: the store's purchases are answered so by the desktop's
   // stand-in for the store (a host with billing); empty: no store on this host.
   std::string store;
+  // --seed N: the client's random choices (a new role's random name, the order of a quiz's
+  // options, where the poem game's words lie) repeat from this seed; -1: a fresh seed each run.
+  long long seed = -1;
 };
 
 class ClientRunner {

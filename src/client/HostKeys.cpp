@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,9 +26,11 @@
 #include "engine/Log.h"
 #include "engine/NotAvailable.h"
 #include "engine/SpeechEngine.h"
+#include "engine/SpokenLines.h"
 #include "engine/Text.h"
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIEventListener.h"
+#include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/StartupPanels.h"
@@ -83,6 +86,10 @@ struct State {
   int historyAt = -1;
   bool sayingAgain = false;
   int volume = 10;  // the voice's volume, 0..10
+  // Scripted input's steps are read (ScriptedInput); the frames the running pause still takes
+  // after this one.
+  bool scripted = false;
+  long long pausing = 0;
 };
 
 // What reads the typed bytes as each frame's key step begins (ReadFrom); kept over Start, as the
@@ -688,6 +695,56 @@ std::string NextKey(bool final) {
   return "";
 }
 
+// A step of scripted input at the front of the waiting bytes ("ESC [ = N w" or "ESC [ = N m",
+// see the header): its kind ('w' or 'm') and N, and the bytes it takes; 0 when the bytes begin
+// with no whole step (a step whose end is still on its way waits as a key's rest does: the
+// terminal decoding sees an unfinished sequence).
+size_t ScriptStep(std::string_view in, char* kind, long long* count) {
+  static constexpr std::string_view kLead = "\x1b[=";
+  if (!in.starts_with(kLead)) return 0;
+  long long n = 0;
+  size_t i = kLead.size();
+  for (; i < in.size() && in[i] >= '0' && in[i] <= '9'; ++i)
+    if (n < 1000000) n = n * 10 + (in[i] - '0');
+  if (i >= in.size() || (in[i] != 'w' && in[i] != 'm')) return 0;
+  *kind = in[i];
+  *count = n;
+  return i + 1;
+}
+
+// Where the logged-in role stands, for a mark (", the role at (2.5, -4.0) on map 1"); empty
+// while no role is logged in.
+std::string RolePlace() {
+  hub::IRole& role = hub::Role();
+  if (role.RoleId() <= 0) return "";
+  char place[96];
+  std::snprintf(place, sizeof place, ", the role at (%.1f, %.1f) on map %d", role.PosX(),
+                role.PosZ(), role.MapCfgId());
+  return place;
+}
+
+// The script's part of a frame's key step: its marks are printed, and a pause takes this frame.
+// True when the frame takes no key.
+bool ScriptFrame(State& s) {
+  if (s.pausing > 0) {
+    --s.pausing;
+    return true;
+  }
+  if (!s.scripted) return false;
+  char kind = 0;
+  long long count = 0;
+  while (const size_t used = ScriptStep(s.pending, &kind, &count)) {
+    s.pending.erase(0, used);
+    if (kind == 'w') {
+      s.pausing = std::max(count, 1LL) - 1;
+      return true;
+    }
+    engine::SpokenLines::Print("[host] mark " + std::to_string(count) + " at frame " +
+                               std::to_string(engine::Clock::FrameCount()) + RolePlace());
+  }
+  return false;
+}
+
 void Step() {
   State& s = S();
   // The bytes typed since the last step are read first, so that a key acts in the frame that
@@ -700,9 +757,12 @@ void Step() {
   // Bytes that waited a whole frame without more arriving are all there is of their key.
   const bool final = s.ended || !s.fedSinceStep;
   s.fedSinceStep = false;
-  std::string key = NextKey(final);
-  if (!key.empty()) HostKeys::Press(key);
-  if (s.ended && s.pending.empty() && s.promptsDialogs) {
+  if (!ScriptFrame(s)) {
+    std::string key = NextKey(final);
+    if (!key.empty()) HostKeys::Press(key);
+  }
+  const bool drained = s.ended && s.pending.empty() && s.pausing == 0;
+  if (drained && s.promptsDialogs) {
     // No key will come to answer a prompt: the open dialog and every later one are cancelled.
     s.promptsDialogs = false;
     auto& host = engine::AndroidHost::Instance();
@@ -710,7 +770,7 @@ void Step() {
       engine::Log::Info("[HostKeys.Step] the input has ended: the open dialog is cancelled");
     host.SetDialogPrompter(nullptr);
   }
-  if (s.ended && s.pending.empty() && s.drained) {
+  if (drained && s.drained) {
     auto drained = std::move(s.drained);
     s.drained = nullptr;
     drained();
@@ -762,6 +822,14 @@ void HostKeys::Stop() {
 
 bool HostKeys::Started() {
   return S().token != 0;
+}
+
+void HostKeys::ScriptedInput(bool on) {
+  S().scripted = on;
+}
+
+bool HostKeys::ScriptedInputOn() {
+  return S().scripted;
 }
 
 void HostKeys::ReadFrom(void (*read)()) {

@@ -91,6 +91,18 @@
 // byte, which may also begin an escape sequence: it is taken as Escape once a whole frame has
 // passed without more bytes, or at the end of input.
 //
+// Scripted input (ScriptedInput, which a headless run turns on) counts its time in frames: two
+// sequences that no terminal key sends (a CSI with the private marker '=') are read there as
+// steps of the script instead of keys:
+// - a pause "ESC [ = N w": N frames without a key (N from 1; this frame is the first of them), so
+//   a script spaces its keys in frames, whatever the machine's load makes of the real time;
+// - a mark "ESC [ = N m": prints "[host] mark N at frame F" (F the frame count), and where the
+//   logged-in role stands (", the role at (X, Z) on map M"), as the frame's key step begins,
+//   taking no frame, so a script can tell in which frames the lines it hears were printed and
+//   where its walk took the role.
+// The end of input (EndOfInput) comes after the script's last pause. Elsewhere (the terminal
+// host) the sequences are what the terminal decoding makes of them: unknown sequences, skipped.
+//
 // Main thread only.
 
 #include <deque>
@@ -150,6 +162,10 @@ class HostKeys {
   // No more bytes will come: what is waiting is still read, one key per frame, and then
   // `drained` runs once (a headless run quits there).
   static void EndOfInput(std::function<void()> drained);
+
+  // Reads the script's pauses and marks (above) from the input; off after Start.
+  static void ScriptedInput(bool on);
+  static bool ScriptedInputOn();
 
   // Acts on one key now, by name (what the frame step does with the next key read).
   static void Press(std::string_view key);

@@ -12,6 +12,7 @@
 #include "app/AppTestEnv.h"
 #include "audio/TTSController.h"
 #include "client/ClientRunner.h"
+#include "client/HostKeys.h"
 #include "client/KeyMap.h"
 #include "client/Modules.h"
 #include "engine/Clock.h"
@@ -224,6 +225,16 @@ TEST_F(ClientRunnerTest, HeadlessSpeechIsPrintedAndEndsAfterItsSpokenLength) {
   EXPECT_NE(out.str().find("[speech] 江湖路远，后会有期。\n[speech] 你好世界\n"),
             std::string::npos)
       << out.str();
+}
+
+// A headless run's keys are a script that counts frames (HostKeys' pauses and marks).
+TEST_F(ClientRunnerTest, AHeadlessRunReadsItsKeysAsAScript) {
+  std::ostringstream out, err;
+  bool scripted = false;
+  EXPECT_EQ(
+      RunFourFrames(out, err, [&scripted] { scripted = client::HostKeys::ScriptedInputOn(); }), 0)
+      << err.str();
+  EXPECT_TRUE(scripted);
 }
 
 TEST_F(ClientRunnerTest, VersionAndHelp) {

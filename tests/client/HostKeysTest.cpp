@@ -12,6 +12,7 @@
 #include "client/HostKeys.h"
 #include "client/Modules.h"
 #include "engine/AndroidHost.h"
+#include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Gestures.h"
@@ -517,6 +518,64 @@ TEST_F(HostKeysTest, TheEndOfInputComesAfterTheKeysBeforeIt) {
   EXPECT_EQ(TakeSeen(), (V{"SwipeEnd:Right", "SwipeEnd:Right"}));
   engine::Engine::RunFrames(2);
   EXPECT_EQ(drained, 1);
+}
+
+// A headless run's script: a pause takes its frames without a key, a mark prints the frame
+// count as the frame's key step begins and takes no frame, and the end of input comes after the
+// last pause.
+TEST_F(HostKeysTest, AScriptsPausesTakeTheirFramesAndItsMarksSayTheFrame) {
+  ListenToMenus();
+  HostKeys::ScriptedInput(true);
+  int drained = 0;
+  HostKeys::Feed("\x1b[C\x1b[=3w\x1b[=7m\x1b[C\x1b[=2w");
+  HostKeys::EndOfInput([&] { ++drained; });
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    EXPECT_TRUE(TakeSeen().empty()) << frame;
+  }
+  EXPECT_TRUE(said.empty());
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+  EXPECT_EQ(TakeSaid(), V{"[host] mark 7 at frame " + std::to_string(engine::Clock::FrameCount())});
+  Frame();
+  EXPECT_EQ(drained, 0);
+  Frame();
+  EXPECT_EQ(drained, 1);
+  EXPECT_TRUE(TakeSeen().empty());
+  EXPECT_TRUE(said.empty());
+}
+
+// A pause of no count is one frame; the script's bytes split over two reads are one step.
+TEST_F(HostKeysTest, AScriptsStepArrivingInPartsIsReadWhole) {
+  ListenToMenus();
+  HostKeys::ScriptedInput(true);
+  HostKeys::Feed("\x1b[=w\r");
+  Frame();
+  EXPECT_TRUE(TakeSeen().empty());
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
+  HostKeys::Feed("\x1b[=");
+  Frame();
+  HostKeys::Feed("2w\r");
+  Frame();
+  Frame();
+  EXPECT_TRUE(TakeSeen().empty());
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"DoubleTap"});
+  EXPECT_TRUE(said.empty());
+}
+
+// Outside a headless run (the terminal host) the script's steps are what the terminal decoding
+// makes of them: sequences of no key, skipped; the key after them acts in the same frame.
+TEST_F(HostKeysTest, WithoutScriptedInputAScriptsStepsAreNoKeys) {
+  ListenToMenus();
+  EXPECT_FALSE(HostKeys::ScriptedInputOn());
+  HostKeys::Feed("\x1b[=30w\x1b[=1m\x1b[C");
+  Frame();
+  EXPECT_EQ(TakeSeen(), V{"SwipeEnd:Right"});
+  EXPECT_TRUE(said.empty());
 }
 
 TEST_F(HostKeysTest, InputBeyondWhatCanWaitIsDroppedWithALogLine) {

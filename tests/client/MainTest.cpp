@@ -5,6 +5,7 @@
 #include "app/AndroidSDKInterface.h"
 #include "app/Fps.h"
 #include "app/AppTestEnv.h"
+#include "app/Utils.h"
 #include "audio/AudioController.h"
 #include "audio/AudioDevices.h"
 #include "audio/Pinyin.h"
@@ -424,6 +425,32 @@ TEST_F(MainTest, ClientCommandLine) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 7);
   EXPECT_TRUE(o.openPanel.empty());
+  EXPECT_EQ(o.seed, -1);
+}
+
+// --seed: the random choices of a run repeat from it.
+TEST_F(MainTest, TheSeedOptionTakesACountAndSeedsTheRandomChoices) {
+  ClientOptions o;
+  ASSERT_TRUE(ClientRunner::ParseArgs({"--headless", "--seed", "7"}, o, nullptr));
+  EXPECT_EQ(o.seed, 7);
+  for (const char* bad : {"x", "-1", "99999999999"}) {
+    std::string error;
+    EXPECT_FALSE(ClientRunner::ParseArgs({"--seed", bad}, o, &error)) << bad;
+    EXPECT_NE(error.find("--seed needs a count"), std::string::npos) << error;
+  }
+  auto draws = [this](int seed) {
+    std::ostringstream out, err;
+    EXPECT_EQ(ClientRunner::Run({"--package", Package().string(), "--data", Data().string(),
+                                 "--headless", "--frames", "1", "--seed", std::to_string(seed)},
+                                out, err),
+              0)
+        << err.str();
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i) drawn.push_back(Utils::Random(0, 1000));
+    return drawn;
+  };
+  EXPECT_EQ(draws(3), draws(3));
+  EXPECT_NE(draws(3), draws(4));
 }
 
 // --store names the answer the desktop's stand-in for the store gives every purchase.

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -43,6 +44,23 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
        at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
+}
+
+std::string Frames(int n) {
+  return "\x1b[=" + std::to_string(std::max(n, 1)) + "w";
+}
+
+std::string Mark(int id) {
+  return "\x1b[=" + std::to_string(id) + "m";
+}
+
+std::string KeysPaced(std::string_view key, int presses, int framesApart) {
+  std::string keys;
+  for (int i = 0; i < presses; ++i) {
+    if (i > 0 && framesApart > 1) keys += Frames(framesApart - 1);
+    keys += key;
+  }
+  return keys;
 }
 
 int ListeningPort(ClientProcess& server) {
@@ -442,6 +460,14 @@ void Scenario::Keys(std::string_view keys) {
   if (auto cell = StepUntil(key::Right, join, 2); !cell) return cell;
   Keys(key::Enter);
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Scenario::EnterAllServerVenue() {
+  if (auto lobby = JoinFromCalendar("全服争霸赛", 12); !lobby) return lobby;
+  if (auto heard = Hear("[speech] 报名参赛"); !heard) return heard;
+  if (auto entry = StepUntil(key::Right, "[speech] 进入赛场", 4); !entry) return entry;
+  Keys(key::Enter);
+  return Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"});
 }
 
 ::testing::AssertionResult Scenario::CreateTeam() {

@@ -61,7 +61,26 @@ inline constexpr const char* F3 = "\x1bOR";     // stops the speech
 inline constexpr const char* Talk = "r";        // holds the record button; again: lets go
 inline constexpr const char* PageDown = "\x1b[6~";  // two-finger swipe left, next page
 inline constexpr const char* Home = "\x1b[H";  // swipe down, every panel closes
+inline constexpr const char* Space = " ";      // tap
+inline constexpr const char* PageUp = "\x1b[5~";        // two-finger swipe right, previous page
+inline constexpr const char* ShiftLeft = "\x1b[1;2D";   // previous page
+inline constexpr const char* ShiftRight = "\x1b[1;2C";  // next page
+inline constexpr const char* ShiftUp = "\x1b[1;2A";     // two-finger swipe up
+inline constexpr const char* ShiftDown = "\x1b[1;2B";   // two-finger swipe down
+inline constexpr const char* F2 = "\x1bOQ";             // says the game's last line again
+inline constexpr const char* F9 = "\x1b[20~";           // the spoken history: an older line
 }  // namespace key
+
+// Scripted input counted in frames, which a headless client reads from its keys (HostKeys'
+// script): the time between keys is the same however loaded the machine is.
+// `n` frames without a key (at least one).
+std::string Frames(int n);
+// The client prints "[host] mark <id> at frame <count>" (and where the role stands) as it reads
+// this, taking no frame: the lines printed between two marks were printed in the frames between
+// them.
+std::string Mark(int id);
+// The key pressed `presses` times, a press every `framesApart` frames.
+std::string KeysPaced(std::string_view key, int presses, int framesApart);
 
 // Small helpers for the scene's files.
 // A new empty folder named prefix + six random characters; empty when none could be made.
@@ -193,6 +212,9 @@ class Scenario : public ::testing::Test {
   // or for an activity at an NPC the walk there ("[speech] 寻路参加").
   ::testing::AssertionResult JoinFromCalendar(std::string_view activity, int steps = 16,
                                               std::string_view join = "[speech] 直接参加");
+  // From the role's map to the all-server tournament's venue: the calendar's tournament entry,
+  // its lobby's entry to the venue, until the venue's map is named.
+  ::testing::AssertionResult EnterAllServerVenue();
   // Creates a team that the role leads from the main menu: its activity category, the team
   // entry and the team menu's creation, until the team's management menu is heard.
   ::testing::AssertionResult CreateTeam();

@@ -30,11 +30,7 @@ class TournamentVenueKeysScenarioTest : public Scenario {
 
 TEST_F(TournamentVenueKeysScenarioTest, KeysAreAnsweredWhileTheVenuesLinesAreSaid) {
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
-  ASSERT_TRUE(JoinFromCalendar("全服争霸赛", 12)) << Transcripts();
-  ASSERT_TRUE(Hear("[speech] 报名参赛")) << Transcripts();
-  ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入赛场", 4)) << Transcripts();
-  Keys(key::Enter);
-  ASSERT_TRUE(Hear({"[speech] 进入全服争霸赛场", "全服争霸场。"})) << Transcripts();
+  ASSERT_TRUE(EnterAllServerVenue()) << Transcripts();
 
   // Each key on a line of the venue, pressed once as the line begins: its answer comes.
   struct Press {
