@@ -46,7 +46,7 @@ TEST_F(GrabScenarioTest, ALeaderWithASampleMemberEntersHearsTheSpotsAndFights) {
   // The woodcutter's third service opens the grab panel at its map menu.
   ASSERT_TRUE(Hear("[speech] 这里有樵夫，双击屏幕与其交谈")) << Transcripts();
   Keys(key::Enter);
-  ASSERT_TRUE(Hear("[speech] 与樵夫交谈中")) << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 与樵夫交谈中", "[speech] 梦境卡牌"})) << Transcripts();
   ASSERT_TRUE(StepUntil(key::Right, "[speech] 进入竹林", 4)) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 进入竹林，需要等级一，双击进入")) << Transcripts();
