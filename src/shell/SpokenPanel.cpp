@@ -415,9 +415,42 @@ void SpokenPanel::EndShowing() {
   ReleaseRoleControl();
 }
 
+void SpokenPanel::OnUnusedGesture(const engine::Gesture& gesture) {
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (frame == sUnusedAnsweredFrame) return;
+  int text = TTS_NO_ENTRY;
+  if (gesture.kind == engine::GestureKind::TwoFingerSwipeEnd) {
+    switch (gesture.swipe) {
+      case engine::SwipeDirection::Left:
+        // The next page, in a menu of one page.
+        text = ProjectUtils::TTS_ALREADY_LAST_PAGE;
+        break;
+      case engine::SwipeDirection::Right:
+        text = ProjectUtils::TTS_ALREADY_FIRST_PAGE;
+        break;
+      case engine::SwipeDirection::Down:
+      case engine::SwipeDirection::DownLeft:
+      case engine::SwipeDirection::DownRight:
+        text = TTS_NO_TWO_FINGER_DOWN;
+        break;
+      default:
+        text = TTS_NO_TWO_FINGER_UP;
+        break;
+    }
+  }
+  sUnusedAnsweredFrame = frame;
+  AnswerUnusedKey(Utils::GetTTSText(text));
+}
+
 void SpokenPanel::beforeShow() {
   ++mShowings;
   LeaveAll();
+  // The keys the panel's own grid or list takes and does nothing with are answered here.
+  Join(ui::GestureMenu::OnUnused, [this](ui::GestureMenu* menu, const engine::Gesture& g) {
+    const bool own = menu != nullptr && (menu == static_cast<ui::GestureMenu*>(mTouchMenu) ||
+                                         menu == static_cast<ui::GestureMenu*>(mTouchList));
+    if (own) OnUnusedGesture(g);
+  });
 }
 
 void SpokenPanel::afterHide() {

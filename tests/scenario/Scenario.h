@@ -61,6 +61,14 @@ inline constexpr const char* F3 = "\x1bOR";     // stops the speech
 inline constexpr const char* Talk = "r";        // holds the record button; again: lets go
 inline constexpr const char* PageDown = "\x1b[6~";  // two-finger swipe left, next page
 inline constexpr const char* Home = "\x1b[H";  // swipe down, every panel closes
+
+// The tap and the shifted arrows: the two-finger swipes up and down, the next page (a
+// two-finger swipe left) and the previous one (right).
+inline constexpr const char* Space = " ";
+inline constexpr const char* ShiftUp = "\x1b[1;2A";
+inline constexpr const char* ShiftDown = "\x1b[1;2B";
+inline constexpr const char* ShiftRight = "\x1b[1;2C";
+inline constexpr const char* ShiftLeft = "\x1b[1;2D";
 }  // namespace key
 
 // Small helpers for the scene's files.
