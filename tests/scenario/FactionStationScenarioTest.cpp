@@ -57,6 +57,24 @@ TEST_F(FactionStationScenarioTest, TheWayToTheStationLeadsToTheBanquetAndAQuizQu
   ASSERT_TRUE(Quit());
 }
 
+// The walk to the envoy has the player: a key it does not use (the long tap of the menus, a tap)
+// is told that the walk is on, and the walk goes on to the envoy.
+TEST_F(FactionStationScenarioTest, KeysDuringTheWalkToTheEnvoySayTheWalkIsOn) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenFactionMenu()) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 回到帮派驻地", 12)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是青石镇的帮派接引人")) << Transcripts();
+  for (const char* k : {"l", key::Space}) {
+    Keys(k);
+    ASSERT_TRUE(Hear("[speech] 正在自动导航，上滑可以取消，目标是青石镇的帮派接引人"))
+        << k << Transcripts();
+  }
+  ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace
 
 }  // namespace faction_station_scenario_test
