@@ -419,7 +419,11 @@ void SpokenPanel::OnUnusedGesture(const engine::Gesture& gesture) {
   const std::int64_t frame = engine::Clock::FrameCount();
   if (frame == sUnusedAnsweredFrame) return;
   int text = TTS_NO_ENTRY;
-  if (gesture.kind == engine::GestureKind::TwoFingerSwipeEnd) {
+  if (gesture.kind == engine::GestureKind::LongTap) {
+    // With the role free the base screen takes a long tap (the map's menu).
+    if (hub::Role().IsRoleControllable()) return;
+    text = gesture.touchCount >= 2 ? TTS_NO_TWO_FINGER_LONG_TAP : TTS_NO_LONG_TAP;
+  } else if (gesture.kind == engine::GestureKind::TwoFingerSwipeEnd) {
     switch (gesture.swipe) {
       case engine::SwipeDirection::Left:
         // The next page, in a menu of one page.
@@ -439,7 +443,7 @@ void SpokenPanel::OnUnusedGesture(const engine::Gesture& gesture) {
     }
   }
   sUnusedAnsweredFrame = frame;
-  AnswerUnusedKey(Utils::GetTTSText(text));
+  AnswerUnusedKey(gesture, Utils::GetTTSText(text));
 }
 
 void SpokenPanel::beforeShow() {

@@ -46,9 +46,10 @@
 // takes without acting on it (ui::GestureMenu::OnUnused) is answered, once per key, through
 // AnswerUnusedKey: a two-finger swipe up or down says that it does nothing here, a two-finger
 // swipe left or right in a menu of one page (no page listener) that this is the last or the
-// first page, a tap on a menu with no entry that there is none. A tap that selects no other
-// entry selects the selected one again (the menu raises its touch selection), so the panel says
-// where the player stands.
+// first page, a tap on a menu with no entry that there is none, a long tap (one or two fingers)
+// that it does nothing here, while the role is held (else the base screen takes it: its menus).
+// A tap that selects no other entry selects the selected one again (the menu raises its touch
+// selection), so the panel says where the player stands.
 //
 // Lifetime: everything joined through Join*, the waits of refused lines and the role's hold end
 // when the panel hides (after its own onHide) and when it is destroyed (also with its scene,
@@ -94,6 +95,8 @@ class SpokenPanel : public ui::View {
   static constexpr int TTS_NO_TWO_FINGER_UP = 100;
   static constexpr int TTS_NO_TWO_FINGER_DOWN = 101;
   static constexpr int TTS_NO_ENTRY = 102;
+  static constexpr int TTS_NO_LONG_TAP = 103;
+  static constexpr int TTS_NO_TWO_FINGER_LONG_TAP = 104;
   // How long a refused tip or line waits for the voice at most.
   static constexpr double kTipWaitSeconds = kTurnWaitSeconds;
 
@@ -248,10 +251,14 @@ class SpokenPanel : public ui::View {
   // In onInit: takes the bound objects' ui::TouchMenu and ui::TouchList and initialises them;
   // a bound object without its component is logged.
   void InitMenuAndList();
-  // Answers a key the panel's grid or list takes but does nothing with; `text` says what it
-  // does here (see the header comment). By default said as it is; a panel that follows such a
-  // word with where the player stands says it its way.
-  virtual void AnswerUnusedKey(const std::string& text) { Say(text); }
+  // Answers a key (its gesture) the panel's grid or list takes but does nothing with; `text`
+  // says what it does here (see the header comment). By default said as it is; a panel that
+  // follows such a word with where the player stands says it its way, and one that answers a
+  // kind of gesture itself leaves it.
+  virtual void AnswerUnusedKey(const engine::Gesture& gesture, const std::string& text) {
+    (void)gesture;
+    Say(text);
+  }
   // Shows or hides the grid and the list (those that are bound).
   void ShowMenuAndList(bool menus, bool list);
   void ShowGrid() { ShowMenuAndList(true, false); }

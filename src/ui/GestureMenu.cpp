@@ -208,9 +208,11 @@ void GestureMenu::OnDoubleTap(const Gesture& g) {
   StopAllRoutines();
 }
 
-void GestureMenu::OnLongTap(const Gesture&) {
+void GestureMenu::OnLongTap(const Gesture& g) {
   if (!IsActive()) return;
   mLongTap = true;
+  // A long tap with no finger resting on the menu (a key's) ends no selection: it is unused.
+  if (!mTouchStart) OnUnused.Raise(this, g);
 }
 
 engine::Event<> GestureMenu::OnGuideSelectionUsed{"GestureMenu.OnGuideSelectionUsed"};

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "hub/IRole.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/SpokenPanel.h"
+#include "support/FakeProvider.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -156,7 +158,9 @@ TEST_F(SpokenPanelMenusTest, TheKeysItsMenusDoNothingWithAreAnsweredOncePerKey) 
               {61, "已经是最后一页"},
               {shell::SpokenPanel::TTS_NO_TWO_FINGER_UP, "这里不能双指上滑"},
               {shell::SpokenPanel::TTS_NO_TWO_FINGER_DOWN, "这里不能双指下滑"},
-              {shell::SpokenPanel::TTS_NO_ENTRY, "这里没有选项"}});
+              {shell::SpokenPanel::TTS_NO_ENTRY, "这里没有选项"},
+              {shell::SpokenPanel::TTS_NO_LONG_TAP, "这里不能长按"},
+              {shell::SpokenPanel::TTS_NO_TWO_FINGER_LONG_TAP, "这里不能双指长按"}});
   MenusPanel<0>* panel = Show<0>();
   ASSERT_NE(panel, nullptr);
   ASSERT_NE(panel->mTouchMenu, nullptr);
@@ -186,6 +190,24 @@ TEST_F(SpokenPanelMenusTest, TheKeysItsMenusDoNothingWithAreAnsweredOncePerKey) 
     g.Swipe(key.swipe, 0.05f, 2);  // both the grid and the list take it
     Frame();
     EXPECT_EQ(said(), (std::vector<std::string>{key.said}));
+  }
+
+  // A long tap, while the role is held: nothing here takes it. With the role free the base
+  // screen takes it (the map's menu), and the menu leaves it.
+  for (int fingers : {1, 2}) {
+    g.LongTap(600, 400, fingers);
+    Frame();
+  }
+  EXPECT_EQ(said(),
+            (std::vector<std::string>{"[speech] 这里不能长按", "[speech] 这里不能双指长按"}));
+  {
+    struct FreeRole : hub::IRole {
+      bool IsRoleControllable() override { return true; }
+    };
+    testsupport::FakeProvider<hub::IRole, FreeRole> free;
+    g.LongTap(600, 400);
+    Frame();
+    EXPECT_TRUE(said().empty());
   }
 
   // A menu with no entry: a tap there says so.

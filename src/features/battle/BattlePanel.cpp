@@ -955,8 +955,9 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
   }
 }
 
-void BattlePanel::AnswerUnusedKey(const std::string& text) {
-  if (mGuiding) return;
+void BattlePanel::AnswerUnusedKey(const engine::Gesture& g, const std::string& text) {
+  // A long tap has its own answers here.
+  if (mGuiding || g.kind == engine::GestureKind::LongTap) return;
   sayNotHere(text);
 }
 

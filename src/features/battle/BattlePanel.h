@@ -263,7 +263,7 @@ class BattlePanel : public shell::SpokenPanel {
   void sayNotHere(std::string text);
   // A key the trick or target grid does nothing with (a two-finger swipe, a tap with no
   // trick): said as the battle's other such keys are, with where the player stands.
-  void AnswerUnusedKey(const std::string& text) override;
+  void AnswerUnusedKey(const engine::Gesture& g, const std::string& text) override;
   // A tap or a two-finger swipe between the choosing turns, with no menu to act on: the
   // fighter hears the fighting mode.
   void answerWithoutMenu();
