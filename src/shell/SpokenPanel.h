@@ -47,7 +47,8 @@
 // AnswerUnusedKey: a two-finger swipe up or down says that it does nothing here, a two-finger
 // swipe left or right in a menu of one page (no page listener) that this is the last or the
 // first page, a tap on a menu with no entry that there is none, a long tap (one or two fingers)
-// that it does nothing here, while the role is held (else the base screen takes it: its menus).
+// whose touch selected no entry that it does nothing here, while the role is held (else the
+// base screen takes it: its menus).
 // A tap that selects no other entry selects the selected one again (the menu raises its touch
 // selection), so the panel says where the player stands.
 //

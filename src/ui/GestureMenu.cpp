@@ -113,6 +113,7 @@ void GestureMenu::Leave() {
 
 void GestureMenu::OnActivated() {
   mTouchStart = false;
+  mTouchSelected = false;
   mLongTap = false;
   Join();
   RaiseShow();
@@ -164,14 +165,16 @@ bool GestureMenu::RestedLongEnough() const {
 }
 
 void GestureMenu::OnTouchStart(const Gesture& g) {
-  if (g.touchCount != 1 || !IsActive()) return;
+  if (!IsActive()) return;
+  mTouchSelected = false;
+  if (g.touchCount != 1) return;
   mTouchStart = true;
   mTouchStartTime = NowSeconds();
 }
 
 void GestureMenu::OnTouchDown(const Gesture& g) {
   if (!IsActive() || mLongTap) return;
-  if (mTouchStart && RestedLongEnough()) touchSelect(g.x, g.y);
+  if (mTouchStart && RestedLongEnough() && touchSelect(g.x, g.y)) mTouchSelected = true;
 }
 
 void GestureMenu::OnTouchUp(const Gesture& g) {
@@ -211,8 +214,9 @@ void GestureMenu::OnDoubleTap(const Gesture& g) {
 void GestureMenu::OnLongTap(const Gesture& g) {
   if (!IsActive()) return;
   mLongTap = true;
-  // A long tap with no finger resting on the menu (a key's) ends no selection: it is unused.
-  if (!mTouchStart) OnUnused.Raise(this, g);
+  // A long tap whose touch selected nothing (a key's, or a finger held on the chosen entry)
+  // does nothing here.
+  if (!mTouchSelected) OnUnused.Raise(this, g);
 }
 
 engine::Event<> GestureMenu::OnGuideSelectionUsed{"GestureMenu.OnGuideSelectionUsed"};

@@ -13,8 +13,8 @@
 //
 // Every key's gesture the menu takes is answered: what it does nothing with (a two-finger swipe
 // up or down, a two-finger swipe left or right that no page listener of the class hears, a tap
-// on a menu with no entry, a long tap with no finger resting on the menu) raises OnUnused with
-// the menu, for the panel that owns it to say so (shell::SpokenPanel).
+// on a menu with no entry, a long tap whose touch selected no entry) raises OnUnused with the
+// menu, for the panel that owns it to say so (shell::SpokenPanel).
 //
 // Each menu class says how its cells are found, what a step or a two-finger swipe does (wrap,
 // clamp or turn the page) and which cell a touch hits. The events are the class's own: the base
@@ -138,6 +138,8 @@ class GestureMenu : public engine::Component {
   bool RestedLongEnough() const;
 
   std::vector<int> mTokens;
+  // The touch under way has selected an entry by resting on it.
+  bool mTouchSelected = false;
 };
 
 }  // namespace ui

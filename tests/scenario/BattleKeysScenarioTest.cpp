@@ -114,6 +114,8 @@ TEST_F(SparringKeysScenarioTest, InHisMenuAndAtTheSparringsTrickMenuEveryKeyAnsw
                            {key::ShiftDown, "[speech] 这里不能双指下滑"},
                            {".", "[speech] 任务：山贼之患"},
                            {",", "[speech] 酒馆"},
+                           {"l", "[speech] 这里不能长按"},
+                           {"g", "[speech] 这里不能双指长按"},
                            {key::Left, "[speech] 切磋"}}))
       << Transcripts();
 

@@ -222,6 +222,38 @@ TEST_F(TouchMenuTest, TwoFingerSwipesItDoesNothingWithAreRaisedAsUnused) {
   EXPECT_TRUE(TakeEvents().empty());
 }
 
+// A long tap is unused unless its touch selected an entry by resting on it.
+TEST_F(TouchMenuTest, ALongTapWhoseTouchSelectedNothingIsUnused) {
+  Fill(12, 0);
+  int unused = 0;
+  ui::GestureMenu::OnUnused.Add([&](ui::GestureMenu*, const engine::Gesture& e) {
+    if (e.kind == engine::GestureKind::LongTap) ++unused;
+  });
+  auto& g = engine::Gestures::Instance();
+  engine::Vector2 c0 = CellCentre(0), c3 = CellCentre(3);
+  for (int fingers : {1, 2}) {  // a key's: touch, long tap and lift at once
+    g.TouchStart(c3.x, c3.y, 0);
+    g.LongTap(c3.x, c3.y, fingers);
+    g.TouchUp(c3.x, c3.y, 1.0f);
+  }
+  EXPECT_EQ(unused, 2);
+  // Held on the chosen entry: nothing selected, unused too.
+  g.TouchStart(c0.x, c0.y);
+  Clock().Advance(0.4);
+  g.TouchDown(c0.x, c0.y, 0.4f);
+  g.LongTap(c0.x, c0.y);
+  g.TouchUp(c0.x, c0.y, 1.0f);
+  EXPECT_EQ(unused, 3);
+  // Held on another entry, which the rest selects: the long tap ends that selection.
+  g.TouchStart(c3.x, c3.y);
+  Clock().Advance(0.4);
+  g.TouchDown(c3.x, c3.y, 0.4f);
+  g.LongTap(c3.x, c3.y);
+  g.TouchUp(c3.x, c3.y, 1.0f);
+  EXPECT_EQ(unused, 3);
+  EXPECT_EQ(TakeEvents(), (V{"TouchSelect(3)"}));
+}
+
 TEST_F(TouchMenuTest, HeldFingerSelectsUnderItUntilALongTap) {
   Fill(12, 0);
   auto& g = engine::Gestures::Instance();
