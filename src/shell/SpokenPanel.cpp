@@ -40,6 +40,7 @@ engine::Routine RepeatTurn(bool takesTheScreen) {
 
 SpokenPanel::~SpokenPanel() {
   LeaveAll();
+  LeaveUnused();
   // Gone without its destroy hook: its hold no longer counts (the hub may be gone already).
   if (mHoldsRole) --sRoleHolds;
 }
@@ -410,6 +411,7 @@ void SpokenPanel::ReleaseRoleControl() {
 
 void SpokenPanel::EndShowing() {
   LeaveAll();
+  LeaveUnused();
   StopRoutine(kTipWaitRoutine);
   StopRoutine(kSayWaitRoutine);
   ReleaseRoleControl();
@@ -450,11 +452,18 @@ void SpokenPanel::beforeShow() {
   ++mShowings;
   LeaveAll();
   // The keys the panel's own grid or list takes and does nothing with are answered here.
-  Join(ui::GestureMenu::OnUnused, [this](ui::GestureMenu* menu, const engine::Gesture& g) {
-    const bool own = menu != nullptr && (menu == static_cast<ui::GestureMenu*>(mTouchMenu) ||
-                                         menu == static_cast<ui::GestureMenu*>(mTouchList));
-    if (own) OnUnusedGesture(g);
-  });
+  LeaveUnused();
+  mUnusedToken = ui::GestureMenu::OnUnused.Add(WhileAlive<ui::GestureMenu*, const engine::Gesture&>(
+      [this](ui::GestureMenu* menu, const engine::Gesture& g) {
+        const bool own = menu != nullptr && (menu == static_cast<ui::GestureMenu*>(mTouchMenu) ||
+                                             menu == static_cast<ui::GestureMenu*>(mTouchList));
+        if (own) OnUnusedGesture(g);
+      }));
+}
+
+void SpokenPanel::LeaveUnused() {
+  if (mUnusedToken != 0) ui::GestureMenu::OnUnused.Remove(mUnusedToken);
+  mUnusedToken = 0;
 }
 
 void SpokenPanel::afterHide() {

@@ -306,6 +306,7 @@ class SpokenPanel : public ui::View {
   void EndShowing();
   // A gesture of the key that the panel's own grid or list did nothing with.
   void OnUnusedGesture(const engine::Gesture& gesture);
+  void LeaveUnused();
 
   std::string mMenuPanelName = "SpokenPanel";
   float mLastTipsTime = std::numeric_limits<float>::max();
@@ -315,6 +316,9 @@ class SpokenPanel : public ui::View {
   bool mHoldsRole = false;
   // The panels holding the role now.
   static inline int sRoleHolds = 0;
+  // The listener of the unused gestures while the panel shows (0: none); apart from what
+  // Joined() counts, as every panel has it.
+  engine::detail::ListenerList::Token mUnusedToken = 0;
   // The frame of the last unused gesture answered: one answer per key, however many menus
   // took it.
   static inline std::int64_t sUnusedAnsweredFrame = -1;
