@@ -237,19 +237,19 @@ TEST_F(TouchMenuTest, ALongTapWhoseTouchSelectedNothingIsUnused) {
     g.TouchUp(c3.x, c3.y, 1.0f);
   }
   EXPECT_EQ(unused, 2);
+  // A finger held on a cell until the long tap.
+  auto hold = [&g, this](engine::Vector2 c) {
+    g.TouchStart(c.x, c.y);
+    Clock().Advance(0.4);
+    g.TouchDown(c.x, c.y, 0.4f);
+    g.LongTap(c.x, c.y);
+    g.TouchUp(c.x, c.y, 1.0f);
+  };
   // Held on the chosen entry: nothing selected, unused too.
-  g.TouchStart(c0.x, c0.y);
-  Clock().Advance(0.4);
-  g.TouchDown(c0.x, c0.y, 0.4f);
-  g.LongTap(c0.x, c0.y);
-  g.TouchUp(c0.x, c0.y, 1.0f);
+  hold(c0);
   EXPECT_EQ(unused, 3);
   // Held on another entry, which the rest selects: the long tap ends that selection.
-  g.TouchStart(c3.x, c3.y);
-  Clock().Advance(0.4);
-  g.TouchDown(c3.x, c3.y, 0.4f);
-  g.LongTap(c3.x, c3.y);
-  g.TouchUp(c3.x, c3.y, 1.0f);
+  hold(c3);
   EXPECT_EQ(unused, 3);
   EXPECT_EQ(TakeEvents(), (V{"TouchSelect(3)"}));
 }
