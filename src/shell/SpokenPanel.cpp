@@ -37,6 +37,7 @@ engine::Routine RepeatTurn(bool takesTheScreen) {
 
 SpokenPanel::~SpokenPanel() {
   LeaveAll();
+  LeaveUnused();
   // Gone without its destroy hook: its hold no longer counts (the hub may be gone already).
   if (mHoldsRole) --sRoleHolds;
 }
@@ -408,14 +409,59 @@ void SpokenPanel::ReleaseRoleControl() {
 
 void SpokenPanel::EndShowing() {
   LeaveAll();
+  LeaveUnused();
   StopRoutine(kTipWaitRoutine);
   StopRoutine(kSayWaitRoutine);
   ReleaseRoleControl();
 }
 
+void SpokenPanel::OnUnusedGesture(const engine::Gesture& gesture) {
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (frame == sUnusedAnsweredFrame) return;
+  int text = TTS_NO_ENTRY;
+  if (gesture.kind == engine::GestureKind::LongTap) {
+    // With the role free the base screen takes a long tap (the map's menu).
+    if (hub::Role().IsRoleControllable()) return;
+    text = gesture.touchCount >= 2 ? TTS_NO_TWO_FINGER_LONG_TAP : TTS_NO_LONG_TAP;
+  } else if (gesture.kind == engine::GestureKind::TwoFingerSwipeEnd) {
+    switch (gesture.swipe) {
+      case engine::SwipeDirection::Left:
+        // The next page, in a menu of one page.
+        text = ProjectUtils::TTS_ALREADY_LAST_PAGE;
+        break;
+      case engine::SwipeDirection::Right:
+        text = ProjectUtils::TTS_ALREADY_FIRST_PAGE;
+        break;
+      case engine::SwipeDirection::Down:
+      case engine::SwipeDirection::DownLeft:
+      case engine::SwipeDirection::DownRight:
+        text = TTS_NO_TWO_FINGER_DOWN;
+        break;
+      default:
+        text = TTS_NO_TWO_FINGER_UP;
+        break;
+    }
+  }
+  sUnusedAnsweredFrame = frame;
+  AnswerUnusedKey(gesture, Utils::GetTTSText(text));
+}
+
 void SpokenPanel::beforeShow() {
   ++mShowings;
   LeaveAll();
+  // The keys the panel's own grid or list takes and does nothing with are answered here.
+  LeaveUnused();
+  mUnusedToken = ui::GestureMenu::OnUnused.Add(WhileAlive<ui::GestureMenu*, const engine::Gesture&>(
+      [this](ui::GestureMenu* menu, const engine::Gesture& g) {
+        const bool own = menu != nullptr && (menu == static_cast<ui::GestureMenu*>(mTouchMenu) ||
+                                             menu == static_cast<ui::GestureMenu*>(mTouchList));
+        if (own) OnUnusedGesture(g);
+      }));
+}
+
+void SpokenPanel::LeaveUnused() {
+  if (mUnusedToken != 0) ui::GestureMenu::OnUnused.Remove(mUnusedToken);
+  mUnusedToken = 0;
 }
 
 void SpokenPanel::afterHide() {

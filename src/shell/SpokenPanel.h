@@ -42,6 +42,16 @@
 // cuts it, and a line refused because a more urgent one holds the voice waits its turn as a
 // refused tip does, in the order the lines were said, while the panel shows.
 //
+// Keys the gesture menu does nothing with: while the panel shows, a key its own grid or bar list
+// takes without acting on it (ui::GestureMenu::OnUnused) is answered, once per key, through
+// AnswerUnusedKey: a two-finger swipe up or down says that it does nothing here, a two-finger
+// swipe left or right in a menu of one page (no page listener) that this is the last or the
+// first page, a tap on a menu with no entry that there is none, a long tap (one or two fingers)
+// whose touch selected no entry that it does nothing here, while the role is held (else the
+// base screen takes it: its menus).
+// A tap that selects no other entry selects the selected one again (the menu raises its touch
+// selection), so the panel says where the player stands.
+//
 // Lifetime: everything joined through Join*, the waits of refused lines and the role's hold end
 // when the panel hides (after its own onHide) and when it is destroyed (also with its scene,
 // without the view manager); a show leaves what an earlier show joined before onShow runs.
@@ -53,6 +63,7 @@
 // A panel with its own Tick calls SpokenPanel::Tick(); one with its own OnDestroyed calls
 // SpokenPanel::OnDestroyed(). Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -81,6 +92,12 @@ class SpokenPanel : public ui::View {
  public:
   // Which of the layout's gesture grid "m_menus" and bar list "m_list" a panel has.
   enum class MenuParts { Grid, List, Both };
+  // What a key the gesture menu does nothing with says (see the header comment).
+  static constexpr int TTS_NO_TWO_FINGER_UP = 100;
+  static constexpr int TTS_NO_TWO_FINGER_DOWN = 101;
+  static constexpr int TTS_NO_ENTRY = 102;
+  static constexpr int TTS_NO_LONG_TAP = 103;
+  static constexpr int TTS_NO_TWO_FINGER_LONG_TAP = 104;
   // How long a refused tip or line waits for the voice at most.
   static constexpr double kTipWaitSeconds = kLongestTurnWaitSeconds;
 
@@ -235,6 +252,14 @@ class SpokenPanel : public ui::View {
   // In onInit: takes the bound objects' ui::TouchMenu and ui::TouchList and initialises them;
   // a bound object without its component is logged.
   void InitMenuAndList();
+  // Answers a key (its gesture) the panel's grid or list takes but does nothing with; `text`
+  // says what it does here (see the header comment). By default said as it is; a panel that
+  // follows such a word with where the player stands says it its way, and one that answers a
+  // kind of gesture itself leaves it.
+  virtual void AnswerUnusedKey(const engine::Gesture& gesture, const std::string& text) {
+    (void)gesture;
+    Say(text);
+  }
   // Shows or hides the grid and the list (those that are bound).
   void ShowMenuAndList(bool menus, bool list);
   void ShowGrid() { ShowMenuAndList(true, false); }
@@ -279,6 +304,9 @@ class SpokenPanel : public ui::View {
   static bool RefusedForTheVoice(const TTSInfoPtr& info, const std::string& text);
   // Leaves, stops the wait of a refused tip and gives the role's control back.
   void EndShowing();
+  // A gesture of the key that the panel's own grid or list did nothing with.
+  void OnUnusedGesture(const engine::Gesture& gesture);
+  void LeaveUnused();
 
   std::string mMenuPanelName = "SpokenPanel";
   float mLastTipsTime = std::numeric_limits<float>::max();
@@ -289,6 +317,12 @@ class SpokenPanel : public ui::View {
   // The panels holding the role now.
   int mAlertsWaiting = 0;  // alerts of this panel waiting in the turn's queue
   static inline int sRoleHolds = 0;
+  // The listener of the unused gestures while the panel shows (0: none); apart from what
+  // Joined() counts, as every panel has it.
+  engine::detail::ListenerList::Token mUnusedToken = 0;
+  // The frame of the last unused gesture answered: one answer per key, however many menus
+  // took it.
+  static inline std::int64_t sUnusedAnsweredFrame = -1;
   std::vector<std::function<void()>> mLeave;
   engine::SceneObject* mTipLabel = nullptr;
   std::vector<int> mDelays;

@@ -113,6 +113,7 @@ void GestureMenu::Leave() {
 
 void GestureMenu::OnActivated() {
   mTouchStart = false;
+  mTouchSelected = false;
   mLongTap = false;
   Join();
   RaiseShow();
@@ -154,7 +155,9 @@ void GestureMenu::OnSwipeEnd(const Gesture& g) {
 void GestureMenu::OnTwoFingerSwipeEnd(const Gesture& g) {
   if (!IsActive()) return;
   mFrameCount2Fingers = CurrentFrame();
-  if (g.swipe == SwipeDirection::Right || g.swipe == SwipeDirection::Left) TwoFingerSwiped(g.swipe);
+  const bool sideways = g.swipe == SwipeDirection::Right || g.swipe == SwipeDirection::Left;
+  if (sideways && TwoFingerSwiped(g.swipe)) return;
+  OnUnused.Raise(this, g);
 }
 
 bool GestureMenu::RestedLongEnough() const {
@@ -162,14 +165,16 @@ bool GestureMenu::RestedLongEnough() const {
 }
 
 void GestureMenu::OnTouchStart(const Gesture& g) {
-  if (g.touchCount != 1 || !IsActive()) return;
+  if (!IsActive()) return;
+  mTouchSelected = false;
+  if (g.touchCount != 1) return;
   mTouchStart = true;
   mTouchStartTime = NowSeconds();
 }
 
 void GestureMenu::OnTouchDown(const Gesture& g) {
   if (!IsActive() || mLongTap) return;
-  if (mTouchStart && RestedLongEnough()) touchSelect(g.x, g.y);
+  if (mTouchStart && RestedLongEnough() && touchSelect(g.x, g.y)) mTouchSelected = true;
 }
 
 void GestureMenu::OnTouchUp(const Gesture& g) {
@@ -185,10 +190,20 @@ void GestureMenu::OnTouchUp(const Gesture& g) {
 void GestureMenu::OnSimpleTap(const Gesture& g) {
   if (g.touchCount != 1 || !IsActive()) return;
   engine::Handle<GestureMenu> self(this);
-  StartRoutine([](engine::Handle<GestureMenu> m, float x, float y) -> engine::Routine {
+  StartRoutine([](engine::Handle<GestureMenu> m, Gesture tap) -> engine::Routine {
     co_await engine::RealSeconds(TouchMinTime() / 1000.0);
-    if (GestureMenu* menu = m.Get()) menu->touchSelect(x, y);
-  }(self, g.x, g.y));
+    if (GestureMenu* menu = m.Get()) menu->Tapped(tap);
+  }(self, g));
+}
+
+void GestureMenu::Tapped(const Gesture& g) {
+  if (touchSelect(g.x, g.y)) return;
+  // The tap changed nothing: the selected entry is selected again, so it is said.
+  if (mIndex < 0 || mIndex >= mCount) {
+    OnUnused.Raise(this, g);
+    return;
+  }
+  Selected(mIndex);
 }
 
 void GestureMenu::OnDoubleTap(const Gesture& g) {
@@ -196,14 +211,20 @@ void GestureMenu::OnDoubleTap(const Gesture& g) {
   StopAllRoutines();
 }
 
-void GestureMenu::OnLongTap(const Gesture&) {
+void GestureMenu::OnLongTap(const Gesture& g) {
   if (!IsActive()) return;
   mLongTap = true;
+  // A long tap whose touch selected nothing (a key's, or a finger held on the chosen entry)
+  // does nothing here.
+  if (!mTouchSelected) OnUnused.Raise(this, g);
 }
 
 engine::Event<> GestureMenu::OnGuideSelectionUsed{"GestureMenu.OnGuideSelectionUsed"};
+engine::Event<GestureMenu*, const Gesture&> GestureMenu::OnUnused{"GestureMenu.OnUnused"};
 
-const engine::Resets::Entry kGestureMenuResetEntry{
-    "ui::GestureMenu", engine::Resets::kUi, [] { GestureMenu::OnGuideSelectionUsed.Clear(); }};
+const engine::Resets::Entry kGestureMenuResetEntry{"ui::GestureMenu", engine::Resets::kUi, [] {
+                                                     GestureMenu::OnGuideSelectionUsed.Clear();
+                                                     GestureMenu::OnUnused.Clear();
+                                                   }};
 
 }  // namespace ui

@@ -8,6 +8,13 @@
 // fingers, or in the frame in which a two-finger swipe or a pinch ended. A finger resting
 // longer than TOUCH_MIN_TIME, or a single tap acted on after that delay, selects the cell under
 // the finger; a double tap cancels the pending tap and a long tap ends the resting selection.
+// A tap on the selected cell, or where no cell is in use, selects the selected cell again (the
+// touch selection is raised for it, so the panel says where the player stands).
+//
+// Every key's gesture the menu takes is answered: what it does nothing with (a two-finger swipe
+// up or down, a two-finger swipe left or right that no page listener of the class hears, a tap
+// on a menu with no entry, a long tap whose touch selected no entry) raises OnUnused with the
+// menu, for the panel that owns it to say so (shell::SpokenPanel).
 //
 // Each menu class says how its cells are found, what a step or a two-finger swipe does (wrap,
 // clamp or turn the page) and which cell a touch hits. The events are the class's own: the base
@@ -34,6 +41,8 @@ class GestureMenu : public engine::Component {
   // A guide phase waits for a menu selection (hub::Guide().IsGuideSelecting()): the first
   // one-finger swipe selects entry 0 and raises this (the guide clears its flag).
   static engine::Event<> OnGuideSelectionUsed;
+  // A gesture this menu took and did nothing with (see the header comment).
+  static engine::Event<GestureMenu*, const engine::Gesture&> OnUnused;
 
   int mIndex = 0;
   int mCount = 0;
@@ -103,9 +112,11 @@ class GestureMenu : public engine::Component {
   virtual void RaiseShow() = 0;
   // After a counted one-finger swipe: the index has stepped by `step` (1 right, -1 left).
   virtual void Stepped(int step) = 0;
-  virtual void TwoFingerSwiped(engine::SwipeDirection direction) = 0;
-  // Selects the cell under a touch at screen point (x, y), if any.
-  virtual void touchSelect(float x, float y) = 0;
+  // A two-finger swipe left or right; false when no listener of the class hears it.
+  virtual bool TwoFingerSwiped(engine::SwipeDirection direction) = 0;
+  // Selects the cell under a touch at screen point (x, y), if it is another cell in use; false
+  // when it selected none.
+  virtual bool touchSelect(float x, float y) = 0;
 
   ClassState& mState;
   ClassEvents mEvents;
@@ -119,12 +130,16 @@ class GestureMenu : public engine::Component {
   void OnSimpleTap(const engine::Gesture& g);
   void OnDoubleTap(const engine::Gesture& g);
   void OnLongTap(const engine::Gesture& g);
+  // A tap's delayed selection: the cell under it, else the selected one again.
+  void Tapped(const engine::Gesture& g);
   void Join();
   void Leave();
   // The finger has rested longer than TOUCH_MIN_TIME since the touch started.
   bool RestedLongEnough() const;
 
   std::vector<int> mTokens;
+  // The touch under way has selected an entry by resting on it.
+  bool mTouchSelected = false;
 };
 
 }  // namespace ui

@@ -99,23 +99,28 @@ void TouchList::Stepped(int step) {
   ShowStep(step);
 }
 
-void TouchList::TwoFingerSwiped(SwipeDirection direction) {
-  if (direction == SwipeDirection::Right)
+bool TouchList::TwoFingerSwiped(SwipeDirection direction) {
+  if (direction == SwipeDirection::Right) {
+    if (OnSwipeRight2Fingers.Empty()) return false;
     OnSwipeRight2Fingers.Raise(true);
-  else
-    OnSwipeLeft2Fingers.Raise();
+    return true;
+  }
+  if (OnSwipeLeft2Fingers.Empty()) return false;
+  OnSwipeLeft2Fingers.Raise();
+  return true;
 }
 
-void TouchList::touchSelect(float x, float y) {
+bool TouchList::touchSelect(float x, float y) {
   float sw = static_cast<float>(engine::Device::ScreenWidth());
   float sh = static_cast<float>(engine::Device::ScreenHeight());
-  if (mCol < 1 || sw <= 0 || sh <= 0) return;
+  if (mCol < 1 || sw <= 0 || sh <= 0) return false;
   float R = cfg::Consts::TOUCH_LIST_VALID_RATIO;
-  if (y < sh - R * sh) return;
+  if (y < sh - R * sh) return false;
   int column = static_cast<int>(x / (sw / mCol));
-  if (column == mIndex || column < 0 || column >= mCount) return;
+  if (column == mIndex || column < 0 || column >= mCount) return false;
   MenuCues::PlayAudioTouchListSelect(mAscending ? column : 9 - column);
   Selected(column);
+  return true;
 }
 
 engine::Event<int> TouchList::OnSwipeLeft{"TouchList.OnSwipeLeft"};

@@ -59,8 +59,8 @@ class TouchList : public GestureMenu {
   void RaiseShow() override;
   // Steps stop at the ends; a step past one asks for the next or previous page.
   void Stepped(int step) override;
-  void TwoFingerSwiped(engine::SwipeDirection direction) override;
-  void touchSelect(float x, float y) override;
+  bool TwoFingerSwiped(engine::SwipeDirection direction) override;
+  bool touchSelect(float x, float y) override;
 
  private:
   void place();

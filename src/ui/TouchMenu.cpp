@@ -77,20 +77,24 @@ void TouchMenu::Stepped(int step) {
   ShowStep(step);
 }
 
-void TouchMenu::TwoFingerSwiped(SwipeDirection direction) {
-  (direction == SwipeDirection::Right ? OnSwipeRight2Fingers : OnSwipeLeft2Fingers).Raise();
+bool TouchMenu::TwoFingerSwiped(SwipeDirection direction) {
+  auto& pages = direction == SwipeDirection::Right ? OnSwipeRight2Fingers : OnSwipeLeft2Fingers;
+  if (pages.Empty()) return false;
+  pages.Raise();
+  return true;
 }
 
-void TouchMenu::touchSelect(float x, float y) {
+bool TouchMenu::touchSelect(float x, float y) {
   float sw = static_cast<float>(engine::Device::ScreenWidth());
   float sh = static_cast<float>(engine::Device::ScreenHeight());
-  if (mCol < 1 || mRow < 1 || sw <= 0 || sh <= 0) return;
+  if (mCol < 1 || mRow < 1 || sw <= 0 || sh <= 0) return false;
   int column = static_cast<int>(x / (sw / mCol));
   int row = static_cast<int>((sh - y) / (sh / mRow));
   int index = column + mCol * row;
-  if (index == mIndex || index < 0 || index >= mCount) return;
+  if (index == mIndex || index < 0 || index >= mCount) return false;
   MenuCues::PlayAudioTouchMenuSelect();
   Selected(index);
+  return true;
 }
 
 engine::Event<int> TouchMenu::OnSwipeLeft{"TouchMenu.OnSwipeLeft"};

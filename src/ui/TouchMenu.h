@@ -60,8 +60,8 @@ class TouchMenu : public GestureMenu {
   void RaiseShow() override;
   // Steps wrap around.
   void Stepped(int step) override;
-  void TwoFingerSwiped(engine::SwipeDirection direction) override;
-  void touchSelect(float x, float y) override;
+  bool TwoFingerSwiped(engine::SwipeDirection direction) override;
+  bool touchSelect(float x, float y) override;
 
  private:
   void place();

@@ -1,6 +1,7 @@
 // The player's keys in a battle, by ear, on the couples tournament's venue: the first match
 // starts while the venue's panel is open, which closes and says so; in the battle every key
-// answers: what it did, or that it does nothing here and where the player stands.
+// answers: what it did, or that it does nothing here and where the player stands. The same holds
+// for the first battle every player fights, old Zheng's sparring, and for his menu before it.
 
 #include <string>
 #include <string_view>
@@ -71,6 +72,67 @@ TEST_F(BattleKeysScenarioTest, ABattleClosesTheVenuesPanelAndEveryKeyInItAnswers
   ASSERT_TRUE(Hear("[speech] 请选择目标：山贼")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear("[speech] 战斗胜利")) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+struct Press {
+  const char* key;
+  const char* answer;
+};
+
+// A returning player beside old Zheng, in the town.
+class SparringKeysScenarioTest : public Scenario {
+ protected:
+  Setup Scene() const override {
+    Setup setup{.start = Start::World};
+    setup.role.x = 5.0f;
+    setup.role.z = -2.0f;
+    return setup;
+  }
+  // Presses each key once the answer of the one before is heard; each answer is a line that
+  // begins with its text.
+  ::testing::AssertionResult EachAnswers(std::initializer_list<Press> presses) {
+    for (const Press& press : presses) {
+      Keys(press.key);
+      if (auto heard = Hear(press.answer); !heard) return heard << " (the key " << press.key << ")";
+      if (Heard().rfind(press.answer, 0) != 0)
+        return ::testing::AssertionFailure() << press.key << " was answered " << Heard();
+    }
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(SparringKeysScenarioTest, InHisMenuAndAtTheSparringsTrickMenuEveryKeyAnswers) {
+  ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();
+  // His menu is one page of four entries: a tap says the entry under it, or the one chosen.
+  ASSERT_TRUE(EachAnswers({{key::Space, "[speech] 任务：山贼之患"},
+                           {key::ShiftRight, "[speech] 已经是最后一页"},
+                           {key::ShiftLeft, "[speech] 已经是第一页"},
+                           {key::ShiftUp, "[speech] 这里不能双指上滑"},
+                           {key::ShiftDown, "[speech] 这里不能双指下滑"},
+                           {".", "[speech] 任务：山贼之患"},
+                           {",", "[speech] 酒馆"},
+                           {"l", "[speech] 这里不能长按"},
+                           {"g", "[speech] 这里不能双指长按"},
+                           {key::Left, "[speech] 切磋"}}))
+      << Transcripts();
+
+  // The sparring match: at its trick menu each key says what it does, then the chosen trick.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择招式：劈砍")) << Transcripts();
+  ASSERT_TRUE(EachAnswers({{key::Space, "[speech] 劈砍"},
+                           {key::ShiftRight, "[speech] 已经是最后一页，劈砍"},
+                           {key::ShiftLeft, "[speech] 已经是第一页，劈砍"},
+                           {key::ShiftUp, "[speech] 这里不能双指上滑，劈砍"},
+                           {key::ShiftDown, "[speech] 这里不能双指下滑，劈砍"},
+                           {",", "[speech] 劈砍"},
+                           {".", "[speech] 劈砍"}}))
+      << Transcripts();
+  // The trick menu still works as before.
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 请选择目标")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

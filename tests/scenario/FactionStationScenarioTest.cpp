@@ -8,6 +8,7 @@
 // judges it right and the panel says so.
 
 #include <string>
+#include <tuple>
 
 #include "Scenario.h"
 
@@ -54,6 +55,54 @@ TEST_F(FactionStationScenarioTest, TheWayToTheStationLeadsToTheBanquetAndAQuizQu
       << Transcripts();
   ASSERT_TRUE(Hear("[speech] 恭喜，回答正确")) << Transcripts();
   EXPECT_TRUE(NothingRefused()) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The walk to the envoy has the player: a key it does not use (the long tap of the menus, a tap)
+// is told that the walk is on, and the walk goes on to the envoy.
+TEST_F(FactionStationScenarioTest, KeysDuringTheWalkToTheEnvoySayTheWalkIsOn) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenFactionMenu()) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 回到帮派驻地", 12)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 开始自动导航，目标是青石镇的帮派接引人")) << Transcripts();
+  for (const char* k : {"l", key::Space}) {
+    Keys(k);
+    ASSERT_TRUE(Hear("[speech] 正在自动导航，上滑可以取消，目标是青石镇的帮派接引人"))
+        << k << Transcripts();
+  }
+  ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
+// The station's menu opened by a long tap while the last of the arrival's notices is said (the
+// quiz's reminder, after the map's name) is the player's: the banquet panel that comes with the
+// station once the notices are over neither closes it nor cuts its lines, its keys act and
+// answer, and the banquet's lines come once Home has closed it and its line is heard.
+TEST_F(FactionStationScenarioTest, TheMenuALongTapOpensOnArrivalKeepsItsKeys) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(OpenFactionMenu()) << Transcripts();
+  ASSERT_TRUE(EnterFactionStation({"[speech] 开始自动导航，目标是青石镇的帮派接引人",
+                                   "已到达目的地", "[speech] 这里有帮派接引人，双击屏幕与其交谈"}))
+      << Transcripts();
+  ASSERT_TRUE(Hear({"[speech] 来到青石镇帮派驻地。", "[speech] 帮派酒宴即将开始"}))
+      << Transcripts();
+  Keys("l");
+  ASSERT_TRUE(Hear("[speech] 副本菜单，组队,")) << Transcripts();
+  // Each key of the menu answers in turn, nothing said in between.
+  for (auto [k, entry, before] : {std::tuple{key::Right, "[speech] 任务,", "副本菜单"},
+                                  std::tuple{key::Right, "[speech] 帮会聊天,", "任务,"},
+                                  std::tuple{key::Left, "[speech] 任务,", "帮会聊天,"}}) {
+    Keys(k);
+    ASSERT_TRUE(Hear(entry)) << Transcripts();
+    EXPECT_TRUE(CutAtMost(before)) << Heard();
+  }
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  // The banquet's panel says its lines after: the quiz's wait comes in any case.
+  ASSERT_TRUE(Hear("[speech] 请稍候，等待出题")) << Transcripts();
+  EXPECT_TRUE(NotCut("关闭所有界面")) << Transcripts();
   ASSERT_TRUE(Quit());
 }
 

@@ -35,6 +35,24 @@ TEST_F(WantScenarioTest, TheShortcutHubLeadsToTheWaysToGetSilver) {
   ASSERT_TRUE(Quit());
 }
 
+// Home closes the ways as it closes every panel: the shortcuts' two-finger double tap that
+// follows opens the shortcuts, not the way chosen (the bag).
+TEST_F(WantScenarioTest, HomeClosesTheWaysAndTheShortcutsOpenAfter) {
+  ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
+  ASSERT_TRUE(PressUntil("t", "[speech] 快捷菜单主线任务导航。")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 获取途径。", 6)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 我想要，经验")) << Transcripts();
+  ASSERT_TRUE(StepUntil(key::Right, "[speech] 铜钱", 4)) << Transcripts();
+  Keys(key::Enter);
+  ASSERT_TRUE(Hear("[speech] 背包")) << Transcripts();
+  Keys(key::Home);
+  ASSERT_TRUE(Hear("[speech] 关闭所有界面")) << Transcripts();
+  ASSERT_TRUE(PressUntil("t", "[speech] 快捷菜单主线任务导航。")) << Transcripts();
+  EXPECT_EQ(Client().Transcript().find("可使用道具"), std::string::npos) << Transcripts();
+  ASSERT_TRUE(Quit());
+}
+
 }  // namespace
 
 }  // namespace want_scenario_test

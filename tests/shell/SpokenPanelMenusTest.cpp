@@ -1,14 +1,17 @@
 // The spoken-panel base's gesture grid "m_menus" and bar list "m_list": bound and given their
 // bindings when the panel is created, initialised with it, the missing ones logged, and shown
-// or hidden together.
+// or hidden together; the keys they take and do nothing with are answered, once per key.
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "hub/IRole.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/SpokenPanel.h"
+#include "support/FakeProvider.h"
 #include "ui/GBindings.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -146,6 +149,95 @@ TEST_F(SpokenPanelMenusTest, TheGridAndTheListAreBoundInitialisedLoggedWhenMissi
   Check<4>();
   Check<5>();
   static_assert(std::size(kCases) == 6, "every case is checked");
+}
+
+// The grid of a panel that listens to no page turn: each two-finger swipe is said to do nothing
+// here once, whichever menus took it; another panel's menu is not this panel's to answer.
+TEST_F(SpokenPanelMenusTest, TheKeysItsMenusDoNothingWithAreAnsweredOncePerKey) {
+  SetStrings({{60, "已经是第一页"},
+              {61, "已经是最后一页"},
+              {shell::SpokenPanel::TTS_NO_TWO_FINGER_UP, "这里不能双指上滑"},
+              {shell::SpokenPanel::TTS_NO_TWO_FINGER_DOWN, "这里不能双指下滑"},
+              {shell::SpokenPanel::TTS_NO_ENTRY, "这里没有选项"},
+              {shell::SpokenPanel::TTS_NO_LONG_TAP, "这里不能长按"},
+              {shell::SpokenPanel::TTS_NO_TWO_FINGER_LONG_TAP, "这里不能双指长按"}});
+  MenusPanel<0>* panel = Show<0>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(panel->mTouchMenu, nullptr);
+  ASSERT_NE(panel->mTouchList, nullptr);
+  panel->ShowMenuAndList(true, true);
+  panel->mTouchMenu->Init(3, 0, 1);
+  panel->mTouchList->Init(3, 0, false, true);
+  Frame();
+  auto& g = engine::Gestures::Instance();
+  // What was said since the last look, each line without what it cut.
+  auto said = [this] {
+    std::vector<std::string> lines;
+    for (const std::string& c : calls) lines.push_back(c.substr(0, c.find(" (interrupts: ")));
+    calls.clear();
+    return lines;
+  };
+  struct Key {
+    engine::SwipeDirection swipe;
+    const char* said;
+  };
+  for (const Key& key : {Key{engine::SwipeDirection::Left, "[speech] 已经是最后一页"},
+                         Key{engine::SwipeDirection::Right, "[speech] 已经是第一页"},
+                         Key{engine::SwipeDirection::Up, "[speech] 这里不能双指上滑"},
+                         Key{engine::SwipeDirection::Down, "[speech] 这里不能双指下滑"}}) {
+    SCOPED_TRACE(key.said);
+    calls.clear();
+    g.Swipe(key.swipe, 0.05f, 2);  // both the grid and the list take it
+    Frame();
+    EXPECT_EQ(said(), (std::vector<std::string>{key.said}));
+  }
+
+  // A long tap, while the role is held: nothing here takes it. With the role free the base
+  // screen takes it (the map's menu), and the menu leaves it.
+  for (int fingers : {1, 2}) {
+    g.LongTap(600, 400, fingers);
+    Frame();
+  }
+  EXPECT_EQ(said(),
+            (std::vector<std::string>{"[speech] 这里不能长按", "[speech] 这里不能双指长按"}));
+  {
+    struct FreeRole : hub::IRole {
+      bool IsRoleControllable() override { return true; }
+    };
+    testsupport::FakeProvider<hub::IRole, FreeRole> free;
+    g.LongTap(600, 400);
+    Frame();
+    EXPECT_TRUE(said().empty());
+  }
+
+  // A menu with no entry: a tap there says so.
+  panel->ShowMenuAndList(true, false);
+  panel->mTouchMenu->Init(0, 0, 1);
+  calls.clear();
+  g.SimpleTap(10, 10);
+  Clock().Advance(0.5);
+  Frame();
+  EXPECT_EQ(said(), (std::vector<std::string>{"[speech] 这里没有选项"}));
+
+  // A page listener takes the sideways swipes; the rest of another panel's menus stays unsaid.
+  const auto pages = ui::TouchMenu::OnSwipeLeft2Fingers.Add([] {});
+  calls.clear();
+  g.Swipe(engine::SwipeDirection::Left, 0.05f, 2);
+  Frame();
+  EXPECT_TRUE(calls.empty());
+  ui::TouchMenu::OnSwipeLeft2Fingers.Remove(pages);
+  calls.clear();
+  ui::GestureMenu::OnUnused.Raise(nullptr, engine::Gesture{engine::GestureKind::TwoFingerSwipeEnd});
+  Frame();
+  EXPECT_TRUE(calls.empty());
+  // Hidden, the panel answers nothing.
+  panel->HideBoth();
+  ViewManager::GetInstance().HideView(ui::FindViewType(MenusPanel<0>::kName));
+  Frame();
+  calls.clear();
+  g.Swipe(engine::SwipeDirection::Up, 0.05f, 2);
+  Frame();
+  EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace

@@ -204,6 +204,32 @@ TEST_F(TouchListTest, TwoFingerSwipesPageWithoutMovingTheSelection) {
   EXPECT_TRUE(TakeCues().empty());
 }
 
+// Without a page listener a two-finger swipe sideways is the list's to leave unused; a tap on the
+// selected bar, or past the bars in use, selects the selected bar again.
+TEST_F(TouchListTest, UnheardPageTurnsAreUnusedAndATapOnNoOtherBarSelectsTheSelectedOne) {
+  Fill(3, 1);
+  int unused = 0;
+  ui::GestureMenu::OnUnused.Add([&](ui::GestureMenu* m, const engine::Gesture&) {
+    if (m == list) ++unused;
+  });
+  ui::TouchList::OnSwipeLeft2Fingers.Clear();
+  ui::TouchList::OnSwipeRight2Fingers.Clear();
+  Pump(1);
+  engine::Gestures::Instance().Swipe(SwipeDirection::Left, 0.1f, 2);
+  engine::Gestures::Instance().Swipe(SwipeDirection::Right, 0.1f, 2);
+  EXPECT_EQ(unused, 2);
+  EXPECT_TRUE(TakeEvents().empty());
+  // Three bars across the screen: the middle one is selected, the right one is another.
+  for (float x : {600.0f, 1100.0f}) {
+    engine::Gestures::Instance().SimpleTap(x, 700);
+    Clock().Advance(0.31);
+    Pump(1);
+  }
+  EXPECT_EQ(TakeEvents(), (V{"TouchSelect(1)", "TouchSelect(2)"}));
+  EXPECT_EQ(TakeCues(), (Cues{154}));
+  EXPECT_EQ(unused, 2);
+}
+
 TEST_F(TouchListTest, ThePinchFrameAndCurrentLabelAreTheListsOwnNotTheGrids) {
   Fill(3, 1);
   list->SetLabel(1, "bar one");

@@ -177,6 +177,83 @@ TEST_F(TouchMenuTest, TouchOnTheSelectedCellOrBeyondTheCountDoesNothing) {
   }
 }
 
+// A tap is answered even where it selects nothing new: on the selected cell, or beyond the
+// cells in use, the selected cell is selected again (its touch selection raised, no cue), so that
+// the panel says it.
+TEST_F(TouchMenuTest, ATapThatSelectsNoOtherCellSelectsTheSelectedOneAgain) {
+  Fill(5, 1);
+  auto& g = engine::Gestures::Instance();
+  for (int cell : {1, 5, 11}) {
+    SCOPED_TRACE(cell);
+    engine::Vector2 c = CellCentre(cell);
+    g.SimpleTap(c.x, c.y);
+    Clock().Advance(0.31);
+    Pump(1);
+    EXPECT_EQ(menu->mIndex, 1);
+    EXPECT_EQ(TakeEvents(), (V{"TouchSelect(1)"}));
+    EXPECT_TRUE(TakeCues().empty());
+  }
+}
+
+// What the menu does nothing with is raised as unused, with the menu: the two-finger swipes up
+// and down always, the sideways ones when no page listener hears them.
+TEST_F(TouchMenuTest, TwoFingerSwipesItDoesNothingWithAreRaisedAsUnused) {
+  Fill(5, 1);
+  V unused;
+  ui::GestureMenu::OnUnused.Add([&](ui::GestureMenu* m, const engine::Gesture& e) {
+    unused.push_back(std::string(m == menu ? "menu " : "other ") +
+                     std::string(engine::ToString(e.swipe)));
+  });
+  auto& g = engine::Gestures::Instance();
+  for (SwipeDirection d :
+       {SwipeDirection::Up, SwipeDirection::Down, SwipeDirection::Left, SwipeDirection::Right})
+    g.Swipe(d, 0.1f, 2);
+  EXPECT_EQ(TakeEvents(), (V{"SwipeLeft2Fingers", "SwipeRight2Fingers"}));
+  ui::TouchMenu::OnSwipeLeft2Fingers.Clear();
+  ui::TouchMenu::OnSwipeRight2Fingers.Clear();
+  g.Swipe(SwipeDirection::Left, 0.1f, 2);
+  g.Swipe(SwipeDirection::Right, 0.1f, 2);
+  const std::string up(engine::ToString(SwipeDirection::Up));
+  const std::string down(engine::ToString(SwipeDirection::Down));
+  const std::string left(engine::ToString(SwipeDirection::Left));
+  const std::string right(engine::ToString(SwipeDirection::Right));
+  EXPECT_EQ(unused, (V{"menu " + up, "menu " + down, "menu " + left, "menu " + right}));
+  EXPECT_EQ(menu->mIndex, 1);
+  EXPECT_TRUE(TakeEvents().empty());
+}
+
+// A long tap is unused unless its touch selected an entry by resting on it.
+TEST_F(TouchMenuTest, ALongTapWhoseTouchSelectedNothingIsUnused) {
+  Fill(12, 0);
+  int unused = 0;
+  ui::GestureMenu::OnUnused.Add([&](ui::GestureMenu*, const engine::Gesture& e) {
+    if (e.kind == engine::GestureKind::LongTap) ++unused;
+  });
+  auto& g = engine::Gestures::Instance();
+  engine::Vector2 c0 = CellCentre(0), c3 = CellCentre(3);
+  for (int fingers : {1, 2}) {  // a key's: touch, long tap and lift at once
+    g.TouchStart(c3.x, c3.y, 0);
+    g.LongTap(c3.x, c3.y, fingers);
+    g.TouchUp(c3.x, c3.y, 1.0f);
+  }
+  EXPECT_EQ(unused, 2);
+  // A finger held on a cell until the long tap.
+  auto hold = [&g, this](engine::Vector2 c) {
+    g.TouchStart(c.x, c.y);
+    Clock().Advance(0.4);
+    g.TouchDown(c.x, c.y, 0.4f);
+    g.LongTap(c.x, c.y);
+    g.TouchUp(c.x, c.y, 1.0f);
+  };
+  // Held on the chosen entry: nothing selected, unused too.
+  hold(c0);
+  EXPECT_EQ(unused, 3);
+  // Held on another entry, which the rest selects: the long tap ends that selection.
+  hold(c3);
+  EXPECT_EQ(unused, 3);
+  EXPECT_EQ(TakeEvents(), (V{"TouchSelect(3)"}));
+}
+
 TEST_F(TouchMenuTest, HeldFingerSelectsUnderItUntilALongTap) {
   Fill(12, 0);
   auto& g = engine::Gestures::Instance();

@@ -143,8 +143,13 @@ void BattlePanel::joinCommon() {
 
 void BattlePanel::joinFighter() {
   joinCommon();
-  JoinGesture(engine::GestureKind::SimpleTap,
-              [](const engine::Gesture&) { Mgr().ResetBattleAFK(); });
+  JoinGesture(engine::GestureKind::SimpleTap, [this](const engine::Gesture& g) {
+    Mgr().ResetBattleAFK();
+    if (g.touchCount == 1) answerWithoutMenu();
+  });
+  // With no menu shown no grid takes the two-finger swipes: the fighter is told the mode.
+  JoinGesture(engine::GestureKind::TwoFingerSwipeEnd,
+              [this](const engine::Gesture&) { answerWithoutMenu(); });
   JoinGesture(engine::GestureKind::TouchUp,
               [this](const engine::Gesture&) { mAutoChanged = false; });
   JoinList([this](int index) { OnTouchSelect(index); });
@@ -767,7 +772,10 @@ std::string BattlePanel::whereTips() {
 }
 
 void BattlePanel::sayNotHere(int textId) {
-  std::string text = Utils::GetTTSText(textId);
+  sayNotHere(Utils::GetTTSText(textId));
+}
+
+void BattlePanel::sayNotHere(std::string text) {
   const std::string where = whereTips();
   if (!text.empty() && !where.empty()) text += "，";
   speak(text + where);
@@ -945,6 +953,16 @@ void BattlePanel::OnSwipe(const engine::Gesture& g) {
     setActive(m_info, true);
     mStage = Stage::None;
   }
+}
+
+void BattlePanel::AnswerUnusedKey(const engine::Gesture& g, const std::string& text) {
+  // A long tap has its own answers here.
+  if (mGuiding || g.kind == engine::GestureKind::LongTap) return;
+  sayNotHere(text);
+}
+
+void BattlePanel::answerWithoutMenu() {
+  if (mStage == Stage::None && mIsFighter && !mGuiding) speak(whereTips());
 }
 
 void BattlePanel::OnTouchDown(const engine::Gesture& g) {

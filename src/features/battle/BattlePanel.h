@@ -14,9 +14,12 @@
 // Every key answers (a guide speech aside): a swipe up at the trick menu, a swipe down (no battle
 // panel closes), a two-finger double tap (no shortcuts here), a long tap while choosing (no
 // switch of the fighting mode then) and any two-finger long tap say that they do nothing here,
-// then where the player stands, and so does a walking key's touch (the role does not walk in a
-// battle); between the choosing turns, when there is no menu to act on, a
-// fighter's swipe or double tap is told the fighting mode.
+// then where the player stands, and so do a walking key's touch (the role does not walk in a
+// battle) and the keys the menus' grid does nothing with (a two-finger swipe up or down, a page
+// turn of the one-page trick menu: shell::SpokenPanel's answer with where the player stands);
+// a tap (or a half-screen tap) selects the trick under it, else says the chosen one again.
+// Between the choosing turns, when there is no menu to act on, a fighter's swipe, double tap,
+// tap or two-finger swipe is told the fighting mode.
 //
 // A spectator (no fighter record of the role) gets, on a long tap, a menu that reads out every
 // fighter (white side first, then black) and a return entry that leaves the watched battle and
@@ -257,6 +260,13 @@ class BattlePanel : public shell::SpokenPanel {
   std::string whereTips();
   // A key that does nothing here says so (the text), then where the player stands.
   void sayNotHere(int textId);
+  void sayNotHere(std::string text);
+  // A key the trick or target grid does nothing with (a two-finger swipe, a tap with no
+  // trick): said as the battle's other such keys are, with where the player stands.
+  void AnswerUnusedKey(const engine::Gesture& g, const std::string& text) override;
+  // A tap or a two-finger swipe between the choosing turns, with no menu to act on: the
+  // fighter hears the fighting mode.
+  void answerWithoutMenu();
   void doubleTapTrick();
   void doubleTapTarget();
   void guardReturn();

@@ -346,8 +346,13 @@ void ZhenFaPanel::OnTouchSelect(int index) {
 }
 
 void ZhenFaPanel::OnSwipeEnd(const engine::Gesture& g) {
-  if (g.swipe != engine::SwipeDirection::Up) return;
   if (g.deltaTime * 1000.0f > static_cast<float>(cfg::Consts::TOUCH_MIN_TIME)) return;
+  // A swipe down closes every panel, from any menu, as it does everywhere.
+  if (g.swipe == engine::SwipeDirection::Down) {
+    OnSwipeDown();
+    return;
+  }
+  if (g.swipe != engine::SwipeDirection::Up) return;
   switch (mMenu) {
     case Menu::ZhenFa:
       Hide();

@@ -5,7 +5,8 @@
 // the eyes with their bonuses and costs), place buddies (menu 4, bar list of the eyes with
 // their buddies, then menu 5, bar list of the player's buddies that fit the eye), and hear what
 // it counters. A double tap descends (the entered menu starts at its first entry), a short
-// swipe up ascends (the parent keeps its entry) and hides the panel from menu 1.
+// swipe up ascends (the parent keeps its entry) and hides the panel from menu 1; a short swipe
+// down closes every panel from any menu (the spoken-panel base's close).
 //
 // Before sending it checks the formation's level, the eye's level and the two upgrade items;
 // a refusal is spoken and sends nothing. The server's answers (ZhenFaEvent) are spoken

@@ -124,7 +124,14 @@ void DrinkAnswerPanel::onInit() {
 void DrinkAnswerPanel::onShow(const std::any& param, ui::ViewType parentView, ui::ViewType) {
   JoinMenu([this](int index) { OnSelect(index); });
   JoinDoubleTap([this] { OnDoubleTap(); });
-  JoinStandardSwipe();
+  JoinSwipe([this](const engine::Gesture& g) { OnSwipe(g); });
+  JoinGesture(engine::GestureKind::LongTap, [this](const engine::Gesture&) { OnLongTap(); });
+  for (engine::GestureKind kind :
+       {engine::GestureKind::SimpleTap, engine::GestureKind::TwoFingerSwipeEnd})
+    JoinGesture(kind, [this](const engine::Gesture&) {
+      // The option grid answers these itself.
+      if (!GridShown()) AnswerKey();
+    });
   mRecordButton.JoinUploads(
       WhileAlive<const std::string&>([this](const std::string& url) { OnUpload(url); }));
   // The url of a failed clip is not logged (clip addresses stay out of the log).

@@ -13,6 +13,12 @@
 // The room is entered on show and left on hide; hiding also stops speech, clip playback, the
 // countdowns and the count-down sound, and frees the role.
 //
+// Every key answers. In banquet mode the long tap (the map's menu elsewhere) opens the station's
+// menu as the swipe down does; in answering mode it says where the quiz stands. The keys the
+// panel does not use while no option grid shows (a sideways swipe, a tap, a two-finger swipe)
+// say the station tip in banquet mode, and in answering mode where the quiz stands: the wait for
+// a question, or the question again.
+//
 // The two reminder clocks (answering mode, banquet mode) are the panel's own: the base's tip
 // repeat is not used. Only the clips of the panel's own record button are posted: an upload
 // another control asked for never reaches the room.
@@ -136,6 +142,13 @@ class DrinkAnswerPanel : public shell::SpokenPanel {
   // A swipe down leaves the quiz its own way (back to the activity's panel when it came alone).
   void OnSwipeDown() override;
   void OnStepBack() override;
+  void OnSwipe(const engine::Gesture& gesture);
+  void OnLongTap();
+  // A key the panel does not use now: where the player stands (see the header comment).
+  void AnswerKey();
+  // The panel answers its long taps itself.
+  void AnswerUnusedKey(const engine::Gesture& gesture, const std::string& text) override;
+  bool GridShown() const;
   void tips();
   void RepeatQuestion();
   void ChatTick();

@@ -104,7 +104,9 @@ void DrinkAnswerPanel::tips() {
     });
     return;
   }
-  if (mAnswerState == State::AnswerTime && mFirstMenuIndex < static_cast<int>(mListMenuTTS.size()))
+  // The options are browsed in the talk phase too.
+  const bool browsing = mAnswerState == State::AnswerTime || mAnswerState == State::ChatTime;
+  if (browsing && mFirstMenuIndex < static_cast<int>(mListMenuTTS.size()))
     mAnswerCycleTipsTime = SayUntil(mListMenuTTS[mFirstMenuIndex]);
 }
 
@@ -215,6 +217,40 @@ void DrinkAnswerPanel::OnAnswerResult(bool right) {
 
 void DrinkAnswerPanel::OnSwipeDown() {
   Leave();
+}
+
+void DrinkAnswerPanel::OnSwipe(const engine::Gesture& gesture) {
+  if (!StandardSwipe(gesture)) return;
+  const bool sideways = gesture.swipe == engine::SwipeDirection::Left ||
+                        gesture.swipe == engine::SwipeDirection::Right;
+  if (sideways && !GridShown()) AnswerKey();
+}
+
+void DrinkAnswerPanel::OnLongTap() {
+  // Nothing else opens the station's menu while the panel shows: the long tap does.
+  if (!mAnswering) {
+    Leave();
+    return;
+  }
+  AnswerKey();
+}
+
+void DrinkAnswerPanel::AnswerKey() {
+  if (!mAnswering) {
+    SayStationTip();
+  } else if (!mfactionQuestion) {
+    mAnswerCycleTipsTime = SayUntil(Utils::GetTTSText(TTS_TIP_PLEASE_WAIT));
+  } else {
+    RepeatQuestion();
+  }
+}
+
+void DrinkAnswerPanel::AnswerUnusedKey(const engine::Gesture& gesture, const std::string& text) {
+  if (gesture.kind != engine::GestureKind::LongTap) SpokenPanel::AnswerUnusedKey(gesture, text);
+}
+
+bool DrinkAnswerPanel::GridShown() const {
+  return m_menus != nullptr && m_menus->ActiveInHierarchy();
 }
 
 void DrinkAnswerPanel::OnStepBack() {

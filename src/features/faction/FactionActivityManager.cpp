@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/TimeUtil.h"
+#include "audio/TTSController.h"
 #include "config/MapTables.h"
 #include "config/SocialTables.h"
 #include "config/TaskEnums.h"
@@ -11,6 +12,7 @@
 #include "engine/Resets.h"
 #include "features/faction/FactionManager.h"
 #include "hub/IGuide.h"
+#include "hub/IRole.h"
 #include "hub/ITeam.h"
 #include "login/CheckedRequests.h"
 #include "net/HandlerJoin.h"
@@ -51,6 +53,11 @@ bool FactionActivityManager::FunctionClosed() {
 
 bool FactionActivityManager::InTeam() {
   return hub::Team().GetTeamState() != hub::ITeam::NoTeam;
+}
+
+bool FactionActivityManager::PlayerBack() {
+  const TTSController* tts = TTSController::Instance();
+  return hub::Role().IsRoleControllable() && (tts == nullptr || !tts->IsSpeaking());
 }
 
 bool FactionActivityManager::PanelShown() {
@@ -109,6 +116,7 @@ void FactionActivityManager::ClearRoleState() {
   mEndTime = 0;
   mRightNumber = 0;
   mIsShowPanel = false;
+  mPanelWaits = false;
 }
 
 void FactionActivityManager::Reset() {
@@ -132,6 +140,17 @@ int FactionActivityManager::StationMapCfgId() {
 
 void FactionActivityManager::OnQueueEmpty() {
   if (!mIsShowPanel) return;
+  // A panel the player opened is his: the banquet's panel waits for him to be back.
+  if (!hub::Role().IsRoleControllable()) {
+    mPanelWaits = true;
+    return;
+  }
+  ShowPendingPanel();
+}
+
+void FactionActivityManager::ShowPendingPanel() {
+  mPanelWaits = false;
+  if (!mIsShowPanel) return;
   mIsShowPanel = false;
   CloseAllPanels();
   // A player in a team takes no part in the quiz: the panel would only hold him.
@@ -140,6 +159,11 @@ void FactionActivityManager::OnQueueEmpty() {
 }
 
 void FactionActivityManager::TickBanquetClock() {
+  if (mPanelWaits && (!mIsShowPanel || PlayerBack())) {
+    // Away from the station, or with the panel opened by the player, nothing is left to show.
+    if (hub::Role().MapCfgId() != StationMapCfgId() || PanelShown()) mIsShowPanel = false;
+    ShowPendingPanel();
+  }
   if (mDrinkState != DrinkState::Playing) return;
   // The server's time left may be any value, the lowest one included.
   mLeftTime = std::max(0, engine::StepDown(mLeftTime));

@@ -11,6 +11,12 @@
 // the player, and when the pop-up queue runs empty after the player entered the station). It
 // speaks only through the pop-ups it queues.
 //
+// The panel that comes unasked with the station (its welcome) does not take a panel the player
+// opened meanwhile (the station's menu, by a long tap during the map's name): while a panel
+// holds the player when the queue runs empty, the banquet panel waits; the banquet clock's tick
+// shows it once he is back from his panels and the voice is free, so that his menu is neither
+// closed nor cut and the welcome is heard after it.
+//
 // - The banquet clock is one repeating 1-second timer for the life of the process; starting the
 //   manager again does not add a second one.
 // - What the role knows of the station (flags, times, question number, right answers, the
@@ -85,10 +91,17 @@ class FactionActivityManager {
   static int StationMapCfgId();
 
   // --- Entry points ---------------------------------------------------------------------------
-  // The pop-up queue ran empty: with isShowPanel set, clears it, closes every panel and, unless
-  // the quiz is open while the player is in a team, shows the banquet and quiz panel.
+  // The pop-up queue ran empty: with isShowPanel set, ShowPendingPanel, unless a panel holds the
+  // player: then the panel waits for him (PanelWaitsForPlayer).
   void OnQueueEmpty();
-  // One second of the banquet clock: while the banquet plays, LeftTime drops by one, not below 0.
+  // With isShowPanel set: clears it, closes every panel and, unless the quiz is open while the
+  // player is in a team, shows the banquet and quiz panel.
+  void ShowPendingPanel();
+  // The panel waits until no panel holds the player and the voice is free.
+  bool PanelWaitsForPlayer() const { return mPanelWaits; }
+  // One second of the banquet clock: a waiting panel shows once the player is back (unless he
+  // has left the station, or has opened the panel himself meanwhile: then it is dropped); while
+  // the banquet plays, LeftTime drops by one, not below 0.
   void TickBanquetClock();
 
   // --- Requests: true when sent ---------------------------------------------------------------
@@ -123,6 +136,8 @@ class FactionActivityManager {
   static bool FunctionClosed();
   static bool InTeam();
   static bool PanelShown();
+  // No panel holds the player and nothing is being said.
+  static bool PlayerBack();
   // Closes every panel but the always-shown ones, without speech.
   static void CloseAllPanels();
   // Shows the banquet and quiz panel (a question, or nothing).
@@ -136,6 +151,7 @@ class FactionActivityManager {
   int mEndTime = 0;
   int mRightNumber = 0;
   bool mIsShowPanel = false;
+  bool mPanelWaits = false;
 
   int mClockTimer = 0;
   std::vector<std::function<void()>> leaveHandlers_;

@@ -113,7 +113,7 @@ void FactionPanel::OnNavigationCancelEnd() {
   if (OnStationMap()) {
     FactionActivityManager& activity = FactionActivityManager::Instance();
     activity.SetShowPanel(true);
-    activity.OnQueueEmpty();
+    activity.ShowPendingPanel();
     return;
   }
   Unlock();

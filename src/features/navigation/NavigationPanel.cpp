@@ -4,6 +4,7 @@
 #include "audio/TTSInfo.h"
 #include "config/MapTables.h"
 #include "engine/SceneObject.h"
+#include "hub/IRole.h"
 #include "hub/MapEvent.h"
 #include "ui/ViewManager.h"
 
@@ -31,16 +32,40 @@ void NavigationPanel::onShow(const std::any& param, ui::ViewType, ui::ViewType) 
   }
   mNavData = *data;
   JoinSwipe([this](const engine::Gesture& g) { OnSwipeEnd(g); });
-  Join(MapEvent::OnNavigationFinishedStart, [this] { RestartTipCount(); });
+  for (engine::GestureKind kind :
+       {engine::GestureKind::TwoFingerSwipeEnd, engine::GestureKind::SimpleTap})
+    JoinGesture(kind, [this](const engine::Gesture&) { AnswerKey(); });
+  // The world's door (its menus, the character or spot in reach) is shut while a panel holds
+  // the role; otherwise it takes these.
+  for (engine::GestureKind kind : {engine::GestureKind::LongTap, engine::GestureKind::DoubleTap})
+    JoinGesture(kind, [this](const engine::Gesture&) {
+      if (!hub::Role().IsRoleControllable()) AnswerKey();
+    });
+  Join(MapEvent::OnNavigationFinishedStart, [this] {
+    mArrived = true;
+    RestartTipCount();
+  });
   Join(MapEvent::OnNavigationFinishedEnd, [this] { HideSelf(); });
   const cfg::MapCfg* map = cfg::MapCfg::Get(mNavData.mapCfgId);
   SetLabelText(txt_target_map_name, map != nullptr ? map->name : std::string());
   SetLabelText(txt_target_npc_name, mNavData.targetName);
   if (m_nav) m_nav->SetActive(true);
   mFirstTime = true;
+  mArrived = false;
   mStage = Stage::Navigation;
   tips();
   mFirstTime = false;
+}
+
+void NavigationPanel::AnswerKey() {
+  if (mStage == Stage::CancelNavigation) {
+    Say(Utils::GetTTSText(TTS_CANCEL_NAV));
+  } else if (mArrived) {
+    // At the rank of the closing line it says again.
+    Say(Utils::GetTTSText(TTS_NAV_FINISHED_TIP), engine::SpeechPriority::More);
+  } else {
+    tips();
+  }
 }
 
 void NavigationPanel::tips() {
@@ -57,7 +82,10 @@ void NavigationPanel::tips() {
 }
 
 void NavigationPanel::OnSwipeEnd(const engine::Gesture& gesture) {
-  if (gesture.swipe != engine::SwipeDirection::Up || mStage == Stage::CancelNavigation) return;
+  if (gesture.swipe != engine::SwipeDirection::Up || mStage == Stage::CancelNavigation) {
+    if (!SlowSwipe(gesture)) AnswerKey();
+    return;
+  }
   TTSInfoPtr info = SpeakTip(Utils::GetTTSText(TTS_CANCEL_NAV), engine::SpeechPriority::More);
   mStage = Stage::CancelNavigation;
   if (m_nav) m_nav->SetActive(false);

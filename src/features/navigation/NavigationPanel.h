@@ -9,6 +9,13 @@
 // (the repeat counts again from OnNavigationFinishedStart); the panel hides at
 // OnNavigationFinishedEnd.
 //
+// While it shows the panel has the player: every other key is told that the walk is on, the
+// tip again (after the arrival, that the role has arrived; after the cancel, that it is
+// cancelled): the other swipes, the two-finger swipes and the taps always, as nothing else takes
+// them during the walk; the long taps and the double taps (one or two fingers) while a panel
+// holds the role (the one that started the walk), when the world's menus, characters and spots
+// take none of them.
+//
 // Main thread only.
 
 #include <any>
@@ -24,6 +31,7 @@ class NavigationPanel : public shell::SpokenPanel {
   static constexpr int TTS_START_NAV = 704;
   static constexpr int TTS_DURING_NAV = 705;
   static constexpr int TTS_NAV_TIP = 706;
+  static constexpr int TTS_NAV_FINISHED_TIP = 707;
   static constexpr int TTS_CANCEL_NAV = 716;
 
   enum class Stage { Navigation = 0, CancelNavigation = 1 };
@@ -43,9 +51,13 @@ class NavigationPanel : public shell::SpokenPanel {
  private:
   void tips();
   void OnSwipeEnd(const engine::Gesture& gesture);
+  // A key the walk does not use: where the walk stands.
+  void AnswerKey();
   void HideSelf();
 
   bool mFirstTime = true;
+  // The closing speech has begun (OnNavigationFinishedStart).
+  bool mArrived = false;
   hub::NavData mNavData;
   Stage mStage = Stage::Navigation;
   engine::SceneObject* m_nav = nullptr;

@@ -391,6 +391,11 @@ void WantPanel::RepeatTip() {
 // --- Gestures ----------------------------------------------------------------------------------
 
 void WantPanel::OnSwipeEnd(const engine::Gesture& gesture) {
+  // A swipe down closes every panel, from either menu, as it does everywhere.
+  if (gesture.swipe == engine::SwipeDirection::Down) {
+    OnSwipeDown();
+    return;
+  }
   if (gesture.swipe != engine::SwipeDirection::Up) return;
   if (mMenu == Menu::Menu) {
     Hide();

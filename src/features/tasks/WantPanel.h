@@ -5,7 +5,8 @@
 // kind a second menu lists the ways to get it that are open to the player now: the activity
 // calendar, a shop, the commodity market, the bag, or one named activity. A double tap on a way
 // opens the screen where it is done as a child of this panel (by name, with the hub's opening
-// parameters); a swipe up goes back to the first menu, and from there hides the panel.
+// parameters); a swipe up goes back to the first menu, and from there hides the panel; a swipe
+// down closes every panel (the spoken-panel base's close), from either menu.
 //
 // What is open comes from the other features through the hub: the opened functions and the
 // guide (hub::Guide()), grab rewards (hub::Challenges()), chapter entries (hub::Chapters()),

@@ -228,21 +228,34 @@ TEST_F(BattlePanelTest, ALongTapHeldOverTwoEventsSwitchesOnceUntilTheFingerLifts
   ExpectNothingMore();
 }
 
-// Every key of a fighter answers. Between the choosing turns, with no menu to act on, a swipe or
-// a double tap hears the fighting mode; at the trick menu the keys that do nothing here say so,
-// then the trick chosen, and none of them picks it or switches the fighting mode.
+// Every key of a fighter answers. Between the choosing turns, with no menu to act on, a swipe, a
+// double tap, a tap or a two-finger swipe hears the fighting mode; at the trick menu the keys
+// that do nothing here say so, then the trick chosen (a tap on no other trick says the chosen
+// one), and none of them picks it or switches the fighting mode.
 TEST_F(BattlePanelTest, KeysThatDoNothingInTheBattleSaySoAndWhereThePlayerStands) {
   Battle(kBattle, 3, {kSlash, kStab}, {Monster(7001, 1, kWolf)});
   Show();
   Said();
+  auto& gestures = engine::Gestures::Instance();
   Swipe(SwipeDirection::Right);
   DoubleTap();
   Swipe(SwipeDirection::Down);
-  EXPECT_EQ(Said(), (std::vector<std::string>{S("manual"), S("manual"), S("no leaving，manual")}));
+  gestures.SimpleTap(600, 400);
+  Pump(1);
+  gestures.Swipe(SwipeDirection::Up, 0.05f, 2);
+  Pump(1);
+  EXPECT_EQ(Said(), (std::vector<std::string>{S("manual"), S("manual"), S("no leaving，manual"),
+                                              S("manual"), S("manual")}));
 
   Turn();
   Said();
-  auto& gestures = engine::Gestures::Instance();
+  // A tap selects the trick under it, and on none of the others the chosen one again.
+  auto tap = [this, &gestures](float x) {
+    return [this, &gestures, x] {
+      gestures.SimpleTap(x, 400);
+      Clock().Advance(0.31);
+    };
+  };
   struct Case {
     const char* key;
     std::function<void()> press;
@@ -255,6 +268,17 @@ TEST_F(BattlePanelTest, KeysThatDoNothingInTheBattleSaySoAndWhereThePlayerStands
        S("no shortcuts，slash")},
       {"long tap", [&gestures] { gestures.LongTap(600, 400); }, S("no switch now，slash")},
       {"two-finger long tap", [&gestures] { gestures.LongTap(600, 400, 2); }, S("fighting，slash")},
+      {"two-finger swipe up", [&gestures] { gestures.Swipe(SwipeDirection::Up, 0.05f, 2); },
+       S("no two up，slash")},
+      {"two-finger swipe down", [&gestures] { gestures.Swipe(SwipeDirection::Down, 0.05f, 2); },
+       S("no two down，slash")},
+      {"next page", [&gestures] { gestures.Swipe(SwipeDirection::Left, 0.05f, 2); },
+       S("last page，slash")},
+      {"previous page", [&gestures] { gestures.Swipe(SwipeDirection::Right, 0.05f, 2); },
+       S("first page，slash")},
+      {"tap", tap(600), S("slash")},
+      {"left half", tap(300), S("slash")},
+      {"right half", tap(900), S("slash")},
   };
   for (const Case& c : cases) {
     c.press();

@@ -141,7 +141,11 @@ class BattlePanelTest : public PanelTest {
                 {BattlePanel::TTS_IN_BATTLE, "fighting"},
                 {BattlePanel::TTS_AUTO_ON, "auto"},
                 {BattlePanel::TTS_AUTO_OFF, "manual"},
-                {ProjectUtils::TTS_CLOSE_PANEL, "closing."}});
+                {ProjectUtils::TTS_CLOSE_PANEL, "closing."},
+                {ProjectUtils::TTS_ALREADY_FIRST_PAGE, "first page"},
+                {ProjectUtils::TTS_ALREADY_LAST_PAGE, "last page"},
+                {shell::SpokenPanel::TTS_NO_TWO_FINGER_UP, "no two up"},
+                {shell::SpokenPanel::TTS_NO_TWO_FINGER_DOWN, "no two down"}});
     cfg::BattleCfg open, closed, guide, gain;
     open.id = kBattle;
     open.canSurrender = true;

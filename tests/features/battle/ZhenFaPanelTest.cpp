@@ -258,6 +258,19 @@ TEST_F(ZhenFaPanelTest, TheMenusSpeakTheirEntriesAndGoUpAndDown) {
   EXPECT_EQ(Sent(), std::vector<std::int32_t>{});
 }
 
+// A swipe down closes the panel from a menu below the first, as it does everywhere.
+TEST_F(ZhenFaPanelTest, ASwipeDownClosesThePanelFromAnyMenu) {
+  Show();
+  DoubleTap();
+  ASSERT_EQ(Panel()->CurrentMenu(), Menu::ZhenFaIn);
+  Swipe(SwipeDirection::Down, 0.8f);  // too long: nothing
+  EXPECT_TRUE(Panel()->IsShow());
+  Swipe(SwipeDirection::Down);
+  Pump();
+  EXPECT_FALSE(Panel()->IsShow());
+  EXPECT_EQ(Sent(), std::vector<std::int32_t>{});
+}
+
 TEST_F(ZhenFaPanelTest, UseChecksTheLevelAndSpeaksTheAnswers) {
   Show();
   Swipe(SwipeDirection::Right);  // snake, level 0

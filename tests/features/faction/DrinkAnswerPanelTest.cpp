@@ -11,6 +11,7 @@
 #include <any>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -579,6 +580,67 @@ TEST_F(DrinkAnswerPanelTest, SwipesLongerThanTheTouchTimeDoNothingAndSwipeUpRepe
   Swipe(D::Down);
   EXPECT_FALSE(Shown());
   EXPECT_FALSE(Panel()->HoldsRoleControl());
+}
+
+// Every key answers: those the panel does not use say where the player stands (the station tip,
+// the wait for a question, the question again), in the talk phase the options' grid says the
+// option, and in banquet mode the long tap opens the station's menu as the swipe down does.
+TEST_F(DrinkAnswerPanelTest, KeysThePanelDoesNotUseSayWhereThePlayerStands) {
+  auto& g = engine::Gestures::Instance();
+  const std::function<void()> right = [this] { Swipe(D::Right); };
+  const std::function<void()> left = [this] { Swipe(D::Left); };
+  const std::function<void()> tap = [&g, this] {
+    g.SimpleTap(600, 400);
+    Pump(1);
+  };
+  const std::function<void()> twoUp = [&g, this] {
+    g.Swipe(D::Up, 0.05f, 2);
+    Pump(1);
+  };
+  const std::function<void()> longTap = [&g, this] {
+    g.LongTap(600, 400);
+    Pump(1);
+  };
+  std::string again = T(2303) + " 一," + T(2313) + " q," + T(3326) + ",";
+  for (int k = 0; k < 4; ++k) again += Option(k, "q") + ",";
+  const std::string station = T(3356) + T(3302);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::vector<std::pair<std::function<void()>, std::string>> keys;
+  };
+  const std::vector<Case> cases = {
+      {"banquet",
+       [this] { Show(); },
+       {{right, station}, {left, station}, {tap, station}, {twoUp, station}}},
+      {"waiting for a question",
+       [this] {
+         QuizOn(1);
+         Show();
+       },
+       {{right, T(3329)}, {tap, T(3329)}, {twoUp, T(3329)}, {longTap, T(3329)}}},
+      {"talk phase",
+       [this] { TalkOn(); },
+       {{right, Option(1, "q")}, {left, Option(0, "q")}, {longTap, again}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open();
+    Heard();
+    Said();
+    for (std::size_t k = 0; k < c.keys.size(); ++k) {
+      c.keys[k].first();
+      EXPECT_EQ(Said(), (Lines{S(c.keys[k].second)})) << k;
+      EXPECT_TRUE(Shown()) << k;
+    }
+    if (Shown()) Panel()->Hide();
+    Pump(1);
+    faction::FactionActivityManager::Instance().ClearRoleState();
+  }
+  // In banquet mode the long tap leaves for the station's menu.
+  Show();
+  longTap();
+  EXPECT_FALSE(Shown());
 }
 
 // --- The count-down sound, heard through the audio controller (every clip one second long) ----

@@ -67,12 +67,14 @@ constexpr int kQuestionsPerQuiz = 5;
 // The player's role, the faction function, the team and the activities' names.
 struct Others : hub::IRole, hub::IGuide, hub::ITeam, hub::IActivities {
   bool IsRoleControllable() override { return controllable; }
+  int MapCfgId() override { return map; }
   bool IsFunctionOpen(int function) override { return open || function != cfg::Function::Faction; }
   int GetTeamState() override { return team; }
   std::string ActivityTTSName(int id) override {
     return id == hub::IActivities::BangPaiHeJiu ? "banquet" : "?";
   }
   bool controllable = false;
+  int map = kStationMap;
   bool open = true;
   int team = hub::ITeam::NoTeam;
 };
@@ -644,6 +646,7 @@ TEST_F(FactionActivityTest, TheEmptyQueueShowsThePanelOnceAfterEntering) {
     if (c.entered) Deliver<SEnterDrink>([](SEnterDrink&) {});
     Open("PanelA");
     others->team = c.team;
+    others->controllable = true;  // nothing holds the player: PanelA is left over
     ViewQueue::OnQueueEmpty.Raise();
     Frame(4);
     EXPECT_EQ(Shown("PanelA"), !c.closes);
@@ -655,6 +658,53 @@ TEST_F(FactionActivityTest, TheEmptyQueueShowsThePanelOnceAfterEntering) {
     ViewQueue::OnQueueEmpty.Raise();
     Frame(4);
     EXPECT_TRUE(Shown("PanelA"));
+  }
+}
+
+// A panel that holds the player when the queue runs empty is his (the station's menu, opened
+// during the map's name): it is neither closed nor cut; the banquet panel shows at the clock's
+// tick once he is back, or not at all when he has left the station or opened it himself.
+TEST_F(FactionActivityTest, TheEmptyQueueLeavesThePlayersPanelAndThePanelShowsOnceHeIsBack) {
+  struct Case {
+    const char* what;
+    int mapWhenBack;
+    bool openedByHim;
+    bool shows;
+  };
+  const std::vector<Case> cases = {
+      {"back on the station", kStationMap, false, true},
+      {"left the station", 1, false, false},
+      {"opened it himself", kStationMap, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewManager::GetInstance().HideAll();
+    Frame();
+    M().ClearRoleState();
+    others->map = kStationMap;
+    Deliver<SEnterDrink>([](SEnterDrink&) {});
+    Open("PanelA");
+    others->controllable = false;
+    ViewQueue::OnQueueEmpty.Raise();
+    Frame(4);
+    EXPECT_TRUE(Shown("PanelA"));
+    EXPECT_FALSE(Shown("DrinkAnswerPanel"));
+    EXPECT_TRUE(M().PanelWaitsForPlayer());
+    M().TickBanquetClock();  // still in his panel
+    Frame(4);
+    EXPECT_TRUE(Shown("PanelA"));
+    EXPECT_EQ(PanelShows(), Lines{});
+
+    ViewManager::GetInstance().HideView(ui::FindViewType("PanelA"));
+    if (c.openedByHim) Open("DrinkAnswerPanel");
+    PanelShows();
+    others->controllable = true;
+    others->map = c.mapWhenBack;
+    M().TickBanquetClock();
+    Frame(4);
+    EXPECT_EQ(PanelShows(), c.shows ? Lines{"DrinkAnswerPanel.show(none)"} : Lines{});
+    EXPECT_FALSE(M().PanelWaitsForPlayer());
+    EXPECT_FALSE(M().isShowPanel());
   }
 }
 

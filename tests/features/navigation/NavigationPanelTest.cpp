@@ -4,10 +4,12 @@
 // control held while it shows.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "common/LayoutSource.h"
+#include "config/Consts.h"
 #include "config/TaskTables.h"
 #include "engine/Gestures.h"
 #include "features/navigation/AutoNavPanel.h"
@@ -61,9 +63,12 @@ class NavPanelTest : public NavigationTest {
     navigation::RegisterViews(views);
     tasks = std::make_shared<Tasks>();
     hub::Hub::Install<hub::ITasks>(tasks, "test");
+    // A swipe that lasts longer is a resting hand.
+    cfg::Consts::TOUCH_MIN_TIME = 300;
   }
 
   void TearDown() override {
+    cfg::Consts::TOUCH_MIN_TIME = 0;
     cfg::TaskCfg::Reset();
     NavigationTest::TearDown();
   }
@@ -123,13 +128,40 @@ TEST_F(NavPanelTest, AnNpcNavigationTipsRepeatsAndHidesAfterTheClosingSpeech) {
   EXPECT_EQ(Speech(), Lines{"during, to zheng in town"});
   FinishSpeech();
 
-  // A swipe other than up does nothing.
+  // Every other key is told the walk is on, and leaves it on; the long and double taps only
+  // while a panel holds the role (the world's door takes them otherwise).
+  auto& g = engine::Gestures::Instance();
+  const std::vector<std::function<void()>> keys = {
+      [&] { g.Swipe(SwipeDirection::Left, 0.05f); },
+      [&] { g.Swipe(SwipeDirection::Right, 0.05f); },
+      [&] { g.Swipe(SwipeDirection::Down, 0.05f); },
+      [&] { g.Swipe(SwipeDirection::Down, 0.05f, 2); },
+      [&] { g.SimpleTap(600, 400); },
+      [&] { g.LongTap(600, 400); },
+      [&] { g.DoubleTap(600, 400); },
+      [&] { g.DoubleTap(600, 400, 2); },
+  };
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    hub::Role().EnableRoleController(!held);
+    Record::calls.clear();
+    for (const auto& key : keys) {
+      key();
+      Pump(1);
+    }
+    EXPECT_EQ(Speech(), Lines(held ? 8 : 5, "during, to zheng in town"));
+    FinishSpeech();
+  }
+  hub::Role().EnableRoleController(true);
   Record::calls.clear();
-  for (SwipeDirection d : {SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::Down})
-    SwipeEnd(d);
-  EXPECT_EQ(Speech(), Lines{});
+  SwipeEnd(SwipeDirection::Right);
+  g.Swipe(SwipeDirection::Left, 0.8f);  // a resting hand: nothing
+  Pump(1);
+  EXPECT_EQ(Speech(), Lines{"during, to zheng in town"});
+  FinishSpeech();
   EXPECT_EQ(p->GetStage(), NavigationPanel::Stage::Navigation);
   EXPECT_TRUE(hub::Navigation().IsNavigating());
+  Record::calls.clear();
 
   // The closing speech starts when the tip is nearly due: the repeat counts again from there.
   clock->AdvanceReal(p->LastTipsTime() - engine::Clock::RealTime() + 1.5);
@@ -140,6 +172,10 @@ TEST_F(NavPanelTest, AnNpcNavigationTipsRepeatsAndHidesAfterTheClosingSpeech) {
   Frame();
   EXPECT_EQ(Speech(), Lines{"arrived"});
   ASSERT_EQ(Panel<NavigationPanel>(), p);
+  // A key in the closing speech hears that the role has arrived.
+  Record::calls.clear();
+  SwipeEnd(SwipeDirection::Right);
+  EXPECT_EQ(Speech(), Lines{"arrived"});
   FinishSpeech();
   EXPECT_TRUE(Called("finished end"));
   EXPECT_EQ(Panel<NavigationPanel>(), nullptr);

@@ -42,6 +42,7 @@
 #include "hub/ITraining.h"
 #include "hub/ShopParams.h"
 #include "login/PanelTestEnv.h"
+#include "shell/ProjectUtils.h"
 #include "support/FakeProvider.h"
 #include "ui/UiTestEnv.h"
 #include "ui/ViewManager.h"
@@ -242,6 +243,7 @@ class WantPanelTest : public PanelTest {
     std::vector<std::pair<int, std::string>> texts;
     for (int id = P::TTS_WANT; id <= P::TTS_NOT_SELL_ITEM; ++id)
       texts.emplace_back(id, "t" + std::to_string(id));
+    texts.emplace_back(ProjectUtils::TTS_CLOSE_PANEL, T(ProjectUtils::TTS_CLOSE_PANEL));
     SetStrings(texts);
 
     guide.emplace();
@@ -558,6 +560,28 @@ TEST_F(WantPanelTest, TheMenusSpeakTheTitleTheKindsAndTheWays) {
   Swipe(D::Up);
   EXPECT_FALSE(Shown());
   EXPECT_TRUE((*role)->control == (std::vector<bool>{false, true}));
+}
+
+// A swipe down closes every panel from either menu, as it does everywhere, and says so.
+TEST_F(WantPanelTest, ASwipeDownClosesThePanelFromEitherMenu) {
+  Open({F::Trade});
+  for (bool ways : {false, true}) {
+    SCOPED_TRACE(ways);
+    Show();
+    ASSERT_TRUE(Shown());
+    if (ways) {
+      DoubleTap();
+      ASSERT_EQ(Panel()->CurMenu(), P::Menu::WanInfo);
+    }
+    Said();
+    Swipe(D::Down);
+    Pump();
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Said(), (Lines{S(T(ProjectUtils::TTS_CLOSE_PANEL))}));
+    // The close is over once its line is.
+    speech->QueueFinish();
+    Pump();
+  }
 }
 
 TEST_F(WantPanelTest, AWayOpensItsScreenWithItsParameters) {

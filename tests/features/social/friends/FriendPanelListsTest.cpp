@@ -97,12 +97,12 @@ TEST_F(FriendPanelListsTest, TenFriendsAreOnePageWithoutAPageTip) {
   EXPECT_EQ(Said().back(), S("your friends," + Entry("p1000", 90)));
   TwoFingers(D::Left);
   EXPECT_EQ(Said(), Lines{S("last page")});
-  // The grid's levels have no pages: the page gestures do nothing there.
+  // The grid's levels are one page: the page gestures say so there.
   Swipe(D::Up);
   Said();
   TwoFingers(D::Left);
   TwoFingers(D::Right);
-  EXPECT_TRUE(Said().empty());
+  EXPECT_EQ(Said(), (Lines{S("last page"), S("first page")}));
   EXPECT_EQ(Panel()->Level(), Level::FirstMenu);
 }
 
