@@ -398,30 +398,22 @@ void ProjectUtils::CloseAllPanel(ui::View* view, bool tts, bool includeAlwaysSho
 
   // The panels close at once and the close line answers the key that closed them: the
   // player's next key acts on the world at once, and its answer cuts the line.
-  CloseContext ctx;
-  ctx.includeAlwaysShow = includeAlwaysShow;
-  FinishClose(ctx);
   (void)view;
+  {
+    // A panel hook that throws must not leave the guard set: every later close would be
+    // dropped.
+    struct ClearFlag {
+      ~ClearFlag() { mIsClosingAllPanel = false; }
+    } clearFlag;
+    try {
+      closeAllPanel(includeAlwaysShow);
+    } catch (const std::exception& e) {
+      engine::Log::Exception(e, "[ProjectUtils.CloseAllPanel]");
+    }
+  }
   if (tts) {
     PlayAudioUIClose();
     SpeakNormal(Utils::GetTTSText(TTS_CLOSE_PANEL));
-  }
-}
-
-void ProjectUtils::FinishClose(const CloseContext& ctx) {
-  // A panel hook that throws must not leave the guard set: every later close would be dropped.
-  struct ClearFlag {
-    ~ClearFlag() { mIsClosingAllPanel = false; }
-  } clearFlag;
-  try {
-    if (engine::SceneObject* go = ctx.viewGo.Get()) go->SetActive(true);
-    closeAllPanel(ctx.includeAlwaysShow);
-    if (ctx.viewGo.Get() != nullptr) {
-      if (ui::ViewType waiting = ui::FindViewType("WaitingPanel"))
-        ViewManager::GetInstance().HideView(waiting);
-    }
-  } catch (const std::exception& e) {
-    engine::Log::Exception(e, "[ProjectUtils.CloseAllPanel]");
   }
 }
 

@@ -200,11 +200,6 @@ class ProjectUtils : public engine::Component {
 
  private:
   static inline SMSLogin* sSMSLogin = nullptr;
-  struct CloseContext {
-    engine::Handle<engine::SceneObject> viewGo;
-    bool includeAlwaysShow = false;
-  };
-  static void FinishClose(const CloseContext& ctx);
   static engine::Routine WaitForTakeOver();
 
   static inline ProjectUtils* sIns = nullptr;

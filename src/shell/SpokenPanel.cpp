@@ -139,7 +139,7 @@ void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority prior
                            bool popUpsToo) {
   mLastTipsTime = std::numeric_limits<float>::max();
   if (!popUpsToo) {
-    mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority, false));
+    mTipWait = StartRoutine(kTipWaitRoutine, TipWhenFree(text, priority));
     return;
   }
   // An alert waits in the turn's own queue: it outlives the panel (a menu the player opens
@@ -153,10 +153,8 @@ void SpokenPanel::TipWaits(const std::string& text, engine::SpeechPriority prior
   shell::Say(text, LineKind::Alert, priority, std::move(begun));
 }
 
-engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority,
-                                         bool popUpsToo) {
+engine::Routine SpokenPanel::TipWhenFree(std::string text, engine::SpeechPriority priority) {
   const bool own = TakesTheScreen();
-  (void)popUpsToo;
   co_await UntilTurn(LineKind::Unasked, [own] { return MayBegin(LineKind::Unasked, own); });
   SpeakTipNow(text, priority);
 }
@@ -181,9 +179,9 @@ void SpokenPanel::Tick() {
   if (delay <= 0 || !IsShow()) return;
   if (engine::Clock::RealTime() <= static_cast<double>(mLastTipsTime) + delay / 1000.0) return;
   if (!TipRepeats() || hub::Guide().IsGuiding()) return;
-  // Not over a question that takes the screen; nor over another line, nor before the lines that
+  // Not over a question that takes the screen (the next tick after it is gone repeats), nor
+  // over an alert of its own still waiting; nor over another line, nor before the lines that
   // wait their turn already: the repeat waits for its own turn behind them.
-  // Not over a question that takes the screen (the next tick after it is gone repeats).
   if (mTipWait.Running() || mAlertsWaiting > 0 ||
       (!TakesTheScreen() && engine::Gestures::Instance().Captured()))
     return;

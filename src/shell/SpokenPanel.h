@@ -290,11 +290,12 @@ class SpokenPanel : public ui::View {
   void afterHide() override;
 
  private:
-  engine::Routine TipWhenFree(std::string text, engine::SpeechPriority priority, bool popUpsToo);
+  engine::Routine TipWhenFree(std::string text, engine::SpeechPriority priority);
   // The turn of SpeakTipInTurn: the voice and the pop-ups are free, or the voice holds only the
   // panel's own line, which the new one replaces.
   bool InTurnBesidePopUps() const;
-  // The tip waits for its turn (beside the pop-ups too, with popUpsToo).
+  // The tip waits for its turn: in a routine of the panel, or, an alert (popUpsToo), in the
+  // turn's own queue, which it outlives.
   void TipWaits(const std::string& text, engine::SpeechPriority priority, bool popUpsToo);
   engine::Routine SayWhenFree(std::string text, engine::SpeechPriority priority);
   TTSInfoPtr SpeakTipNow(const std::string& text, engine::SpeechPriority priority);

@@ -314,8 +314,7 @@ engine::Routine MistPanel::longTapMenuAfterPopUp() {
   // The gate once more, the pop-ups still to come aside: they wait for the menu.
   if (!canShow(false, PopUps::Keys)) co_return;
   openLongTapMenu();
-  // The pop-ups still to come, and the lines waiting beside them, wait until the player is back
-  // from the menu.
+  // The pop-ups still to come wait until the player is back from the menu.
   if (ViewQueue* queue = ViewQueue::Instance()) queue->HoldForPlayer();
 }
 

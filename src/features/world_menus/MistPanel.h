@@ -135,9 +135,9 @@ class MistPanel : public shell::SpokenPanel {
   // Opens the long tap's menu once the pop-up showing now is done; the queue keeps the rest
   // back until the player is back from the menu.
   engine::Routine longTapMenuAfterPopUp();
-  // A menu opened while spoken notices of the queue show or wait: those still to come, and the
-  // lines waiting beside them, wait until the player is back from the menu
-  // (ViewQueue::HoldForPlayer), instead of being said into it or lost when it closes.
+  // A menu opened while spoken notices of the queue show or wait: those still to come wait
+  // until the player is back from the menu (ViewQueue::HoldForPlayer), instead of being lost
+  // when it closes; the alerts waiting in the turn's queue are said in their turn.
   void holdNoticesForPlayer();
 
   // --- Read-outs (tests) ---------------------------------------------------------------------
