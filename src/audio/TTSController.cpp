@@ -174,6 +174,7 @@ bool TTSController::Begin(const TTSInfoPtr& info, bool dropMarkers) {
   mCurSinceKeys = mKeys;
   // Begun after a key in that key's frame: the key's answer.
   info->asked = info->host || mKeyFrame == mCurSinceFrame;
+  if (mBegunSinceKey.size() < kMostBegunSinceKey) mBegunSinceKey.push_back(info);
   mDicId2Info[info->id] = info;
   return true;
 }
@@ -409,6 +410,7 @@ void TTSController::KeyPressed() {
   StopHostSpeech();
   ++mKeys;
   mKeyFrame = engine::Clock::FrameCount();
+  mBegunSinceKey.clear();
 }
 
 bool TTSController::AnswerSpeaking() const {

@@ -115,6 +115,9 @@ class TTSController : public engine::Component {
   // Whether the running speech answers the player's key (TTSInfo::asked): a host line, or a game
   // line begun after a key in that key's frame.
   bool AnswerSpeaking() const;
+  // The lines that began since the last key (the first few), host lines among them: what may
+  // have answered it (shell/Turn tells which did).
+  const std::vector<TTSInfoPtr>& BegunSinceKey() const { return mBegunSinceKey; }
   bool IsSpeaking() const;
   // Whether `info` is the line speaking now (not finished, not replaced).
   bool Speaks(const TTSInfoPtr& info) const {
@@ -195,6 +198,8 @@ class TTSController : public engine::Component {
   // Keys pressed (KeyPressed) and the frame of the last one.
   std::uint64_t mKeys = 0;
   std::int64_t mKeyFrame = -1;
+  std::vector<TTSInfoPtr> mBegunSinceKey;
+  static constexpr std::size_t kMostBegunSinceKey = 8;
   std::map<std::string, TTSInfoPtr> mDicId2Info;
   std::vector<TTSEffect> mListTTSEffect;
   std::string mCurEffectTTSId;

@@ -31,6 +31,7 @@
 #include "engine/ui/UIControls.h"
 #include "engine/ui/UIEventListener.h"
 #include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Settings.h"
 #include "shell/StartupPanels.h"
@@ -151,9 +152,18 @@ Gesture SecondFingerSwipe(SwipeDirection direction) {
   return g;
 }
 
-// Raises the gestures in order; says so when nothing listens to any of them.
+// Raises the gestures in order; says so when nothing listens to any of them. The key's gesture
+// (not the touch's start and end around it) is the latest key's, which the turn sees answered.
 void Touch(std::initializer_list<Gesture> gestures) {
   auto& g = engine::Gestures::Instance();
+  const Gesture* principal = gestures.begin();
+  for (const Gesture& gesture : gestures)
+    if (gesture.kind != GestureKind::TouchStart && gesture.kind != GestureKind::TouchUp &&
+        gesture.kind != GestureKind::TouchDown) {
+      principal = &gesture;
+      break;
+    }
+  shell::KeyPressed(*principal);
   bool heard = !g.IsEnabled();
   for (const Gesture& gesture : gestures) heard = heard || g.ListenerCount(gesture.kind) > 0;
   for (const Gesture& gesture : gestures) g.Raise(gesture);
@@ -223,6 +233,8 @@ void WalkTowards(float dx, float dy) {
   }
   const float x = w.cx + dx * HostKeys::kWalkDragPixels;
   const float y = w.cy + dy * HostKeys::kWalkDragPixels;
+  shell::KeyPressed(
+      Gesture{GestureKind::TouchDown, 0, 1, x, y, now - w.startTime, SwipeDirection::None}, true);
   // A new touch or a turn is reported at once; a repeat's drag is the frame's touch down.
   const bool dragged = now == w.startTime || x != w.x || y != w.y;
   w.x = x;
@@ -717,9 +729,15 @@ size_t ScriptStep(std::string_view in, char* kind, long long* count) {
 std::string RolePlace() {
   hub::IRole& role = hub::Role();
   if (role.RoleId() <= 0) return "";
+  // Where the role stands now: the walking role's own place, not the last one it reported.
+  float x = role.PosX(), z = role.PosZ();
+  if (hub::World().HasRoleController()) {
+    const engine::Vector3 at = hub::World().RoleControllerPos();
+    x = at.x;
+    z = at.z;
+  }
   char place[96];
-  std::snprintf(place, sizeof place, ", the role at (%.1f, %.1f) on map %d", role.PosX(),
-                role.PosZ(), role.MapCfgId());
+  std::snprintf(place, sizeof place, ", the role at (%.1f, %.1f) on map %d", x, z, role.MapCfgId());
   return place;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/NoticeViewContext.h"
 #include "shell/Pager.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "shell/ViewQueue.h"
 #include "ui/TouchList.h"
 #include "ui/TouchMenu.h"
@@ -416,32 +417,10 @@ void SpokenPanel::EndShowing() {
 void SpokenPanel::OnUnusedGesture(const engine::Gesture& gesture) {
   const std::int64_t frame = engine::Clock::FrameCount();
   if (frame == sUnusedAnsweredFrame) return;
-  int text = TTS_NO_ENTRY;
-  if (gesture.kind == engine::GestureKind::LongTap) {
-    // With the role free the base screen takes a long tap (the map's menu).
-    if (hub::Role().IsRoleControllable()) return;
-    text = gesture.touchCount >= 2 ? TTS_NO_TWO_FINGER_LONG_TAP : TTS_NO_LONG_TAP;
-  } else if (gesture.kind == engine::GestureKind::TwoFingerSwipeEnd) {
-    switch (gesture.swipe) {
-      case engine::SwipeDirection::Left:
-        // The next page, in a menu of one page.
-        text = ProjectUtils::TTS_ALREADY_LAST_PAGE;
-        break;
-      case engine::SwipeDirection::Right:
-        text = ProjectUtils::TTS_ALREADY_FIRST_PAGE;
-        break;
-      case engine::SwipeDirection::Down:
-      case engine::SwipeDirection::DownLeft:
-      case engine::SwipeDirection::DownRight:
-        text = TTS_NO_TWO_FINGER_DOWN;
-        break;
-      default:
-        text = TTS_NO_TWO_FINGER_UP;
-        break;
-    }
-  }
+  // With the role free the base screen takes a long tap (the map's menu).
+  if (gesture.kind == engine::GestureKind::LongTap && hub::Role().IsRoleControllable()) return;
   sUnusedAnsweredFrame = frame;
-  AnswerUnusedKey(gesture, Utils::GetTTSText(text));
+  AnswerUnusedKey(gesture, NothingHereText(gesture));
 }
 
 void SpokenPanel::beforeShow() {

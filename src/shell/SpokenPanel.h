@@ -93,11 +93,11 @@ class SpokenPanel : public ui::View {
   // Which of the layout's gesture grid "m_menus" and bar list "m_list" a panel has.
   enum class MenuParts { Grid, List, Both };
   // What a key the gesture menu does nothing with says (see the header comment).
-  static constexpr int TTS_NO_TWO_FINGER_UP = 100;
-  static constexpr int TTS_NO_TWO_FINGER_DOWN = 101;
-  static constexpr int TTS_NO_ENTRY = 102;
-  static constexpr int TTS_NO_LONG_TAP = 103;
-  static constexpr int TTS_NO_TWO_FINGER_LONG_TAP = 104;
+  static constexpr int TTS_NO_TWO_FINGER_UP = kNoTwoFingerUpText;
+  static constexpr int TTS_NO_TWO_FINGER_DOWN = kNoTwoFingerDownText;
+  static constexpr int TTS_NO_ENTRY = kNoEntryText;
+  static constexpr int TTS_NO_LONG_TAP = kNoLongTapText;
+  static constexpr int TTS_NO_TWO_FINGER_LONG_TAP = kNoTwoFingerLongTapText;
   // How long a refused tip or line waits for the voice at most.
   static constexpr double kTipWaitSeconds = kLongestTurnWaitSeconds;
 

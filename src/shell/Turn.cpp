@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "app/Utils.h"
 #include "audio/TTSController.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -11,6 +12,9 @@
 #include "engine/Log.h"
 #include "engine/Resets.h"
 #include "hub/IConnection.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
+#include "shell/ProjectUtils.h"
 #include "shell/ViewQueue.h"
 #include "ui/ViewManager.h"
 
@@ -25,6 +29,18 @@ struct WaitingLine {
   Begun begun;
 };
 
+// The latest key, until it is answered.
+struct LatestKey {
+  bool waits = false;
+  engine::Gesture gesture;
+  bool walk = false;
+  int frames = 0;  // frames counted while its answer may still come
+  int map = 0;
+  bool ready = false;      // the world was ready at the press
+  bool requested = false;  // a request of the player's awaited its answer since the press
+  engine::Vector3 from;
+};
+
 struct TurnState {
   std::deque<WaitingLine> lines;  // alerts first, then unasked lines, each in its order
   std::weak_ptr<TTSInfo> alert;   // the alert being said
@@ -32,6 +48,7 @@ struct TurnState {
   // The last frame an answer or a question held the voice.
   std::int64_t answeredAt = -1000;
   std::int64_t releasedAt = -1000;  // the last frame the release step ran
+  LatestKey key;
 };
 
 TurnState& S() {
@@ -108,16 +125,69 @@ void EnsureRelease() {
 }
 
 // At a frame's end, after the frame's key: the first waiting line whose turn has come begins.
+void AnswerKey();
+
 void Release() {
   TurnState& s = S();
   s.releasedAt = engine::Clock::FrameCount();
   NoteAnswer();
+  AnswerKey();
   if (s.lines.empty()) return;
   if (!Free(s.lines.front().kind)) return;
   WaitingLine line = std::move(s.lines.front());
   s.lines.pop_front();
   TTSInfoPtr info = SayNow(line.text, line.kind, line.priority);
   if (line.begun) line.begun(info);
+}
+
+// A line that began since the key answers it, unless it is one the player did not ask for.
+bool LineAnsweredKey() {
+  const TTSController* tts = TTSController::Instance();
+  if (tts == nullptr) return true;
+  const TTSInfoPtr alert = S().alert.lock();
+  for (const TTSInfoPtr& line : tts->BegunSinceKey())
+    if (line->host || (!line->yields && line != alert)) return true;
+  return false;
+}
+
+// What the key did is heard without a line of its own: it led to another map or scene (the
+// login's entry into the world, a teleport or a plot its request asked for; their lines
+// follow), or its walk moved the role. A move the server makes of itself answers no key: the
+// key pressed just before or during it is answered as any other.
+bool Acted(const LatestKey& key) {
+  const bool moved = hub::World().IsReady() != key.ready || hub::Role().MapCfgId() != key.map ||
+                     hub::Role().IsTeleporting();
+  if (moved && (key.requested || key.map == 0)) return true;
+  if (!key.walk) return false;
+  const engine::Vector3 at = hub::World().RoleControllerPos();
+  const float dx = at.x - key.from.x, dz = at.z - key.from.z;
+  return dx * dx + dz * dz > 0.01f;
+}
+
+// Once per frame: the latest key that nothing answered in its frames is answered as doing
+// nothing here.
+void AnswerKey() {
+  LatestKey& key = S().key;
+  if (!key.waits) return;
+  key.requested = key.requested || hub::Connection().AwaitsAnswer();
+  if (LineAnsweredKey() || Acted(key)) {
+    key.waits = false;
+    return;
+  }
+  // Its answer may still come: the request it made awaits the server, the panel it opens loads,
+  // the map it leads to is being entered (the login's, or one its request asked for), or a
+  // question takes the screen and hears the key first.
+  const bool entering = (key.requested || key.map == 0) && !hub::World().IsReady();
+  if (hub::Connection().AwaitsAnswer() || ViewManager::GetInstance().AnyLoading() || entering ||
+      QuestionShows())
+    return;
+  if (++key.frames < kKeyAnswerFrames) return;
+  key.waits = false;
+  const std::string text = NothingHereText(key.gesture, key.walk);
+  engine::Log::Info("[Turn.AnswerKey] nothing answered " +
+                    std::string(key.walk ? "a walk" : engine::ToString(key.gesture.kind)) + ": \"" +
+                    text + "\"");
+  if (TTSController* tts = TTSController::Instance()) tts->HostSynthesis(text);
 }
 
 void Enqueue(WaitingLine line) {
@@ -233,6 +303,51 @@ bool PopUpTakesKeys() {
   if (queue == nullptr || !queue->IsShowing()) return false;
   const ViewContext* current = queue->CurViewContext();
   return current == nullptr || current->HoldsKeys();
+}
+
+void KeyPressed(const engine::Gesture& gesture, bool walk) {
+  S().key = LatestKey{.waits = true,
+                      .gesture = gesture,
+                      .walk = walk,
+                      .map = hub::Role().MapCfgId(),
+                      .ready = hub::World().IsReady(),
+                      .from = hub::World().RoleControllerPos()};
+  EnsureRelease();
+}
+
+void KeyTaken() {
+  S().key.waits = false;
+}
+
+std::string NothingHereText(const engine::Gesture& gesture, bool walk) {
+  int text = kNoEntryText;
+  const bool twoFingers = gesture.touchCount >= 2;
+  if (walk) {
+    text = kNoWalkingText;
+  } else if (gesture.kind == engine::GestureKind::LongTap) {
+    text = twoFingers ? kNoTwoFingerLongTapText : kNoLongTapText;
+  } else if (gesture.kind == engine::GestureKind::DoubleTap && twoFingers) {
+    text = kNoTwoFingerDoubleTapText;
+  } else if (gesture.kind == engine::GestureKind::TwoFingerSwipeEnd) {
+    switch (gesture.swipe) {
+      case engine::SwipeDirection::Left:
+        // The next page, in a menu of one page.
+        text = ProjectUtils::TTS_ALREADY_LAST_PAGE;
+        break;
+      case engine::SwipeDirection::Right:
+        text = ProjectUtils::TTS_ALREADY_FIRST_PAGE;
+        break;
+      case engine::SwipeDirection::Down:
+      case engine::SwipeDirection::DownLeft:
+      case engine::SwipeDirection::DownRight:
+        text = kNoTwoFingerDownText;
+        break;
+      default:
+        text = kNoTwoFingerUpText;
+        break;
+    }
+  }
+  return Utils::GetTTSText(text);
 }
 
 void ResetTurn() {

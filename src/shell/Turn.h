@@ -34,6 +34,14 @@
 // role is held only where the game takes it (a plot, a battle, a teleport, a panel that owns the
 // screen); no line holds it.
 //
+// Every key answers. A key that raises a gesture (the host's keys for the phone's gestures and
+// walks) is the latest key from its press: a line that begins after it (not an unasked one)
+// answers it, as does its walk once the role moves, or a feature that takes it without a line
+// (KeyTaken: a key held until a question is read, a game's tap that sounds). One that nothing
+// answered within kKeyAnswerFrames, while no request of the player's awaits its answer, no
+// panel loads and no question takes the screen, is answered here with what it does nothing of
+// ("这里没有选项", "这里不能行走", ...), as the host answers a key, and so cuts what is said.
+//
 // A feature never decides the turn itself: it says which kind its line is and asks here.
 // Main thread only.
 
@@ -42,6 +50,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Gestures.h"
 #include "engine/Routine.h"
 #include "engine/SpeechPriority.h"
 
@@ -104,6 +113,26 @@ bool PopUpSpeaks();
 bool PopUpsDone();
 // The pop-up showing now takes the base screen's keys (see above); its panel has them.
 bool PopUpTakesKeys();
+
+// The player's key raised `gesture` (a walking key: `walk`, its touch's drag). A key pressed
+// before the last one was answered takes its place: the latest key comes first.
+void KeyPressed(const engine::Gesture& gesture, bool walk = false);
+// The latest key is taken without a line (kept until a question is read, or its answer is a
+// game's sound): it is not answered as one that did nothing.
+void KeyTaken();
+// Frames a key has to be answered in before it is answered as doing nothing; they count only
+// while its answer may still come (no request awaits its answer, no panel loads).
+inline constexpr int kKeyAnswerFrames = 20;
+// The string table's texts for a key that does nothing here.
+inline constexpr int kNoTwoFingerUpText = 100;
+inline constexpr int kNoTwoFingerDownText = 101;
+inline constexpr int kNoEntryText = 102;
+inline constexpr int kNoLongTapText = 103;
+inline constexpr int kNoTwoFingerLongTapText = 104;
+inline constexpr int kNoWalkingText = 105;
+inline constexpr int kNoTwoFingerDoubleTapText = 106;
+// What a gesture (a walking key's: `walk`) does nothing of here, said as its answer.
+std::string NothingHereText(const engine::Gesture& gesture, bool walk = false);
 
 // Back to no waiting line (tests; the engine's reset).
 void ResetTurn();

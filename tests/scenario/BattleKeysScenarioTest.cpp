@@ -103,8 +103,6 @@ class SparringKeysScenarioTest : public Scenario {
 };
 
 TEST_F(SparringKeysScenarioTest, InHisMenuAndAtTheSparringsTrickMenuEveryKeyAnswers) {
-  // A seam still open: some keys in old Zheng's menu and at the trick menu say nothing yet.
-  GTEST_SKIP() << "some keys in old Zheng's menu and at the trick menu say nothing yet";
   ASSERT_TRUE(Hear("[speech] 这里有老郑，双击屏幕与其交谈")) << Transcripts();
   Keys(key::Enter);
   ASSERT_TRUE(Hear({"[speech] 与老郑交谈中", "[speech] 任务：山贼之患"})) << Transcripts();

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -175,7 +174,8 @@ bool HostLine(const std::string& line) {
   return line.rfind("[speech:host] ", 0) == 0;
 }
 
-// A spot or NPC a walk may reach on the town's map, and its hint.
+// A spot or NPC a walk may reach on the town's map, and its hint: the role is there once its
+// body (half a metre round) reaches the zone's radius.
 struct HintPlace {
   float x, z, radius;
   std::string_view hint;
@@ -183,63 +183,13 @@ struct HintPlace {
 constexpr HintPlace kMountainRoad{2.5f, -10.0f, 1.5f, "山路口，有山贼拦路"};
 constexpr HintPlace kOldZheng{5.0f, -3.0f, 2.0f, "这里有老郑"};
 constexpr HintPlace kTownPlaces[] = {kMountainRoad, kOldZheng};
+constexpr float kRoleBody = 0.5f;
 bool Inside(const Place& p, const HintPlace& h) {
-  return p.role && p.map == 1 && std::hypot(p.x - h.x, p.z - h.z) <= h.radius;
+  return p.role && p.map == 1 && std::hypot(p.x - h.x, p.z - h.z) <= h.radius + kRoleBody;
 }
-
-// What the skipped moments still meet.
-constexpr const char* kBaseScreenHalves =
-    "the half-screen taps (, and .) say nothing on the base screen";
-constexpr const char* kMenuKeys =
-    "some keys of this panel (the half-screen taps, the two-finger long tap, a walking key) say "
-    "nothing";
-constexpr const char* kPlot = "a key pressed during the plot says nothing";
-constexpr const char* kVenue = "some keys during the venue's results and its move back say nothing";
-constexpr const char* kPassedSpot =
-    "at a press every 0.45 s the mountain road's spot is walked through between two presses "
-    "without its hint";
-
-// The moments whose keys still meet a seam the turn does not close yet: each is skipped with
-// what it meets, so that the suite shows it, and runs again once its entry goes.
-const std::map<std::string, const char*, std::less<>> kOpenSeams = {
-    {"EveryKeyLoginScenarioTest.EveryKeyAsTheWelcomeBegins", kBaseScreenHalves},
-    {"EveryKeyLoginScenarioTest.EveryKeyHalfWayThroughTheWelcome", kBaseScreenHalves},
-    {"EveryKeyLoginScenarioTest.EveryKeyAsTheWelcomeEnds", kBaseScreenHalves},
-    {"EveryKeyLoginScenarioTest.EveryKeyOnceTheLoginsLinesAreOver", kBaseScreenHalves},
-    {"EveryKeyLoginScenarioTest.EveryKeyJustAfterTheMainMenuOpens", kMenuKeys},
-    {"EveryKeyLoginScenarioTest.EveryKeyJustAfterHomeClosesTheMainMenu", kBaseScreenHalves},
-    {"EveryKeyTaskScenarioTest.EveryKeyJustAfterOldZhengsMenuOpens", kMenuKeys},
-    {"EveryKeyTaskScenarioTest.EveryKeyAtTheTasksQuestion", kMenuKeys},
-    {"EveryKeyPoemScenarioTest.EveryKeyInThePoemsMenuAndOnceARiddleIsSaid", kMenuKeys},
-    {"EveryKeyFirstLoginScenarioTest.EveryKeyInTheGuidesStepsAndAsItEnds", kBaseScreenHalves},
-    // (A parameterised case is named by its index: the last turn is the second.)
-    {"Turns/EveryKeySparringScenarioTest.EveryKeyAtATurnOfTheSparringMatch/1", kMenuKeys},
-    {"KeyGroups/EveryKeyPlotScenarioTest.KeysAsThePlotsFirstLineBeginsAndOnceItIsOver/0", kPlot},
-    {"KeyGroups/EveryKeyPlotScenarioTest.KeysAsThePlotsFirstLineBeginsAndOnceItIsOver/1", kPlot},
-    {"KeyGroups/EveryKeyPlotScenarioTest.KeysAsThePlotsFirstLineBeginsAndOnceItIsOver/2", kPlot},
-    {"KeyGroups/EveryKeyPlotScenarioTest.KeysAsThePlotsFirstLineBeginsAndOnceItIsOver/3", kPlot},
-    {"Moments/EveryKeyVenueScenarioTest.EveryKeyAtAMomentOfTheResults/0", kVenue},
-    {"Moments/EveryKeyVenueScenarioTest.EveryKeyAtAMomentOfTheResults/1", kVenue},
-    {"Moments/EveryKeyVenueScenarioTest.EveryKeyAtAMomentOfTheResults/2", kVenue},
-    {"Questions/EveryKeyQuizScenarioTest.EveryKeyOnceAQuestionIsRead/0", kMenuKeys},
-    {"Questions/EveryKeyQuizScenarioTest.EveryKeyOnceAQuestionIsRead/1", kMenuKeys},
-    {"Paces/EveryKeyWelcomeWalkScenarioTest.WalksAtOnceAndHearsTheMountainRoad/"
-     "At30Frames10PressesEvery135TenthFrames",
-     kPassedSpot},
-    {"Paces/EveryKeyWelcomeWalkScenarioTest.WalksAtOnceAndHearsTheMountainRoad/"
-     "At90Frames10PressesEvery135TenthFrames",
-     kPassedSpot},
-};
 
 class EveryKeyScenario : public Scenario {
  protected:
-  void SetUp() override {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    if (auto seam = kOpenSeams.find(name); seam != kOpenSeams.end())
-      GTEST_SKIP() << "a seam still open: " << seam->second;
-    Scenario::SetUp();
-  }
   Setup Scene() const override {
     Setup setup = Road();
     setup.clientArgs = {"--headless", "--seed", "1"};

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/TTSController.h"
 #include "engine/Gestures.h"
+#include "hub/IConnection.h"
+#include "hub/IRole.h"
+#include "hub/IWorld.h"
 #include "shell/ShellTestEnv.h"
 #include "shell/Turn.h"
+#include "support/FakeProvider.h"
 
 namespace turn_test {
 
@@ -135,6 +141,155 @@ TEST_F(TurnTest, AFloodKeepsTheQueueBoundedAndDropsTheOldestUnaskedLine) {
   ASSERT_FALSE(begun.empty());
   EXPECT_EQ(begun.front(), "dropped 0") << "the oldest unasked line goes, never the alert";
   EXPECT_TRUE(shell::AlertsFirst());
+}
+
+// A world the role stands in, and a connection whose request may await its answer.
+struct World : hub::IWorld {
+  bool ready = true;
+  engine::Vector3 at;
+  bool IsReady() override { return ready; }
+  engine::Vector3 RoleControllerPos() override { return at; }
+};
+struct Role : hub::IRole {
+  int map = 1;
+  int MapCfgId() override { return map; }
+};
+struct Connection : hub::IConnection {
+  bool awaits = false;
+  bool AwaitsAnswer() override { return awaits; }
+};
+
+class KeyAnswerTest : public TurnTest {
+ protected:
+  void SetUp() override {
+    TurnTest::SetUp();
+    // After the shell's set-up, which puts the hub back to its defaults.
+    worldFake.emplace();
+    connectionFake.emplace();
+    roleFake.emplace();
+    SetStrings({{shell::kNoEntryText, "这里没有选项"},
+                {shell::kNoWalkingText, "这里不能行走"},
+                {shell::kNoLongTapText, "这里不能长按"}});
+  }
+  // A key as the host presses it: the speech hears of it, then the turn of its gesture.
+  void Press(const engine::Gesture& g, bool walk = false) {
+    tts->KeyPressed();
+    shell::KeyPressed(g, walk);
+  }
+  std::optional<testsupport::FakeProvider<hub::IWorld, World>> worldFake;
+  std::optional<testsupport::FakeProvider<hub::IConnection, Connection>> connectionFake;
+  std::optional<testsupport::FakeProvider<hub::IRole, Role>> roleFake;
+  World& world() { return **worldFake; }
+  Connection& connection() { return **connectionFake; }
+  const engine::Gesture tap{engine::GestureKind::SimpleTap};
+};
+
+TEST_F(KeyAnswerTest, AKeyNothingAnswersIsToldSoOnceAfterItsFrames) {
+  tts->Synthesis("通知", TTSController::Normal);
+  Said();
+  Press(tap);
+  Frame(shell::kKeyAnswerFrames - 1);
+  EXPECT_TRUE(Said().empty()) << "its answer may still come";
+  Frame();
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech:host] 这里没有选项 (interrupts: 通知)"});
+  Frame(shell::kKeyAnswerFrames);
+  EXPECT_TRUE(Said().empty()) << "once";
+}
+
+TEST_F(KeyAnswerTest, WhatAnswersAKey) {
+  struct Case {
+    const char* what;
+    std::function<void()> after;  // done after the key
+  };
+  const Case cases[] = {
+      {"a line of the game", [this] { tts->Synthesis("菜单", TTSController::Normal); }},
+      {"a line said late, within the frames",
+       [this] {
+         Frame(shell::kKeyAnswerFrames - 2);
+         tts->Synthesis("菜单", TTSController::Normal);
+       }},
+      {"a host line", [this] { tts->HostSynthesis("此功能尚未开放"); }},
+      {"a feature that takes it", [] { shell::KeyTaken(); }},
+  };
+  for (const Case& c : cases) {
+    Press(tap);
+    c.after();
+    Said();
+    Frame(shell::kKeyAnswerFrames + 1);
+    EXPECT_TRUE(Said().empty()) << c.what;
+    FinishSpeech();
+  }
+}
+
+TEST_F(KeyAnswerTest, AnUnaskedLineBegunAfterTheKeyIsNoAnswer) {
+  Press(tap);
+  shell::Say("通知", LineKind::Unasked);
+  Frame(shell::kKeyAnswerFrames);
+  EXPECT_EQ(Said(), (std::vector<std::string>{"[speech] 通知",
+                                              "[speech:host] 这里没有选项 (interrupts: 通知)"}));
+}
+
+TEST_F(KeyAnswerTest, AWalkAnswersByMovingTheRoleAndOneThatCannotSaysSo) {
+  const engine::Gesture drag{engine::GestureKind::TouchDown};
+  Press(drag, true);
+  world().at = {0, 0, 1.0f};
+  Frame(shell::kKeyAnswerFrames + 1);
+  EXPECT_TRUE(Said().empty()) << "the role walked";
+  Press(drag, true);
+  Frame(shell::kKeyAnswerFrames + 1);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech:host] 这里不能行走"});
+}
+
+TEST_F(KeyAnswerTest, TheFramesCountOnlyWhileTheAnswerMayStillCome) {
+  const engine::Gesture longTap{engine::GestureKind::LongTap};
+  Press(longTap);
+  connection().awaits = true;
+  Frame(shell::kKeyAnswerFrames * 3);
+  EXPECT_TRUE(Said().empty()) << "the server's answer is still to come";
+  connection().awaits = false;
+  Frame(shell::kKeyAnswerFrames);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech:host] 这里不能长按"});
+  // A key whose request leads to another map is answered by the entry (and its lines).
+  Press(tap);
+  connection().awaits = true;
+  Frame();
+  world().ready = false;
+  connection().awaits = false;
+  Frame(2);
+  world().ready = true;
+  shell::Say("欢迎回来", LineKind::Unasked);
+  Frame(shell::kKeyAnswerFrames * 2);
+  EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 欢迎回来"});
+  FinishSpeech();
+  // The login's key, before the role has a map: the entry into the world answers it.
+  (**roleFake).map = 0;
+  Press(tap);
+  world().ready = false;
+  Frame(shell::kKeyAnswerFrames * 2);
+  (**roleFake).map = 1;
+  world().ready = true;
+  Frame(shell::kKeyAnswerFrames * 2);
+  EXPECT_TRUE(Said().empty());
+  // A move the server makes of itself answers no key, pressed before it or during it.
+  for (bool during : {false, true}) {
+    if (during) world().ready = false;
+    Press(tap);
+    world().ready = false;
+    Frame(shell::kKeyAnswerFrames);
+    EXPECT_EQ(Said(), std::vector<std::string>{"[speech:host] 这里没有选项"}) << during;
+    world().ready = true;
+    FinishSpeech();
+  }
+}
+
+TEST_F(KeyAnswerTest, TheLatestKeyTakesThePlaceOfOneNotYetAnswered) {
+  Press(tap);
+  Frame(shell::kKeyAnswerFrames / 2);
+  Press(tap);
+  tts->Synthesis("菜单", TTSController::Normal);
+  Said();
+  Frame(shell::kKeyAnswerFrames * 2);
+  EXPECT_TRUE(Said().empty()) << "the first key is not answered after the second's answer";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/Gestures.h"
 #include "engine/Log.h"
 #include "features/world/MapMgr.h"
+#include "hub/IBattle.h"
+#include "hub/IPlot.h"
 #include "hub/IRole.h"
 #include "shell/ProjectUtils.h"
 #include "shell/Turn.h"
@@ -38,9 +40,12 @@ namespace {
 // The name's turn (shell/Turn): a district the player walks into answers his walk and is said
 // at once (no question taking the screen); one he did not walk to (the map entered, a move by
 // the server) is unasked and comes once the entry's pop-ups have played out and the voice is
-// free. No panel holds the role meanwhile (its lines would cut the name).
+// free, in a menu the player opened too. It waits while the game takes the role (a battle, a
+// plot, a teleport), whose lines it would cut.
 bool NameCanBeSaid(bool walkedIn) {
-  if (!hub::Role().IsRoleControllable() || engine::Gestures::Instance().Captured()) return false;
+  if (hub::Battle().InBattle() || hub::Plot().IsPlaying() || hub::Role().IsTeleporting() ||
+      engine::Gestures::Instance().Captured())
+    return false;
   if (walkedIn) return shell::MayBegin(shell::LineKind::Answer);
   // A newer place replaces the name of an older one.
   return shell::PopUpsDone() && !shell::AlertsFirst() &&

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/SceneObject.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "ui/TouchMenu.h"
 #include "ui/ViewManager.h"
 
@@ -91,6 +92,7 @@ void QuizPanel::JoinConfirm(std::function<void()> confirm) {
     }
     if (mReading && !mCanDouble) {
       mHeldKeys.push_back(kHeldConfirm);
+      shell::KeyTaken();  // it acts once the question is read
       return;
     }
     if (mConfirm) mConfirm();
@@ -117,6 +119,7 @@ bool QuizPanel::HoldStep(const engine::Gesture& gesture) {
       gesture.swipe != engine::SwipeDirection::Right)
     return false;
   mHeldKeys.push_back(gesture.swipe == engine::SwipeDirection::Right ? 1 : -1);
+  shell::KeyTaken();  // it acts once the question is read
   return true;
 }
 

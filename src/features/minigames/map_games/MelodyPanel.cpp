@@ -15,6 +15,7 @@
 #include "features/minigames/map_games/MelodyEvent.h"
 #include "features/minigames/map_games/MelodyMgr.h"
 #include "shell/ProjectUtils.h"
+#include "shell/Turn.h"
 #include "ui/ViewManager.h"
 
 using namespace minigame::melody::msg;
@@ -295,6 +296,7 @@ void MelodyPanel::OnTouchStart(const engine::Gesture& gesture) {
   const int side =
       MelodyRhythm::SideOf(gesture.x, static_cast<float>(engine::Device::ScreenWidth()));
   const int t = clockNow();
+  shell::KeyTaken();  // the tap's answer is the tune's sound
   mRhythm.Tap(t, side, *this);
   if (mStage == Stage::Practice)
     mTaps.push_back({t, side});
