@@ -54,6 +54,10 @@ TEST_F(FeatureRoadsScenarioTest, TheRolePanelsMarriagePageWalksToTheMatchmaker) 
   // The walk's first line cuts at most the entry's own: the panels said nothing in between.
   EXPECT_TRUE(CutAtMost("寻找月老"));
   ASSERT_TRUE(Hear({"已到达目的地", "[speech] 这里有月老，双击屏幕与其交谈"})) << Transcripts();
+  // The goal's hint ends the walk and is heard whole: no panel comes back over it.
+  Keys(Frames(90) + Mark(1));
+  ASSERT_TRUE(Hear("[host] mark 1 at frame")) << Transcripts();
+  EXPECT_TRUE(NotCut("这里有月老"));
   EXPECT_TRUE(NothingRefused()) << Transcripts();
   ASSERT_TRUE(Quit());
 }
