@@ -16,22 +16,22 @@ namespace {
 using namespace scenario;
 
 // An applied team at the all-server tournament's venue, whose games the game server plays every
-// two seconds: the results outrun their lines, so some are said on the venue, the others, after
-// the venue's end, in the town; the last says why the venue was left. The keys pressed on them
-// answer the same on both maps.
+// six seconds: on the venue the lines the login left waiting (the sign-in, a rumour) come first,
+// then the pairing, on which the shortcuts are refused as on any feature's map, and the results;
+// a result that outruns its line on a slow machine is said in the town after the venue's end,
+// where the keys pressed on it answer the same. The last says why the venue was left. (At a
+// game every two seconds the venue is left before the pairing is said, and the shortcuts open
+// on it in the town, rightly.)
 class TournamentVenueKeysScenarioTest : public Scenario {
  protected:
   Setup Scene() const override {
     Setup setup{.start = Start::World};
-    setup.role.sections = R"(, "tournament": {"applied": true, "gameSeconds": 2})";
+    setup.role.sections = R"(, "tournament": {"applied": true, "gameSeconds": 6})";
     return setup;
   }
 };
 
 TEST_F(TournamentVenueKeysScenarioTest, KeysAreAnsweredWhileTheVenuesLinesAreSaid) {
-  // A seam still open: once the login's lines have come, the map's name of the town is said late
-  // on the venue, and the two-finger double tap there opens the shortcuts as in the town.
-  GTEST_SKIP() << "the town's late name on the venue, and the shortcuts that open there";
   ASSERT_TRUE(Hear("你现在位于青石镇")) << Transcripts();
   ASSERT_TRUE(EnterAllServerVenue()) << Transcripts();
 
