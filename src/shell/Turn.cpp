@@ -32,6 +32,13 @@ struct TurnState {
   // The last frame an answer or a question held the voice.
   std::int64_t answeredAt = -1000;
   std::int64_t releasedAt = -1000;  // the last frame the release step ran
+  // The answer being said that the waiting lines wait for (PressedThrough), its text, and the
+  // key's answer that says it again over it, with the frame that repeat began.
+  std::weak_ptr<TTSInfo> ahead;
+  std::string aheadText;
+  std::int64_t aheadSeenAt = -1000;  // the last frame it was seen holding the voice
+  std::weak_ptr<TTSInfo> repeat;
+  std::int64_t repeatSince = 0;
 };
 
 TurnState& S() {
@@ -79,18 +86,56 @@ bool AnswerDue() {
          engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
 }
 
+// The lines that wait behind an answer wait for that answer, not for the player to stop
+// pressing: once it is over, a key of his that says the same again over it (he presses on
+// through a line he has heard, as Enter every few seconds where nothing is in reach) does not
+// hold them, and they take the voice from that repeat once it has been said kSettleFrames. An
+// answer that says something else (a menu's next entry, a question) is waited for in its turn;
+// so is a host line (the player asked to hear a line again). Asked every frame a line waits
+// while an answer holds the voice.
+bool PressedThrough() {
+  TurnState& s = S();
+  const TTSController* tts = TTSController::Instance();
+  const TTSInfoPtr current = tts != nullptr ? tts->GetCurTTSInfo() : nullptr;
+  if (current == nullptr) return false;
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (current != s.repeat.lock()) {
+    // Said again at once: the answer waited for was seen until a frame or two ago.
+    const bool again = !current->host && current != s.ahead.lock() &&
+                       current->text == s.aheadText && frame - s.aheadSeenAt <= 2;
+    if (!again) {
+      s.ahead = current;
+      s.aheadText = current->host ? std::string() : current->text;
+      s.aheadSeenAt = frame;
+      s.repeat.reset();
+      return false;
+    }
+    s.repeat = current;
+    s.repeatSince = frame;
+  }
+  return frame - s.repeatSince >= kSettleFrames && !hub::Connection().AwaitsAnswer() &&
+         !ViewManager::GetInstance().AnyLoading();
+}
+
 bool Free(LineKind kind, bool ownQuestion = false) {
   switch (kind) {
     case LineKind::Answer:
     case LineKind::Question:
       return true;
     case LineKind::Alert: {
+      if (!ownQuestion && QuestionShows()) return false;
+      const bool due = AnswerDue();
       const Held held = VoiceHolds();
-      return (ownQuestion || !QuestionShows()) && !AnswerDue() && !PopUpSpeaks() &&
-             (held == Held::Nothing || held == Held::Unasked);
+      if (held == Held::AnswerOrQuestion) return !PopUpSpeaks() && PressedThrough();
+      return !due && !PopUpSpeaks() && (held == Held::Nothing || held == Held::Unasked);
     }
-    case LineKind::Unasked:
-      return (ownQuestion || !QuestionShows()) && !AnswerDue() && VoiceHolds() == Held::Nothing;
+    case LineKind::Unasked: {
+      if (!ownQuestion && QuestionShows()) return false;
+      const bool due = AnswerDue();
+      const Held held = VoiceHolds();
+      if (held == Held::AnswerOrQuestion) return PressedThrough();
+      return !due && held == Held::Nothing;
+    }
   }
   return false;
 }

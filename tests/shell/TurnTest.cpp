@@ -106,6 +106,59 @@ TEST_F(TurnTest, WhatEachKindCutsOfTheLineBeingSaid) {
   }
 }
 
+// A result that comes while the answer to a key is said waits for that answer, not for the
+// player to stop pressing: his next key saying the same again over it (Enter every few seconds
+// where nothing is in reach, each answer longer than the time between them) lets the result
+// take the voice a moment into that repeat. Any other line the key says is heard whole first.
+TEST_F(TurnTest, AnUnaskedLineWaitsForTheAnswerBeingSaidNotForThePlayerToStopPressing) {
+  struct Case {
+    const char* what;
+    bool firstEnds;      // the first answer ends a few frames before the second key
+    bool host;           // the second key's line is the host's
+    const char* second;  // what the second key says
+    bool cuts;           // the waiting line takes the voice from it
+  };
+  const Case cases[] = {
+      {"the same answer said again over it", false, false, "附近没有", true},
+      {"another answer, as a menu's next entry or a question", false, false, "下一项", false},
+      {"the line said again at the player's asking", false, true, "附近没有", false},
+      {"the same answer said afresh after a moment's silence", true, false, "附近没有", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::ResetTurn();
+    while (tts->IsSpeaking()) FinishSpeech();
+    Settle();
+    tts->KeyPressed();
+    tts->Synthesis("附近没有", TTSController::Normal);
+    shell::Say("结果", LineKind::Unasked);
+    Frame(30);
+    if (c.firstEnds) {
+      FinishSpeech();
+      Frame(5);
+    }
+    Said();
+    tts->KeyPressed();
+    const TTSInfoPtr second =
+        c.host ? tts->HostSynthesis(c.second) : tts->Synthesis(c.second, TTSController::Normal);
+    ASSERT_TRUE(second && second->succeed);
+    Frame(shell::kSettleFrames - 1);
+    EXPECT_EQ(Said().size(), 1u) << "the second answer, heard for a moment at least";
+    Frame(2);
+    const std::vector<std::string> said = Said();
+    if (c.cuts) {
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_EQ(said[0].rfind("[speech] 结果 (interrupts: ", 0), 0u) << said[0];
+    } else {
+      EXPECT_TRUE(said.empty()) << said[0];
+      EXPECT_TRUE(tts->Speaks(second));
+      FinishSpeech();
+      Settle();
+      EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 结果"});
+    }
+  }
+}
+
 TEST_F(TurnTest, AQuestionThatTakesTheScreenHoldsBackWhatWaitsButItsOwnLine) {
   engine::Gestures& gestures = engine::Gestures::Instance();
   const int first = gestures.NextToken();
