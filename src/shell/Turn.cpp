@@ -32,13 +32,17 @@ struct TurnState {
   // The last frame an answer or a question held the voice.
   std::int64_t answeredAt = -1000;
   std::int64_t releasedAt = -1000;  // the last frame the release step ran
-  // The answer being said that the waiting lines wait for (PressedThrough), its text, and the
-  // key's answer that says it again over it, with the frame that repeat began.
-  std::weak_ptr<TTSInfo> ahead;
-  std::string aheadText;
-  std::int64_t aheadSeenAt = -1000;  // the last frame it was seen holding the voice
+  // The player's answers as the voice holds them (ObserveAnswers): the last one and its text,
+  // the one that says again what the one before it said, with nothing but unasked lines and
+  // alerts between (a repeat), and the frame that repeat began; and since when lines have waited
+  // without a break.
+  std::weak_ptr<TTSInfo> answer;
+  std::string answerText;
   std::weak_ptr<TTSInfo> repeat;
   std::int64_t repeatSince = 0;
+  std::int64_t observedAt = -1000;
+  std::int64_t waitingSince = 0;
+  std::int64_t polledAt = -1000;
 };
 
 TurnState& S() {
@@ -86,34 +90,54 @@ bool AnswerDue() {
          engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
 }
 
-// The lines that wait behind an answer wait for that answer, not for the player to stop
-// pressing: once it is over, a key of his that says the same again over it (he presses on
-// through a line he has heard, as Enter every few seconds where nothing is in reach) does not
-// hold them, and they take the voice from that repeat once it has been said kSettleFrames. An
-// answer that says something else (a menu's next entry, a question) is waited for in its turn;
-// so is a host line (the player asked to hear a line again). Asked every frame a line waits
-// while an answer holds the voice.
-bool PressedThrough() {
+// Follows the player's answers in the voice, once a frame: an answer that says again what his
+// previous one said, with nothing between but lines he did not ask for, is a repeat (he presses
+// on through a line he has heard, as Enter every few seconds where nothing is in reach). A
+// moment's silence ends the chain; a host line is no repeat (the player asked to hear a line
+// again).
+void ObserveAnswers() {
   TurnState& s = S();
-  const TTSController* tts = TTSController::Instance();
-  const TTSInfoPtr current = tts != nullptr ? tts->GetCurTTSInfo() : nullptr;
-  if (current == nullptr) return false;
   const std::int64_t frame = engine::Clock::FrameCount();
-  if (current != s.repeat.lock()) {
-    // Said again at once: the answer waited for was seen until a frame or two ago.
-    const bool again = !current->host && current != s.ahead.lock() &&
-                       current->text == s.aheadText && frame - s.aheadSeenAt <= 2;
-    if (!again) {
-      s.ahead = current;
-      s.aheadText = current->host ? std::string() : current->text;
-      s.aheadSeenAt = frame;
-      s.repeat.reset();
-      return false;
-    }
-    s.repeat = current;
-    s.repeatSince = frame;
+  if (s.observedAt == frame) return;
+  s.observedAt = frame;
+  const Held held = VoiceHolds();
+  if (held == Held::Nothing) {
+    s.answer.reset();
+    s.answerText.clear();
+    s.repeat.reset();
+    return;
   }
-  return frame - s.repeatSince >= kSettleFrames && !hub::Connection().AwaitsAnswer() &&
+  if (held != Held::AnswerOrQuestion) return;
+  const TTSInfoPtr current = TTSController::Instance()->GetCurTTSInfo();
+  if (current == s.answer.lock()) return;
+  const bool again = !current->host && !s.answerText.empty() && current->text == s.answerText;
+  s.answer = current;
+  s.answerText = current->host ? std::string() : current->text;
+  s.repeat.reset();
+  if (!again) return;
+  s.repeat = current;
+  s.repeatSince = frame;
+}
+
+// A line that waits notes it: the wait goes on from frame to frame.
+void NoteWaiting() {
+  TurnState& s = S();
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (frame - s.polledAt > 2) s.waitingSince = frame;
+  s.polledAt = frame;
+}
+
+// The lines that wait behind an answer wait for that answer, not for the player to stop
+// pressing: a repeat begun since they wait does not hold them, and they take the voice once it
+// has been said kSettleFrames. An answer that says something else (a menu's next entry, a
+// question) is waited for in its turn.
+bool PressedThrough() {
+  ObserveAnswers();
+  const TurnState& s = S();
+  const TTSInfoPtr current = TTSController::Instance()->GetCurTTSInfo();
+  const std::int64_t frame = engine::Clock::FrameCount();
+  return current != nullptr && current == s.repeat.lock() && s.repeatSince > s.waitingSince &&
+         frame - s.repeatSince >= kSettleFrames && !hub::Connection().AwaitsAnswer() &&
          !ViewManager::GetInstance().AnyLoading();
 }
 
@@ -122,19 +146,17 @@ bool Free(LineKind kind, bool ownQuestion = false) {
     case LineKind::Answer:
     case LineKind::Question:
       return true;
-    case LineKind::Alert: {
-      if (!ownQuestion && QuestionShows()) return false;
-      const bool due = AnswerDue();
-      const Held held = VoiceHolds();
-      if (held == Held::AnswerOrQuestion) return !PopUpSpeaks() && PressedThrough();
-      return !due && !PopUpSpeaks() && (held == Held::Nothing || held == Held::Unasked);
-    }
+    case LineKind::Alert:
     case LineKind::Unasked: {
+      NoteWaiting();
       if (!ownQuestion && QuestionShows()) return false;
       const bool due = AnswerDue();
+      // An alert does not cut a pop-up's words; it cuts an unasked line.
+      const bool alert = kind == LineKind::Alert;
+      if (alert && PopUpSpeaks()) return false;
       const Held held = VoiceHolds();
       if (held == Held::AnswerOrQuestion) return PressedThrough();
-      return !due && held == Held::Nothing;
+      return !due && (held == Held::Nothing || (alert && held == Held::Unasked));
     }
   }
   return false;
@@ -157,6 +179,7 @@ void Release() {
   TurnState& s = S();
   s.releasedAt = engine::Clock::FrameCount();
   NoteAnswer();
+  ObserveAnswers();
   if (s.lines.empty()) return;
   if (!Free(s.lines.front().kind)) return;
   WaitingLine line = std::move(s.lines.front());

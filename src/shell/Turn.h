@@ -26,9 +26,10 @@
 // answer cuts it whatever its priority, so that a key is never refused by a line the player did
 // not ask for. Nothing waits for ever: a line being said ends by its estimate, so the queue
 // moves on; a key does not stop it (a result waits for the line being said, not for the player
-// to stop pressing): once the answer a line waits for is over, the player's key saying that same
-// answer again over it (he presses on through what he has heard) lets the line take the voice
-// kSettleFrames into the repeat; any other answer is heard whole first.
+// to stop pressing): a key whose answer says again what the player's previous answer said, with
+// nothing but unasked lines and alerts between (he presses on through a line he has heard), does
+// not hold a line that waited before it: the line takes the voice kSettleFrames into that
+// repeat. Any other answer is heard whole first.
 //
 // Keys: the player's key always reaches the screen it was pressed on. A pop-up takes the base
 // screen's keys only while it shows and only if it takes the screen (ViewContext::HoldsKeys: a
