@@ -49,6 +49,17 @@ struct TurnState {
   std::int64_t answeredAt = -1000;
   std::int64_t releasedAt = -1000;  // the last frame the release step ran
   LatestKey key;
+  // The player's answers as the voice holds them (ObserveAnswers): the last one and its text,
+  // the one that says again what the one before it said, with nothing but unasked lines and
+  // alerts between (a repeat), and the frame that repeat began; and since when lines have waited
+  // without a break.
+  std::weak_ptr<TTSInfo> answer;
+  std::string answerText;
+  std::weak_ptr<TTSInfo> repeat;
+  std::int64_t repeatSince = 0;
+  std::int64_t observedAt = -1000;
+  std::int64_t waitingSince = 0;
+  std::int64_t polledAt = -1000;
 };
 
 TurnState& S() {
@@ -96,18 +107,74 @@ bool AnswerDue() {
          engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
 }
 
+// Follows the player's answers in the voice, once a frame: an answer that says again what his
+// previous one said, with nothing between but lines he did not ask for, is a repeat (he presses
+// on through a line he has heard, as Enter every few seconds where nothing is in reach). A
+// moment's silence ends the chain; a host line is no repeat (the player asked to hear a line
+// again).
+void ObserveAnswers() {
+  TurnState& s = S();
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (s.observedAt == frame) return;
+  s.observedAt = frame;
+  const Held held = VoiceHolds();
+  if (held == Held::Nothing) {
+    s.answer.reset();
+    s.answerText.clear();
+    s.repeat.reset();
+    return;
+  }
+  if (held != Held::AnswerOrQuestion) return;
+  const TTSInfoPtr current = TTSController::Instance()->GetCurTTSInfo();
+  if (current == s.answer.lock()) return;
+  const bool again = !current->host && !s.answerText.empty() && current->text == s.answerText;
+  s.answer = current;
+  s.answerText = current->host ? std::string() : current->text;
+  s.repeat.reset();
+  if (!again) return;
+  s.repeat = current;
+  s.repeatSince = frame;
+}
+
+// A line that waits notes it: the wait goes on from frame to frame.
+void NoteWaiting() {
+  TurnState& s = S();
+  const std::int64_t frame = engine::Clock::FrameCount();
+  if (frame - s.polledAt > 2) s.waitingSince = frame;
+  s.polledAt = frame;
+}
+
+// The lines that wait behind an answer wait for that answer, not for the player to stop
+// pressing: a repeat begun since they wait does not hold them, and they take the voice once it
+// has been said kSettleFrames. An answer that says something else (a menu's next entry, a
+// question) is waited for in its turn.
+bool PressedThrough() {
+  ObserveAnswers();
+  const TurnState& s = S();
+  const TTSInfoPtr current = TTSController::Instance()->GetCurTTSInfo();
+  const std::int64_t frame = engine::Clock::FrameCount();
+  return current != nullptr && current == s.repeat.lock() && s.repeatSince > s.waitingSince &&
+         frame - s.repeatSince >= kSettleFrames && !hub::Connection().AwaitsAnswer() &&
+         !ViewManager::GetInstance().AnyLoading();
+}
+
 bool Free(LineKind kind, bool ownQuestion = false) {
   switch (kind) {
     case LineKind::Answer:
     case LineKind::Question:
       return true;
-    case LineKind::Alert: {
+    case LineKind::Alert:
+    case LineKind::Unasked: {
+      NoteWaiting();
+      if (!ownQuestion && QuestionShows()) return false;
+      const bool due = AnswerDue();
+      // An alert does not cut a pop-up's words; it cuts an unasked line.
+      const bool alert = kind == LineKind::Alert;
+      if (alert && PopUpSpeaks()) return false;
       const Held held = VoiceHolds();
-      return (ownQuestion || !QuestionShows()) && !AnswerDue() && !PopUpSpeaks() &&
-             (held == Held::Nothing || held == Held::Unasked);
+      if (held == Held::AnswerOrQuestion) return PressedThrough();
+      return !due && (held == Held::Nothing || (alert && held == Held::Unasked));
     }
-    case LineKind::Unasked:
-      return (ownQuestion || !QuestionShows()) && !AnswerDue() && VoiceHolds() == Held::Nothing;
   }
   return false;
 }
@@ -132,6 +199,7 @@ void Release() {
   s.releasedAt = engine::Clock::FrameCount();
   NoteAnswer();
   AnswerKey();
+  ObserveAnswers();
   if (s.lines.empty()) return;
   if (!Free(s.lines.front().kind)) return;
   WaitingLine line = std::move(s.lines.front());
@@ -215,7 +283,14 @@ void Enqueue(WaitingLine line) {
 
 TTSInfoPtr SayNow(const std::string& text, LineKind kind, engine::SpeechPriority priority) {
   TTSController* tts = TTSController::Instance();
-  TTSInfoPtr info = tts != nullptr ? tts->Synthesis(text, priority) : nullptr;
+  if (tts == nullptr) return nullptr;
+  // A line whose turn has come over a repeat the player pressed through takes the voice from it,
+  // whatever its own priority.
+  const TTSInfoPtr current = tts->GetCurTTSInfo();
+  if (kind != LineKind::Answer && kind != LineKind::Question && current != nullptr &&
+      current == S().repeat.lock() && current->priority > priority)
+    priority = current->priority;
+  TTSInfoPtr info = tts->Synthesis(text, priority);
   if (info && info->succeed && !info->finished) {
     if (kind == LineKind::Alert) {
       AlertBegun(info);

@@ -26,7 +26,10 @@
 // answer cuts it whatever its priority, so that a key is never refused by a line the player did
 // not ask for. Nothing waits for ever: a line being said ends by its estimate, so the queue
 // moves on; a key does not stop it (a result waits for the line being said, not for the player
-// to stop pressing).
+// to stop pressing): a key whose answer says again what the player's previous answer said, with
+// nothing but unasked lines and alerts between (he presses on through a line he has heard), does
+// not hold a line that waited before it: the line takes the voice kSettleFrames into that
+// repeat. Any other answer is heard whole first.
 //
 // Keys: the player's key always reaches the screen it was pressed on. A pop-up takes the base
 // screen's keys only while it shows and only if it takes the screen (ViewContext::HoldsKeys: a
@@ -99,7 +102,8 @@ bool LinesWait();
 // How many lines wait (tests, the bound below).
 std::size_t WaitingLines();
 // Frames an alert or an unasked line leaves after the answer to a key has been said, so that what
-// follows the answer (a menu's first entry after its title) comes before it.
+// follows the answer (a menu's first entry after its title) comes before it; and the frames of a
+// repeated answer it lets be heard before it takes the voice.
 inline constexpr int kSettleFrames = 15;
 // The most lines that wait; past it the oldest unasked line is dropped (logged), so a server
 // that floods the client never delays what comes later by hours.

@@ -141,16 +141,19 @@ void ClientProcess::Signal(int sig) {
 }
 
 void ClientProcess::TakeLines(bool all) {
+  const Clock::time_point now = Clock::now();
   size_t start = 0, nl;
   while ((nl = mPartial.find('\n', start)) != std::string::npos) {
     std::string line = mPartial.substr(start, nl - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();  // a terminal's line ends
     mLines.push_back(std::move(line));
+    mTimes.push_back(now);
     start = nl + 1;
   }
   mPartial.erase(0, start);
   if (all && !mPartial.empty()) {
     mLines.push_back(mPartial);
+    mTimes.push_back(now);
     mPartial.clear();
   }
 }

@@ -22,6 +22,7 @@ namespace scenario {
 class ClientProcess {
  public:
   using Deadline = std::chrono::milliseconds;
+  using Clock = std::chrono::steady_clock;
   static constexpr Deadline kDeadline = std::chrono::seconds(60);
 
   struct Options {
@@ -57,8 +58,8 @@ class ClientProcess {
   void CloseInput();
   void Signal(int sig);
   // Takes in what output is there without waiting (a server whose log is not awaited still
-  // never blocks on a full pipe).
-  void Drain() { Pump(Deadline(0)); }
+  // never blocks on a full pipe), or waiting at most `wait` for some to arrive.
+  void Drain(Deadline wait = Deadline(0)) { Pump(wait); }
   // Takes in what output is there and lets the next WaitForLine look only at lines that come
   // after it.
   void SkipToEnd() {
@@ -78,6 +79,10 @@ class ClientProcess {
 
   // Everything so far, for failure messages.
   const std::vector<std::string>& Lines() const { return mLines; }
+  // When each line of Lines() was read, by this process's steady clock: the same clock for
+  // every process read, so that the lines of two processes can be set side by side in time
+  // (to within how promptly the test reads them).
+  const std::vector<Clock::time_point>& LineTimes() const { return mTimes; }
   const std::string& ErrorText() const { return mErr; }
   std::string Transcript() const;
 
@@ -95,7 +100,8 @@ class ClientProcess {
   std::string mPartial;
   std::string mErr;
   std::vector<std::string> mLines;
-  size_t mNext = 0;  // the first line the next WaitForLine looks at
+  std::vector<Clock::time_point> mTimes;  // one per line
+  size_t mNext = 0;                       // the first line the next WaitForLine looks at
   std::optional<Exit> mExit;
 };
 

@@ -112,6 +112,79 @@ TEST_F(TurnTest, WhatEachKindCutsOfTheLineBeingSaid) {
   }
 }
 
+// A result that comes while the answer to a key is said waits for that answer, not for the
+// player to stop pressing: his next key saying the same again (Enter every few seconds where
+// nothing is in reach, each answer longer than the time between them) lets the result take the
+// voice a moment into that repeat, and so on for each result that comes, the answers cutting
+// the results. Any other line the key says is heard whole first.
+class PressingThroughTest : public TurnTest {
+ protected:
+  TTSInfoPtr Press(const std::string& answer, bool host = false) {
+    tts->KeyPressed();
+    return host ? tts->HostSynthesis(answer) : tts->Synthesis(answer, TTSController::Normal);
+  }
+};
+
+TEST_F(PressingThroughTest, AResultTakesTheVoiceAMomentIntoTheRepeatOfTheAnswerItWaitedFor) {
+  shell::Say("通知", LineKind::Unasked);
+  Settle();
+  Press("附近没有");  // cuts the notice
+  Frame(40);
+  Press("附近没有");  // said again: a repeat, begun before the result comes
+  Frame(20);
+  Said();
+  shell::Say("结果一", LineKind::Unasked);
+  Frame(30);
+  EXPECT_TRUE(Said().empty()) << "the result waits for the answer being said";
+  const char* const results[] = {"结果一", "结果二"};
+  for (const char* result : results) {
+    SCOPED_TRACE(result);
+    Press("附近没有");
+    Frame(shell::kSettleFrames - 1);
+    EXPECT_EQ(Said().size(), 1u) << "the repeat, heard for a moment";
+    Frame(2);
+    const std::vector<std::string> said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], std::string("[speech] ") + result + " (interrupts: 附近没有)");
+    if (result == results[1]) break;
+    // The next result comes while this one is said: the key that cuts it says the same again.
+    // (A line of a lower priority, such as a district's name, takes the voice all the same.)
+    shell::Say(results[1], LineKind::Unasked, TTSController::Less);
+    Frame(20);
+  }
+}
+
+TEST_F(PressingThroughTest, AnyOtherAnswerIsHeardWholeBeforeTheLineThatWaits) {
+  struct Case {
+    const char* what;
+    bool firstEnds;      // the first answer ends before the second key
+    bool host;           // the second key's line is the host's
+    const char* second;  // what the second key says
+  };
+  const Case cases[] = {
+      {"another answer, as a menu's next entry or a question", false, false, "下一项"},
+      {"the line said again at the player's asking", false, true, "附近没有"},
+      {"the same answer said afresh after a moment's silence", true, false, "附近没有"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::ResetTurn();
+    Press("附近没有");
+    shell::Say("结果", LineKind::Unasked);
+    Frame(30);
+    if (c.firstEnds) FinishSpeech();
+    Said();
+    const TTSInfoPtr second = Press(c.second, c.host);
+    ASSERT_TRUE(second && second->succeed);
+    Frame(shell::kSettleFrames + 1);
+    EXPECT_EQ(Said().size(), 1u) << "the second answer alone";
+    EXPECT_TRUE(tts->Speaks(second));
+    FinishSpeech();
+    Settle();
+    EXPECT_EQ(Said(), std::vector<std::string>{"[speech] 结果"});
+  }
+}
+
 TEST_F(TurnTest, AQuestionThatTakesTheScreenHoldsBackWhatWaitsButItsOwnLine) {
   engine::Gestures& gestures = engine::Gestures::Instance();
   const int first = gestures.NextToken();

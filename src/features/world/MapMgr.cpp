@@ -251,6 +251,12 @@ bool MapMgr::IsReady() const {
 }
 
 bool MapMgr::Load(int mapCfgId) {
+  // A map's name still waiting in the queue names the map the role is leaving (each name queued
+  // replaces the one before): said after the move it would name the wrong map, and the next
+  // map's own name may not come at all (just after a battle or a plot). The same map entered
+  // again keeps it.
+  if (mapCfgId != LastMapCfgId)
+    if (ViewQueue* queue = ViewQueue::Instance()) queue->RemoveMapNoticeViewContext();
   Release();
   MapCfgId = mapCfgId;
   loaded_ = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -317,6 +318,31 @@ TEST_F(MapMgrTest, AfterAMineBattleTheMapIsAnnouncedAgain) {
     EXPECT_FALSE(ended->just) << "the mark is cleared";
     map.Release();
   }
+}
+
+// A map's name that waits unsaid names the map the role stood on: entering another map drops
+// it, whether or not the new map's own name follows (here not, just after a battle), so that it
+// is never said there. Entering the same map again keeps it.
+TEST_F(MapMgrTest, TheWaitingNameOfTheMapLeftIsNotSaidOnTheNext) {
+  RoleMgr& r = Role();
+  r.IsRoleControllable = true;
+  ViewQueue& queue = Queue();
+  queue.KeepNext(true);  // the names wait
+  auto names = [&queue] {
+    return std::count_if(queue.Contexts().begin(), queue.Contexts().end(),
+                         [](const auto& c) { return c->IsMapNotice(); });
+  };
+  r.MapCfgId = 1;
+  Enter(1);
+  ASSERT_EQ(names(), 1);
+  auto ended = std::make_shared<EndedBattle>();
+  testsupport::FakeProvider<hub::IBattle, EndedBattle> battleFake(testsupport::kUse, ended);
+  Enter(1);
+  EXPECT_EQ(names(), 1) << "the same map's name still waits";
+  ended->just = true;
+  r.MapCfgId = 2;
+  Enter(2);
+  EXPECT_EQ(names(), 0) << "the town's name is not said in the field";
 }
 
 TEST_F(MapMgrTest, TheTerrainColourIsBlackBeforeLoadAndClampedAtTheEdges) {
