@@ -97,14 +97,18 @@ void NoteAnswer() {
   if (tts != nullptr && tts->AnswerSpeaking()) S().answeredAt = engine::Clock::FrameCount();
 }
 
-// The answer to the player's key is on its way (a request awaits the server's answer, or the
-// panel it opens is loading), or one has just been said and what follows it (a menu's entry
-// after its title) may still come: it comes first.
+// The answer to the player's key is on its way: a request awaits the server's answer, or the
+// panel it opens is loading.
+bool AnswerOnItsWay() {
+  return hub::Connection().AwaitsAnswer() || ViewManager::GetInstance().AnyLoading();
+}
+
+// The answer to the player's key is on its way, or one has just been said and what follows it
+// (a menu's entry after its title) may still come: it comes first.
 bool AnswerDue() {
   EnsureRelease();
   NoteAnswer();
-  return hub::Connection().AwaitsAnswer() || ViewManager::GetInstance().AnyLoading() ||
-         engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
+  return AnswerOnItsWay() || engine::Clock::FrameCount() - S().answeredAt < kSettleFrames;
 }
 
 // Follows the player's answers in the voice, once a frame: an answer that says again what his
@@ -154,8 +158,7 @@ bool PressedThrough() {
   const TTSInfoPtr current = TTSController::Instance()->GetCurTTSInfo();
   const std::int64_t frame = engine::Clock::FrameCount();
   return current != nullptr && current == s.repeat.lock() && s.repeatSince > s.waitingSince &&
-         frame - s.repeatSince >= kSettleFrames && !hub::Connection().AwaitsAnswer() &&
-         !ViewManager::GetInstance().AnyLoading();
+         frame - s.repeatSince >= kSettleFrames && !AnswerOnItsWay();
 }
 
 bool Free(LineKind kind, bool ownQuestion = false) {
@@ -191,9 +194,10 @@ void EnsureRelease() {
   s.releasedAt = frame;
 }
 
-// At a frame's end, after the frame's key: the first waiting line whose turn has come begins.
 void AnswerKey();
 
+// At a frame's end, after the frame's key: the latest key is answered if nothing did, and the
+// first waiting line whose turn has come begins.
 void Release() {
   TurnState& s = S();
   s.releasedAt = engine::Clock::FrameCount();
@@ -246,9 +250,7 @@ void AnswerKey() {
   // the map it leads to is being entered (the login's, or one its request asked for), or a
   // question takes the screen and hears the key first.
   const bool entering = (key.requested || key.map == 0) && !hub::World().IsReady();
-  if (hub::Connection().AwaitsAnswer() || ViewManager::GetInstance().AnyLoading() || entering ||
-      QuestionShows())
-    return;
+  if (AnswerOnItsWay() || entering || QuestionShows()) return;
   if (++key.frames < kKeyAnswerFrames) return;
   key.waits = false;
   const std::string text = NothingHereText(key.gesture, key.walk);

@@ -39,7 +39,8 @@
 //
 // Every key answers. A key that raises a gesture (the host's keys for the phone's gestures and
 // walks) is the latest key from its press: a line that begins after it (not an unasked one)
-// answers it, as does its walk once the role moves, or a feature that takes it without a line
+// answers it, as does its walk once the role moves, the map or plot its request led to (or the
+// login's entry into the world), or a feature that takes it without a line
 // (KeyTaken: a key held until a question is read, a game's tap that sounds). One that nothing
 // answered within kKeyAnswerFrames, while no request of the player's awaits its answer, no
 // panel loads and no question takes the screen, is answered here with what it does nothing of
